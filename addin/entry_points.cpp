@@ -1,0 +1,62 @@
+#include "addin/entry_points.h"
+
+#include <array>
+#include <cstring>
+
+#include "barfont/addin.h"
+#include "encoders/code39/code39.h"
+#include "text/work_string.h"
+
+namespace barfont {
+namespace {
+
+using Encoder = const char* (*)(const char* input);
+
+// Every entry point writes a result: the host's ResultBuffer is not
+// initialised, and it reads the cell's text from it after the call. An empty
+// input gives the empty text.
+void RunEncoder(char* result, const char* input, Encoder encode) {
+  if (input[0] == '\0') {
+    result[0] = '\0';
+    return;
+  }
+  const char* fontString = encode(input);
+  const size_t length = strnlen(fontString, kWorkStringMaxLength);
+  std::memcpy(result, fontString, length);
+  result[length] = '\0';
+}
+
+}  // namespace
+}  // namespace barfont
+
+using barfont::RunEncoder;
+
+extern "C" {
+
+void soCode39(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeCode39);
+}
+void soCode39mod43(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeCode39Mod43);
+}
+
+}  // extern "C"
+
+namespace barfont {
+
+namespace {
+constexpr EntryPoint kBuilt[] = {
+    {"soCode39", soCode39},
+    {"soCode39mod43", soCode39mod43},
+};
+}  // namespace
+
+std::span<const EntryPoint> BuiltEntryPoints() { return kBuilt; }
+
+EntryFunction FindEntryPoint(const char* name) {
+  for (const EntryPoint& entry : kBuilt)
+    if (std::strcmp(entry.name, name) == 0) return entry.function;
+  return nullptr;
+}
+
+}  // namespace barfont

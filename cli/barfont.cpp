@@ -1,0 +1,197 @@
+// barfont: a host of its own for the add-in library. It finds the worksheet
+// functions through the catalogue, as a spreadsheet does, and calls their
+// entry points with 256-byte buffers.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "addin/entry_points.h"
+#include "barfont/addin.h"
+#include "cli/latin1.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitRefused = 1;
+constexpr int kExitUsage = 2;
+
+constexpr char kUsage[] =
+    "usage: barfont [--latin1 | --hex] FUNCTION [TEXT...]\n"
+    "       barfont --list | --help | --version\n"
+    "\n"
+    "Prints the FontString of each TEXT, one line each. Without TEXT, encodes\n"
+    "each line of standard input. FUNCTION is a worksheet function name, in any\n"
+    "case (ean13, Code128). Options go before FUNCTION; every argument after it\n"
+    "is a TEXT.\n"
+    "\n"
+    "  --list     list the functions: name, entry point and description\n"
+    "  --latin1   print the FontStrings' bytes as they are\n"
+    "  --hex      print the FontStrings' bytes in hex\n"
+    "  --help     show this help\n"
+    "  --version  show the version\n"
+    "\n"
+    "Exit status: 0 when every text was encoded, 1 when any was refused or\n"
+    "invalid, 2 for a usage error.\n";
+
+enum class Output { kUtf8, kLatin1, kHex };
+
+struct Function {
+  std::string hostName;
+  std::string entryName;
+  std::string description;
+  barfont::EntryFunction entry;
+};
+
+// What the catalogue offers and this library has built, in catalogue order.
+std::vector<Function> DiscoverFunctions() {
+  std::vector<Function> functions;
+  uint16_t count = 0;
+  GetFunctionCount(&count);
+  for (uint16_t index = 0; index < count; ++index) {
+    char entryName[BARFONT_BUFFER_SIZE], hostName[BARFONT_BUFFER_SIZE];
+    char name[BARFONT_BUFFER_SIZE], description[BARFONT_BUFFER_SIZE];
+    uint16_t params = 0;
+    uint32_t types[2] = {0, 0};
+    GetFunctionData(&index, entryName, &params, types, hostName);
+    const uint16_t result = 0;
+    GetParameterDescription(&index, &result, name, description);
+    if (barfont::EntryFunction entry = barfont::FindEntryPoint(entryName))
+      functions.push_back({hostName, entryName, description, entry});
+  }
+  return functions;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+std::string Render(std::string_view fontString, Output output) {
+  switch (output) {
+    case Output::kLatin1: return std::string(fontString);
+    case Output::kHex: return barfont::cli::ToHex(fontString);
+    case Output::kUtf8: break;
+  }
+  return barfont::cli::Latin1ToUtf8(fontString);
+}
+
+class Encoder {
+ public:
+  Encoder(const Function& function, Output output, FILE* out)
+      : function_(function), output_(output), out_(out) {}
+
+  // Encodes one text and prints its line; false when it gave no FontString.
+  bool Encode(std::string_view utf8, const std::string& where) {
+    std::string reason;
+    const std::optional<std::string> input = barfont::cli::Utf8ToLatin1(utf8, reason);
+    std::string fontString;
+    if (!input) {
+      std::fprintf(stderr, "barfont: %s: %s\n", where.c_str(), reason.c_str());
+    } else {
+      char result[BARFONT_BUFFER_SIZE];
+      function_.entry(result, input->c_str());
+      fontString = result;
+      if (fontString.empty())
+        std::fprintf(stderr, "barfont: %s: %s gives no barcode for this text\n", where.c_str(),
+                     function_.hostName.c_str());
+    }
+    const std::string line = Render(fontString, output_) + "\n";
+    std::fwrite(line.data(), 1, line.size(), out_);
+    return !fontString.empty();
+  }
+
+ private:
+  const Function& function_;
+  Output output_;
+  FILE* out_;
+};
+
+// The library may write to standard output (the EAN-8 refusal message). The
+// FontString stream keeps a descriptor of its own, and the process's standard
+// output goes to /dev/null, so that line N of our output answers input N.
+FILE* TakeOverStandardOutput() {
+  std::fflush(stdout);
+  const int own = dup(STDOUT_FILENO);
+  const int null = open("/dev/null", O_WRONLY);
+  if (own < 0 || null < 0 || dup2(null, STDOUT_FILENO) < 0) return nullptr;
+  close(null);
+  return fdopen(own, "w");
+}
+
+int List(const std::vector<Function>& functions) {
+  for (const Function& f : functions)
+    std::printf("%-12s %-14s %s\n", f.hostName.c_str(), f.entryName.c_str(),
+                f.description.c_str());
+  return kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Output output = Output::kUtf8;
+  int arg = 1;
+  for (; arg < argc && argv[arg][0] == '-' && argv[arg][1] == '-'; ++arg) {
+    const std::string_view option = argv[arg];
+    if (option == "--help") {
+      std::fputs(kUsage, stdout);
+      return kExitOk;
+    }
+    if (option == "--version") {
+      std::printf("barfont %s\n", BARFONT_VERSION);
+      return kExitOk;
+    }
+    if (option == "--list") return List(DiscoverFunctions());
+    if (option == "--latin1") {
+      output = Output::kLatin1;
+    } else if (option == "--hex") {
+      output = Output::kHex;
+    } else {
+      std::fprintf(stderr, "barfont: unknown option '%s'\n%s", argv[arg], kUsage);
+      return kExitUsage;
+    }
+  }
+  if (arg == argc) {
+    std::fprintf(stderr, "barfont: no FUNCTION given\n%s", kUsage);
+    return kExitUsage;
+  }
+
+  const std::vector<Function> functions = DiscoverFunctions();
+  const Function* function = nullptr;
+  for (const Function& f : functions)
+    if (SameIgnoringCase(f.hostName, argv[arg])) function = &f;
+  if (function == nullptr) {
+    std::fprintf(stderr, "barfont: unknown function '%s' (see barfont --list)\n", argv[arg]);
+    return kExitUsage;
+  }
+  ++arg;
+
+  FILE* out = TakeOverStandardOutput();
+  if (out == nullptr) {
+    std::perror("barfont: standard output");
+    return kExitRefused;
+  }
+  Encoder encoder(*function, output, out);
+  bool allEncoded = true;
+  if (arg < argc) {
+    for (int first = arg; arg < argc; ++arg)
+      allEncoded &= encoder.Encode(argv[arg], "argument " + std::to_string(arg - first + 1));
+  } else {
+    std::string line;
+    for (long number = 1; std::getline(std::cin, line); ++number) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      allEncoded &= encoder.Encode(line, "line " + std::to_string(number));
+    }
+  }
+  if (std::fclose(out) != 0) return kExitRefused;
+  return allEncoded ? kExitOk : kExitRefused;
+}

@@ -1,0 +1,117 @@
+// The barfont command as a user runs it: a child process with its own
+// standard input, output and error.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+std::string Drain(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
+  close(fd);
+  return text;
+}
+
+Outcome Barfont(const std::vector<std::string>& args, const std::string& input = "") {
+  int in[2], out[2], err[2];
+  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {-1, "", ""};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0), dup2(out[1], 1), dup2(err[1], 2);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    std::vector<char*> argv = {const_cast<char*>(BARFONT_CLI_PATH)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(BARFONT_CLI_PATH, argv.data());
+    _exit(127);
+  }
+  close(in[0]), close(out[1]), close(err[1]);
+  std::thread writer([&] {
+    for (size_t at = 0; at < input.size();) {
+      const ssize_t n = write(in[1], input.data() + at, input.size() - at);
+      if (n <= 0) break;
+      at += size_t(n);
+    }
+    close(in[1]);
+  });
+  std::string errText;
+  std::thread errReader([&] { errText = Drain(err[0]); });
+  Outcome run{0, Drain(out[0]), ""};
+  writer.join();
+  errReader.join();
+  run.err = errText;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(Cli, EncodesEachArgumentOnItsOwnLine) {
+  const Outcome run = Barfont({"code39", "abc 12", "CODE 39"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "!ABC=12! \n!CODE=39! \n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(Cli, FunctionNamesIgnoreCase) {
+  for (const char* name : {"CODE39MOD43", "code39mod43", "Code39Mod43"})
+    EXPECT_EQ(Barfont({name, "CODE 39"}).out, "!CODE=39R! \n") << name;
+}
+
+TEST(Cli, ReadsLinesFromStandardInputEndingInLfOrCrLf) {
+  const Outcome run = Barfont({"code39"}, "ab\r\ncd\nlast");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "!AB! \n!CD! \n!LAST! \n");
+}
+
+// A line the library gives no FontString for, or that cannot be read, stays
+// an empty line, so that output line N still answers input line N.
+TEST(Cli, RefusedAndInvalidLinesKeepTheirPlace) {
+  const std::string tooLong(253, 'A');
+  const Outcome run = Barfont({"code39"}, "one\n" + tooLong + "\n\xC4\x80\ntwo\n\xFF\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "!ONE! \n\n\n!TWO! \n\n");
+  EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("U+0100"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("line 5"), std::string::npos) << run.err;
+}
+
+TEST(Cli, OutputEncodings) {
+  // Input U+00E9 is byte 233; Code 39 passes it through.
+  EXPECT_EQ(Barfont({"code39", "\xC3\xA9"}).out, "!\xC3\xA9! \n");
+  EXPECT_EQ(Barfont({"--latin1", "code39", "\xC3\xA9"}).out, "!\xE9! \n");
+  EXPECT_EQ(Barfont({"--hex", "code39", "\xC3\xA9"}).out, "21 e9 21 20\n");
+}
+
+TEST(Cli, UsageErrorsExitWithTwo) {
+  EXPECT_EQ(Barfont({"nosuchcode", "1"}).status, 2);
+  EXPECT_NE(Barfont({"nosuchcode", "1"}).err.find("unknown function"), std::string::npos);
+  EXPECT_EQ(Barfont({"--frobnicate", "code39", "1"}).status, 2);
+  EXPECT_EQ(Barfont({}).status, 2);
+}
+
+TEST(Cli, ListHelpAndVersion) {
+  const Outcome list = Barfont({"--list"});
+  EXPECT_EQ(list.status, 0);
+  EXPECT_NE(list.out.find("CODE39MOD43  soCode39mod43  Encoded Data For Code39mod43\n"),
+            std::string::npos)
+      << list.out;
+  EXPECT_EQ(Barfont({"--help"}).status, 0);
+  EXPECT_NE(Barfont({"--help"}).out.find("usage: barfont"), std::string::npos);
+  EXPECT_EQ(Barfont({"--version"}).out.rfind("barfont ", 0), 0u);
+}
+
+}  // namespace
