@@ -1,0 +1,72 @@
+#include "bench/workloads.h"
+
+#include <zint.h>
+
+#include <array>
+#include <cstring>
+
+namespace barfont::bench {
+namespace {
+
+constexpr const char* kDigits = "0123456789";
+constexpr const char* kCodabarData = "0123456789$+-/.:";
+
+constexpr ZintRecipe Same(int symbology, int option2 = 0, const char* note = nullptr) {
+  return {symbology, option2, nullptr, "", "", note};
+}
+constexpr ZintRecipe DigitsOnly(int symbology, int option2 = 0, const char* note = nullptr) {
+  return {symbology, option2, kDigits, "", "", note};
+}
+
+constexpr std::array kWorkloads{
+    Workload{"soCode39", "INV-2026-0042", "", "PART-42 A/B.7$+% ", Same(BARCODE_CODE39)},
+    Workload{"soCode39mod43", "PO 987654 X", "", "PART-42 A/B.7$+% ",
+             Same(BARCODE_CODE39, 1)},
+    Workload{"soCode128", "Batch 2026/12-A 0042", "", "Order 12345678 ab/",
+             Same(BARCODE_CODE128)},
+    Workload{"soCode128A", "SN 12-345/ABC-6789 X", "", "SN 12-345/ABC-6789 X ",
+             Same(BARCODE_CODE128, 0, "no fixed set A in zint: its automatic Code 128")},
+    Workload{"soCode128B", "Order no. 12345-abcd", "", "Order no. 12345-abcd ",
+             Same(BARCODE_CODE128B)},
+    Workload{"soCode128C", "12345678901234567890", "", "1234567890",
+             DigitsOnly(BARCODE_CODE128, 0, "no fixed set C in zint: its automatic Code 128")},
+    Workload{"soCodabar", "123456-7890$", "", "123456-7890$+/.:",
+             {BARCODE_CODABAR, 0, kCodabarData, "A", "B", "zint takes the start and stop"}},
+    Workload{"soI2of5", "10012345678902", "", "1234567890", DigitsOnly(BARCODE_C25INTER)},
+    Workload{"soI2of5mod10", "1001234567890", "", "1234567890", DigitsOnly(BARCODE_C25INTER, 1)},
+    Workload{"soPostnet", "12345-6789", "", "12345-6789 ", DigitsOnly(BARCODE_POSTNET)},
+    Workload{"soEAN8", "1234567", "123-4567", " -",
+             DigitsOnly(BARCODE_EANX, 0, "zint's EAN of 7 digits")},
+    Workload{"soEAN13", "1234567890128", "", "978-3-16-148410-0 ",
+             DigitsOnly(BARCODE_EANX_CHK, 0, "zint verifies the typed check digit")},
+    Workload{"soUPCA", "123456789012", "", "0-12345-67890-5 ",
+             DigitsOnly(BARCODE_UPCA_CHK, 0, "zint verifies the typed check digit")},
+    Workload{"soMSI", "80523174", "", "1234567890", DigitsOnly(BARCODE_MSI_PLESSEY, 1)},
+};
+static_assert(kWorkloads.size() == 14);
+
+}  // namespace
+
+std::span<const Workload> Workloads() { return kWorkloads; }
+
+std::string LongInput(const Workload& workload, size_t length) {
+  std::string text = workload.lead;
+  const size_t patternLength = std::strlen(workload.pattern);
+  for (size_t i = 0; text.size() < length; ++i) text += workload.pattern[i % patternLength];
+  text.resize(length);
+  return text;
+}
+
+std::string ZintInput(const ZintRecipe& recipe, const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  const size_t last = text.find_last_not_of(' ');
+  std::string kept;
+  if (first != std::string::npos) {
+    for (size_t i = first; i <= last; ++i)
+      if (recipe.keep == nullptr || std::strchr(recipe.keep, text[i]) != nullptr)
+        kept += text[i];
+  }
+  return recipe.prefix + kept + recipe.suffix;
+}
+
+}  // namespace barfont::bench

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Prints the benchmark's ratio tables (Markdown) from its JSON output and
+checks the targets: every entry point at least 20 times faster than zint's
+encode of the same data, a 250-character input at most 15 times the cost of a
+25-character one, and no heap allocation inside an entry-point call.
+
+Usage: bench_table.py BENCH.json   (exit status 1 when a target is missed)
+"""
+import json
+import sys
+
+MIN_SPEEDUP = 20.0
+MAX_GROWTH = 15.0
+LENGTHS = ("len25", "len100", "len250")
+
+
+def load(path):
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    runs = {}
+    for run in data["benchmarks"]:
+        # With repetitions the median stands for the run; without, the run.
+        if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
+            continue
+        function, case, way = run["run_name"].split("/")
+        runs.setdefault(function, {}).setdefault(case, {})[way] = run
+    return data["context"], runs
+
+
+def ns(run):
+    return run["cpu_time"] if run and "error_occurred" not in run else None
+
+
+def fmt(value, digits=0):
+    return "-" if value is None else f"{value:.{digits}f}"
+
+
+def ratio(a, b):
+    return a / b if a is not None and b else None
+
+
+def cut(zint_run):
+    return zint_run is not None and "cut from" in zint_run.get("label", "")
+
+
+def main(path):
+    context, runs = load(path)
+    misses = []
+    print("| Function | barfont ns | zint ns | zint ÷ barfont | lowest zint ÷ barfont, 25/100/250 "
+          "| barfont ÷ floor | 25 ch ns | 100 ch ns | 250 ch ns | 250 ÷ 25 | allocations |")
+    print("|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|")
+    for function, cases in runs.items():
+        typical = cases.get("typical", {})
+        ours = ns(typical.get("barfont"))
+        zint = ns(typical.get("zint"))
+        speedups = []  # over every case whose data zint took whole
+        long_speedups = []
+        for case in ("typical",) + LENGTHS:
+            c = cases.get(case, {})
+            s = ratio(ns(c.get("zint")), ns(c.get("barfont")))
+            if s is None:
+                continue
+            if case != "typical":
+                long_speedups.append((s, cut(c.get("zint"))))
+            if not cut(c.get("zint")):
+                speedups.append((s, case))
+        lowest_long = min(long_speedups, default=None)
+        long_text = "-" if lowest_long is None else fmt(lowest_long[0], 1) + ("*" if lowest_long[1] else "")
+        lengths = [ns(cases.get(case, {}).get("barfont")) for case in LENGTHS]
+        growth = ratio(lengths[2], lengths[0])
+        allocations = max((cases[c]["barfont"].get("allocs", 0.0) for c in cases
+                           if "barfont" in cases[c] and ns(cases[c]["barfont"]) is not None),
+                          default=None)
+        print(f"| {function} | {fmt(ours, 1)} | {fmt(zint)} | {fmt(ratio(zint, ours), 1)} | {long_text} "
+              f"| {fmt(ratio(ours, ns(typical.get('floor'))), 1)} | {fmt(lengths[0], 1)} "
+              f"| {fmt(lengths[1], 1)} | {fmt(lengths[2], 1)} | {fmt(growth, 2)} "
+              f"| {fmt(allocations, 0)} |")
+
+        if any(ns(cases.get(c, {}).get("barfont")) is None for c in ("typical",) + LENGTHS):
+            misses.append(f"{function}: a run failed (see the benchmark's output)")
+        for s, case in speedups:
+            if s < MIN_SPEEDUP:
+                misses.append(f"{function} {case}: {s:.1f}x faster than zint, short of "
+                              f"{MIN_SPEEDUP:.0f}x by {MIN_SPEEDUP / s:.2f}x")
+        if growth is not None and growth > MAX_GROWTH:
+            misses.append(f"{function}: 250 characters cost {growth:.1f}x 25 characters "
+                          f"(at most {MAX_GROWTH:.0f}x)")
+        if allocations:
+            misses.append(f"{function}: {allocations:g} heap allocations per call")
+
+    print()
+    print("zint ÷ barfont and 250 ÷ 25 compare CPU times of one run; * marks a length at which "
+          "zint took only the part of the data its limits allow, and such a row is left out of "
+          "the 20x check. Allocations: the most counted in any one call.")
+    if context.get("skipped"):
+        print(f"Not built yet, skipped: {context['skipped']}")
+    print()
+    if misses:
+        print("Targets missed:")
+        for miss in misses:
+            print(f"- {miss}")
+        return 1
+    print(f"Targets hold: every function at least {MIN_SPEEDUP:.0f}x faster than zint, "
+          f"250 characters at most {MAX_GROWTH:.0f}x the cost of 25, no allocation.")
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1]))
