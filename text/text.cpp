@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace barfont {
@@ -25,8 +26,53 @@ void TakeSlotForCharacter(char c) {
   slot[1] = '\0';
 }
 
+// Every taking writes the same single space, so of a long scan only the last
+// 64 takings leave anything behind; the earlier ones only move the position.
 void TakeSlotsForSpaces(size_t count) {
+  constexpr size_t kSlots = kTextRingSlots;
+  if (count > kSlots) {
+    const size_t skipped = count - kSlots;
+    g_ringPosition = static_cast<int32_t>((static_cast<size_t>(g_ringPosition) + skipped) % kSlots);
+    count = kSlots;
+  }
   for (size_t i = 0; i < count; ++i) TakeSlotForCharacter(' ');
+}
+
+bool InRing(const char* text) {
+  const auto address = reinterpret_cast<uintptr_t>(text);
+  const auto first = reinterpret_cast<uintptr_t>(&g_ring[0][0]);
+  return address >= first && address < first + sizeof(g_ring);
+}
+
+// Takes a slot for a result of `count` characters of `text`, which must not
+// lie in the ring.
+void PublishCopy(const char* text, size_t count) {
+  char* slot = TakeSlot();
+  std::memcpy(slot, text, count);
+  slot[count] = '\0';
+}
+
+size_t TrailingSpaceStop(const char* text, size_t length) {
+  while (length > 0 && text[length - 1] == ' ') --length;
+  return length;
+}
+
+// The slot takings of TextTrimLeft on a text with `spaces` leading spaces
+// whose rest is `rest`, `restLength` characters.
+void TakeTrimLeftSlots(size_t spaces, const char* rest, size_t restLength) {
+  TakeSlot();
+  TakeSlotsForSpaces(spaces);
+  TakeSlotForCharacter(restLength > 0 ? rest[0] : '\0');
+  PublishCopy(rest, restLength);
+}
+
+// The slot takings of TextTrimRight on a text of `length` characters whose
+// last non-space ends at `stop`, given its first `kept` characters.
+void TakeTrimRightSlots(const char* text, size_t length, size_t stop, size_t kept) {
+  TakeSlot();
+  TakeSlotsForSpaces(length - stop);
+  if (stop > 0) TakeSlotForCharacter(text[stop - 1]);
+  PublishCopy(text, kept);
 }
 
 // The trims read their argument in full before they take any slot. The
@@ -107,6 +153,44 @@ int32_t TextIsDigits(const char* text) {
     if (walked[i] < '0' || walked[i] > '9') result = 0;
   }
   return result;
+}
+
+ptrdiff_t TextTrimInto(WorkString& work, const char* text, TrimOrder order) {
+  const bool leftFirst = order == TrimOrder::kLeftThenRight;
+  if (InRing(text)) {  // the slot takings could overwrite the text itself
+    return WorkStringAssign(
+        work, leftFirst ? TextTrimRight(TextTrimLeft(text)) : TextTrimLeft(TextTrimRight(text)));
+  }
+
+  const char* trimmed;
+  size_t length;
+  if (leftFirst) {
+    size_t spaces = 0;
+    while (text[spaces] == ' ') ++spaces;
+    trimmed = text + spaces;
+    const size_t leftLength = strnlen(trimmed, kTextMaxLength);
+    TakeTrimLeftSlots(spaces, trimmed, leftLength);
+    length = TrailingSpaceStop(trimmed, leftLength);
+    TakeTrimRightSlots(trimmed, leftLength, length, length);
+  } else {
+    const size_t fullLength = std::strlen(text);
+    const size_t stop = TrailingSpaceStop(text, fullLength);
+    const size_t rightLength = std::min<size_t>(stop, kTextMaxLength);
+    TakeTrimRightSlots(text, fullLength, stop, rightLength);
+    size_t spaces = 0;
+    while (spaces < rightLength && text[spaces] == ' ') ++spaces;
+    trimmed = text + spaces;
+    length = rightLength - spaces;
+    TakeTrimLeftSlots(spaces, trimmed, length);
+  }
+
+  if (length > kWorkStringMaxLength) {
+    work[0] = '\0';
+    return -1;
+  }
+  std::memcpy(work, trimmed, length);
+  work[length] = '\0';
+  return static_cast<ptrdiff_t>(length);
 }
 
 int32_t TextRingPosition() { return g_ringPosition; }

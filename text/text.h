@@ -10,7 +10,10 @@
 // Not reentrant; the library runs on one thread at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+#include "text/work_string.h"
 
 namespace barfont {
 
@@ -37,6 +40,14 @@ int32_t TextCharCode(const char* text);
 
 // 1 when `text`, trimmed of spaces, is not empty and holds only "0" to "9".
 int32_t TextIsDigits(const char* text);
+
+// The trim of an encoder's input into its WorkString in one pass: gives
+// what WorkStringAssign(work, TextTrimRight(TextTrimLeft(text))) gives, or
+// with kRightThenLeft WorkStringAssign(work, TextTrimLeft(TextTrimRight(text))),
+// and takes the same slots and leaves the same texts in them, but reads each
+// byte of `text` a bounded number of times.
+enum class TrimOrder { kLeftThenRight, kRightThenLeft };
+ptrdiff_t TextTrimInto(WorkString& work, const char* text, TrimOrder order);
 
 // Inspection of the ring, for tests: the slot taken last and a slot's text.
 int32_t TextRingPosition();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "text/text.h"
 #include "text/work_string.h"
@@ -18,75 +19,86 @@ static_assert(sizeof(kCode39Set) - 1 == kCode39Values);
 constexpr char kStartStop = '!';
 constexpr char kFontSpace = '=';
 
-constexpr std::array<int, 256> MakeValueTable() {
-  std::array<int, 256> table{};
-  table.fill(-1);
-  for (int value = 0; value < kCode39Values; ++value)
-    table[static_cast<unsigned char>(kCode39Set[value])] = value;
-  return table;
-}
-constexpr std::array<int, 256> kValueOf = MakeValueTable();
-
 constexpr char FontCharOf(int value) {
   return kCode39Set[value] == ' ' ? kFontSpace : kCode39Set[value];
 }
 
+// What each input byte stands for once upper-cased: whether Code 39 carries
+// it, its value and the font character that draws it (0 and NUL when not).
+struct Symbol {
+  uint8_t carried;
+  uint8_t value;
+  char font;
+};
+constexpr std::array<Symbol, 256> MakeSymbolTable() {
+  std::array<Symbol, 256> table{};
+  table.fill({0, 0, '\0'});
+  for (int value = 0; value < kCode39Values; ++value) {
+    const char c = kCode39Set[value];
+    const Symbol symbol{1, static_cast<uint8_t>(value), FontCharOf(value)};
+    table[static_cast<unsigned char>(c)] = symbol;
+    if (c >= 'A' && c <= 'Z') table[static_cast<unsigned char>(c - 'A' + 'a')] = symbol;
+  }
+  return table;
+}
+constexpr std::array<Symbol, 256> kSymbolOf = MakeSymbolTable();
+
 // The frame adds "!", "!" and a space; with the check character, four.
-constexpr size_t kMaxPlainText = kWorkStringMaxLength - 3;
+constexpr ptrdiff_t kMaxPlainText = kWorkStringMaxLength - 3;
 constexpr size_t kMaxCheckedText = kWorkStringMaxLength - 4;
 
-// Writes "!", `body`, `check` (when not NUL), "!" and a space.
-void Frame(WorkString& out, const char* body, size_t length, char check) {
-  size_t at = 0;
-  out[at++] = kStartStop;
-  for (size_t i = 0; i < length; ++i) out[at++] = body[i];
-  if (check != '\0') out[at++] = check;
-  out[at++] = kStartStop;
-  out[at++] = ' ';
-  out[at] = '\0';
+// Ends the FontString whose text runs to `at`: "!" and a space.
+void CloseFrame(WorkString& fontString, size_t at) {
+  fontString[at++] = kStartStop;
+  fontString[at++] = ' ';
+  fontString[at] = '\0';
 }
 
 }  // namespace
 
+// Both encoders write their FontString in the one walk over the trimmed
+// input: "!", the text, the check character, "!" and a space.
+
 const char* EncodeCode39(const char* input) {
-  static WorkString trimmed, encoded, fontString;
-  encoded[0] = fontString[0] = '\0';
+  static WorkString trimmed, fontString;
+  fontString[0] = '\0';
 
-  const ptrdiff_t length = WorkStringAssign(trimmed, TextTrimRight(TextTrimLeft(input)));
-  if (length < 0 || static_cast<size_t>(length) > kMaxPlainText) return fontString;
+  const ptrdiff_t length = TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
+  if (length < 0 || length > kMaxPlainText) return fontString;
 
+  size_t at = 0;
+  fontString[at++] = kStartStop;
   for (ptrdiff_t i = 0; i < length; ++i)
-    encoded[i] = trimmed[i] == ' ' ? kFontSpace : trimmed[i];
-  Frame(fontString, encoded, static_cast<size_t>(length), '\0');
-  for (char* c = fontString; *c != '\0'; ++c) *c = ToUpperAscii(*c);
+    fontString[at++] = trimmed[i] == ' ' ? kFontSpace : ToUpperAscii(trimmed[i]);
+  CloseFrame(fontString, at);
   return fontString;
 }
 
 const char* EncodeCode39Mod43(const char* input) {
-  static WorkString trimmed, filtered, encoded, fontString;
-  filtered[0] = encoded[0] = fontString[0] = '\0';
+  static WorkString trimmed, fontString;
+  fontString[0] = '\0';
 
   // Trimmed right first, then left.
-  const ptrdiff_t length = WorkStringAssign(trimmed, TextTrimLeft(TextTrimRight(input)));
+  const ptrdiff_t length = TextTrimInto(trimmed, input, TrimOrder::kRightThenLeft);
   if (length < 0) return fontString;
 
+  // Without a branch: every byte is written after the kept ones, and only a
+  // carried one stays. kept <= i < 255 keeps the writes inside the buffer.
+  int32_t sum = 0;
   size_t kept = 0;
   for (ptrdiff_t i = 0; i < length; ++i) {
-    const char c = ToUpperAscii(trimmed[i]);
-    if (kValueOf[static_cast<unsigned char>(c)] < 0) continue;
-    if (kept == kMaxCheckedText) return fontString;
-    filtered[kept++] = c;
+    const Symbol symbol = kSymbolOf[static_cast<unsigned char>(trimmed[i])];
+    fontString[1 + kept] = symbol.font;
+    kept += symbol.carried;
+    sum += symbol.value;
   }
-  filtered[kept] = '\0';
-
-  int32_t sum = 0;
-  for (size_t i = 0; i < kept; ++i) {
-    const int value = kValueOf[static_cast<unsigned char>(filtered[i])];
-    sum += value;
-    encoded[i] = FontCharOf(value);
+  if (kept > kMaxCheckedText) {
+    fontString[0] = '\0';
+    return fontString;
   }
-  encoded[kept] = '\0';
-  Frame(fontString, encoded, kept, FontCharOf(sum % kCode39Values));
+  fontString[0] = kStartStop;
+  fontString[1 + kept] = FontCharOf(sum % kCode39Values);
+  CloseFrame(fontString, 2 + kept);
   return fontString;
 }
 

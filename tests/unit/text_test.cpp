@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace barfont {
 namespace {
@@ -97,6 +98,74 @@ TEST(TextRing, ResultSurvives63TakingsAndNotThe64th) {
   EXPECT_EQ(std::string(result), "keep me");
   TextMid("other", 1, 5);
   EXPECT_EQ(std::string(result), "other");
+}
+
+// The ring's 64 texts, from the slot after `start` on, each read to its
+// slot's end, so that bytes behind a NUL count too.
+std::vector<std::string> RingFrom(int32_t start) {
+  std::vector<std::string> slots;
+  for (int32_t k = 1; k <= kTextRingSlots; ++k)
+    slots.emplace_back(TextRingSlot((start + k) % kTextRingSlots), kTextSlotBytes);
+  return slots;
+}
+
+struct RingEffect {
+  std::string result;
+  ptrdiff_t length;
+  int32_t taken;
+  std::vector<std::string> slots;
+};
+
+// Fills every slot to its end, runs `trim` and records what it leaves.
+template <typename Trim>
+RingEffect Observe(Trim trim) {
+  const std::string fill(kTextMaxLength, '#');
+  for (int32_t i = 0; i < kTextRingSlots; ++i) TextMid(fill.c_str(), 1, kTextMaxLength);
+  const int32_t start = TextRingPosition();
+  WorkString work;
+  const ptrdiff_t length = trim(work);
+  return {work, length, (TextRingPosition() - start + kTextRingSlots) % kTextRingSlots,
+          RingFrom(start)};
+}
+
+TEST(TextTrimInto, LeavesWhatTheTwoTrimsAndTheCopyLeave) {
+  const std::string texts[] = {
+      "", " ", "   ", "A", " A ", "  A B  ", "\tA\t", std::string(70, ' ') + "X",
+      "X" + std::string(70, ' '), std::string(200, ' '), std::string(100, ' ') + "Y" +
+      std::string(100, ' '), std::string(255, 'a'), std::string(256, 'b'),
+      "  " + std::string(255, 'c') + "  ", std::string(300, 'd'),
+      " " + std::string(256, 'e'), std::string(256, 'f') + " ", std::string(40, ' ') +
+      std::string(230, 'g') + std::string(3, ' '),
+  };
+  for (const std::string& text : texts) {
+    for (TrimOrder order : {TrimOrder::kLeftThenRight, TrimOrder::kRightThenLeft}) {
+      const bool leftFirst = order == TrimOrder::kLeftThenRight;
+      const RingEffect expected = Observe([&](WorkString& work) {
+        return WorkStringAssign(work, leftFirst ? TextTrimRight(TextTrimLeft(text.c_str()))
+                                                : TextTrimLeft(TextTrimRight(text.c_str())));
+      });
+      const RingEffect fused =
+          Observe([&](WorkString& work) { return TextTrimInto(work, text.c_str(), order); });
+      EXPECT_EQ(fused.result, expected.result) << text.size() << " " << leftFirst;
+      EXPECT_EQ(fused.length, expected.length) << text.size() << " " << leftFirst;
+      EXPECT_EQ(fused.taken, expected.taken) << text.size() << " " << leftFirst;
+      EXPECT_TRUE(fused.slots == expected.slots) << text.size() << " " << leftFirst;
+    }
+  }
+}
+
+// A text that lies in the ring itself, as a primitive's result does.
+TEST(TextTrimInto, TakesARingResultAsTheTrimsDo) {
+  const std::string text = std::string(90, ' ') + "Z" + std::string(90, ' ');
+  const RingEffect expected = Observe([&](WorkString& work) {
+    return WorkStringAssign(work, TextTrimRight(TextTrimLeft(TextMid(text.c_str(), 1, 256))));
+  });
+  const RingEffect fused = Observe([&](WorkString& work) {
+    return TextTrimInto(work, TextMid(text.c_str(), 1, 256), TrimOrder::kLeftThenRight);
+  });
+  EXPECT_EQ(fused.result, "Z");
+  EXPECT_EQ(fused.taken, expected.taken);
+  EXPECT_TRUE(fused.slots == expected.slots);
 }
 
 TEST(TextCharCode, IsUnsigned) {
