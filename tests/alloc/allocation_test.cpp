@@ -1,0 +1,79 @@
+// No entry point allocates: every built entry point runs once on each of the
+// benchmark's texts and on hostile cell contents, under the counting
+// allocator, which replaces operator new and malloc in this program.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "addin/entry_points.h"
+#include "bench/allocation_counter.h"
+#include "bench/workloads.h"
+
+namespace barfont::bench {
+namespace {
+
+// Keeps the compiler from dropping an allocation whose memory goes unused.
+void* Kept(void* pointer) {
+  asm volatile("" : : "r"(pointer) : "memory");
+  return pointer;
+}
+
+TEST(AllocationCounter, CountsOperatorNewAndMalloc) {
+  AllocationScope counted;
+  void* fromNew = Kept(::operator new(16));
+  void* fromMalloc = Kept(std::malloc(16));
+  void* fromCalloc = Kept(std::calloc(2, 8));
+  EXPECT_EQ(counted.count(), 3u);
+  std::free(fromCalloc);
+  std::free(fromMalloc);
+  ::operator delete(fromNew);
+}
+
+std::vector<std::string> HostileInputs() {
+  std::string highBytes;
+  for (int c = 128; c < 256; ++c) highBytes += static_cast<char>(c);
+  std::string controls;
+  for (int c = 1; c < 32; ++c) controls += static_cast<char>(c);
+  return {"",
+          " ",
+          std::string(255, ' '),
+          highBytes + highBytes,
+          controls,
+          std::string(255, '9'),
+          std::string(300, '7'),
+          std::string(1000, ' ') + "12345" + std::string(1000, ' '),
+          "\xCA" "0123"};
+}
+
+std::vector<std::string> InputsFor(const char* entry) {
+  std::vector<std::string> inputs = HostileInputs();
+  for (const Workload& workload : Workloads()) {
+    if (std::string(workload.entry) != entry) continue;
+    inputs.emplace_back(workload.typical);
+    for (size_t length : kInputLengths) inputs.push_back(LongInput(workload, length));
+  }
+  return inputs;
+}
+
+TEST(Allocations, NoEntryPointAllocates) {
+  ASSERT_FALSE(BuiltEntryPoints().empty());
+  for (const EntryPoint& entry : BuiltEntryPoints()) {
+    for (const std::string& input : InputsFor(entry.name)) {
+      char result[256];
+      uint64_t allocations = 0;
+      {
+        AllocationScope counted;
+        entry.function(result, input.c_str());
+        allocations = counted.count();
+      }
+      EXPECT_EQ(allocations, 0u) << entry.name << " on a text of " << input.size()
+                                 << " characters starting \"" << input.substr(0, 20) << "\"";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace barfont::bench
