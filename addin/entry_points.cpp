@@ -5,6 +5,7 @@
 
 #include "barfont/addin.h"
 #include "encoders/code39/code39.h"
+#include "encoders/eanupc/eanupc.h"
 #include "text/work_string.h"
 
 namespace barfont {
@@ -39,6 +40,15 @@ void soCode39(char* result, const char* input) {
 void soCode39mod43(char* result, const char* input) {
   RunEncoder(result, input, barfont::EncodeCode39Mod43);
 }
+void soEAN8(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeEAN8);
+}
+void soEAN13(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeEAN13);
+}
+void soUPCA(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeUPCA);
+}
 
 }  // extern "C"
 
@@ -48,6 +58,9 @@ namespace {
 constexpr EntryPoint kBuilt[] = {
     {"soCode39", soCode39},
     {"soCode39mod43", soCode39mod43},
+    {"soEAN8", soEAN8},
+    {"soEAN13", soEAN13},
+    {"soUPCA", soUPCA},
 };
 }  // namespace
 
