@@ -153,9 +153,9 @@ const char* EanAddOn(const char* digits, bool leadingSpace) {
     if (!IsDigit(digits[k])) return text;
     a[k] = digits[k] - '0';
   }
-  const std::string_view pattern = count == 5
-                                       ? kFiveDigitParity[(3 * (a[0] + a[2] + a[4]) + 9 * (a[1] + a[3])) % 10]
-                                       : kTwoDigitParity[(10 * a[0] + a[1]) % 4];
+  const std::string_view pattern =
+      count == 5 ? kFiveDigitParity[(3 * (a[0] + a[2] + a[4]) + 9 * (a[1] + a[3])) % 10]
+                 : kTwoDigitParity[(10 * a[0] + a[1]) % 4];
   size_t at = 0;
   if (leadingSpace) text[at++] = ' ';
   text[at++] = '+';

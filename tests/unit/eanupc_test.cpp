@@ -251,7 +251,8 @@ TEST(EncodeUPCA, SeparatorsTypedCheckDigitsAndAddOns) {
   for (const Case& c : cases) EXPECT_EQ(EncodeUPCA(c.input.c_str()), c.expected) << c.input;
 }
 
-// What `call` writes to the process's standard output (descriptor 1).
+// What `call` writes to the process's standard output (descriptor 1) and
+// flushes: whatever it leaves in the stdio buffer is not seen.
 std::string CapturedStandardOutput(const std::function<void()>& call) {
   int pipeEnds[2];
   std::fflush(stdout);
@@ -263,12 +264,12 @@ std::string CapturedStandardOutput(const std::function<void()>& call) {
   dup2(pipeEnds[1], STDOUT_FILENO);
   close(pipeEnds[1]);
   call();
-  std::fflush(stdout);
   dup2(saved, STDOUT_FILENO);
   close(saved);
   std::string text;
   char buffer[512];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, size_t(n));
   close(pipeEnds[0]);
   return text;
 }
