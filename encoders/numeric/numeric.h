@@ -1,8 +1,8 @@
 // Numeric and postal FontStrings: Interleaved 2 of 5, Codabar, Postnet and
 // MSI. Each encoder trims the input, drops without a word the characters its
-// symbology cannot carry, and gives the empty text when the result would not
-// fit in 255 characters. A result stays valid until the same encoder runs
-// again.
+// symbology cannot carry, and gives the empty text when its digits or its
+// result would not fit in 255 characters. A result stays valid until the same
+// encoder runs again.
 #pragma once
 
 namespace barfont {
