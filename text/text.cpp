@@ -155,16 +155,14 @@ int32_t TextIsDigits(const char* text) {
   return result;
 }
 
-ptrdiff_t TextTrimInto(WorkString& work, const char* text, TrimOrder order) {
+size_t TextTrimInto(char (&kept)[kTextSlotBytes], const char* text, TrimOrder order) {
   const bool leftFirst = order == TrimOrder::kLeftThenRight;
-  if (InRing(text)) {  // the slot takings could overwrite the text itself
-    return WorkStringAssign(
-        work, leftFirst ? TextTrimRight(TextTrimLeft(text)) : TextTrimLeft(TextTrimRight(text)));
-  }
-
   const char* trimmed;
   size_t length;
-  if (leftFirst) {
+  if (InRing(text)) {  // the slot takings could overwrite the text itself
+    trimmed = leftFirst ? TextTrimRight(TextTrimLeft(text)) : TextTrimLeft(TextTrimRight(text));
+    length = std::strlen(trimmed);
+  } else if (leftFirst) {
     size_t spaces = 0;
     while (text[spaces] == ' ') ++spaces;
     trimmed = text + spaces;
@@ -183,14 +181,9 @@ ptrdiff_t TextTrimInto(WorkString& work, const char* text, TrimOrder order) {
     length = rightLength - spaces;
     TakeTrimLeftSlots(spaces, trimmed, length);
   }
-
-  if (length > kWorkStringMaxLength) {
-    work[0] = '\0';
-    return -1;
-  }
-  std::memcpy(work, trimmed, length);
-  work[length] = '\0';
-  return static_cast<ptrdiff_t>(length);
+  std::memcpy(kept, trimmed, length);
+  kept[length] = '\0';
+  return length;
 }
 
 int32_t TextRingPosition() { return g_ringPosition; }

@@ -13,8 +13,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "text/work_string.h"
-
 namespace barfont {
 
 inline constexpr int32_t kTextRingSlots = 64;
@@ -41,13 +39,13 @@ int32_t TextCharCode(const char* text);
 // 1 when `text`, trimmed of spaces, is not empty and holds only "0" to "9".
 int32_t TextIsDigits(const char* text);
 
-// The trim of an encoder's input into its WorkString in one pass: gives
-// what WorkStringAssign(work, TextTrimRight(TextTrimLeft(text))) gives, or
-// with kRightThenLeft WorkStringAssign(work, TextTrimLeft(TextTrimRight(text))),
-// and takes the same slots and leaves the same texts in them, but reads each
+// The trim of an encoder's input in one pass: copies into `kept` what
+// TextTrimRight(TextTrimLeft(text)) gives, or with kRightThenLeft
+// TextTrimLeft(TextTrimRight(text)), and gives its length; takes the same
+// slots and leaves the same texts in them as those two calls, but reads each
 // byte of `text` a bounded number of times.
 enum class TrimOrder { kLeftThenRight, kRightThenLeft };
-ptrdiff_t TextTrimInto(WorkString& work, const char* text, TrimOrder order);
+size_t TextTrimInto(char (&kept)[kTextSlotBytes], const char* text, TrimOrder order);
 
 // Inspection of the ring, for tests: the slot taken last and a slot's text.
 int32_t TextRingPosition();

@@ -1,5 +1,6 @@
 #include "encoders/code39/code39.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +45,7 @@ constexpr std::array<Symbol, 256> MakeSymbolTable() {
 constexpr std::array<Symbol, 256> kSymbolOf = MakeSymbolTable();
 
 // The frame adds "!", "!" and a space; with the check character, four.
-constexpr ptrdiff_t kMaxPlainText = kWorkStringMaxLength - 3;
+constexpr size_t kMaxPlainText = kWorkStringMaxLength - 3;
 constexpr size_t kMaxCheckedText = kWorkStringMaxLength - 4;
 
 // Ends the FontString whose text runs to `at`: "!" and a space.
@@ -60,35 +61,37 @@ void CloseFrame(WorkString& fontString, size_t at) {
 // input: "!", the text, the check character, "!" and a space.
 
 const char* EncodeCode39(const char* input) {
-  static WorkString trimmed, fontString;
+  static TrimmedText trimmed;
+  static WorkString fontString;
   fontString[0] = '\0';
 
-  const ptrdiff_t length = TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
-  if (length < 0 || length > kMaxPlainText) return fontString;
+  const size_t length = TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
+  if (length > kMaxPlainText) return fontString;
 
   size_t at = 0;
   fontString[at++] = kStartStop;
-  for (ptrdiff_t i = 0; i < length; ++i)
+  for (size_t i = 0; i < length; ++i)
     fontString[at++] = trimmed[i] == ' ' ? kFontSpace : ToUpperAscii(trimmed[i]);
   CloseFrame(fontString, at);
   return fontString;
 }
 
 const char* EncodeCode39Mod43(const char* input) {
-  static WorkString trimmed, fontString;
+  static TrimmedText trimmed;
+  static WorkString fontString;
   fontString[0] = '\0';
 
   // Trimmed right first, then left.
-  const ptrdiff_t length = TextTrimInto(trimmed, input, TrimOrder::kRightThenLeft);
-  if (length < 0) return fontString;
+  const size_t length = TextTrimInto(trimmed, input, TrimOrder::kRightThenLeft);
 
   // Without a branch: every byte is written after the kept ones, and only a
-  // carried one stays. kept <= i < 255 keeps the writes inside the buffer.
+  // carried one stays. A text with too many to fit gives the empty text, so
+  // writes past the limit may fall on the limit's own byte.
   int32_t sum = 0;
   size_t kept = 0;
-  for (ptrdiff_t i = 0; i < length; ++i) {
+  for (size_t i = 0; i < length; ++i) {
     const Symbol symbol = kSymbolOf[static_cast<unsigned char>(trimmed[i])];
-    fontString[1 + kept] = symbol.font;
+    fontString[1 + std::min(kept, kMaxCheckedText)] = symbol.font;
     kept += symbol.carried;
     sum += symbol.value;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,7 @@ std::vector<std::string> RingFrom(int32_t start) {
 
 struct RingEffect {
   std::string result;
-  ptrdiff_t length;
+  size_t length;
   int32_t taken;
   std::vector<std::string> slots;
 };
@@ -122,13 +123,20 @@ RingEffect Observe(Trim trim) {
   const std::string fill(kTextMaxLength, '#');
   for (int32_t i = 0; i < kTextRingSlots; ++i) TextMid(fill.c_str(), 1, kTextMaxLength);
   const int32_t start = TextRingPosition();
-  WorkString work;
-  const ptrdiff_t length = trim(work);
-  return {work, length, (TextRingPosition() - start + kTextRingSlots) % kTextRingSlots,
+  char kept[kTextSlotBytes];
+  const size_t length = trim(kept);
+  return {kept, length, (TextRingPosition() - start + kTextRingSlots) % kTextRingSlots,
           RingFrom(start)};
 }
 
-TEST(TextTrimInto, LeavesWhatTheTwoTrimsAndTheCopyLeave) {
+// The two trims, their result then kept whole.
+size_t TrimAndKeep(char (&kept)[kTextSlotBytes], const char* trimmed) {
+  const size_t length = std::strlen(trimmed);
+  std::memcpy(kept, trimmed, length + 1);
+  return length;
+}
+
+TEST(TextTrimInto, LeavesWhatTheTwoTrimsLeave) {
   const std::string texts[] = {
       "", " ", "   ", "A", " A ", "  A B  ", "\tA\t", std::string(70, ' ') + "X",
       "X" + std::string(70, ' '), std::string(200, ' '), std::string(100, ' ') + "Y" +
@@ -140,12 +148,12 @@ TEST(TextTrimInto, LeavesWhatTheTwoTrimsAndTheCopyLeave) {
   for (const std::string& text : texts) {
     for (TrimOrder order : {TrimOrder::kLeftThenRight, TrimOrder::kRightThenLeft}) {
       const bool leftFirst = order == TrimOrder::kLeftThenRight;
-      const RingEffect expected = Observe([&](WorkString& work) {
-        return WorkStringAssign(work, leftFirst ? TextTrimRight(TextTrimLeft(text.c_str()))
-                                                : TextTrimLeft(TextTrimRight(text.c_str())));
+      const RingEffect expected = Observe([&](char(&kept)[kTextSlotBytes]) {
+        return TrimAndKeep(kept, leftFirst ? TextTrimRight(TextTrimLeft(text.c_str()))
+                                           : TextTrimLeft(TextTrimRight(text.c_str())));
       });
-      const RingEffect fused =
-          Observe([&](WorkString& work) { return TextTrimInto(work, text.c_str(), order); });
+      const RingEffect fused = Observe(
+          [&](char(&kept)[kTextSlotBytes]) { return TextTrimInto(kept, text.c_str(), order); });
       EXPECT_EQ(fused.result, expected.result) << text.size() << " " << leftFirst;
       EXPECT_EQ(fused.length, expected.length) << text.size() << " " << leftFirst;
       EXPECT_EQ(fused.taken, expected.taken) << text.size() << " " << leftFirst;
@@ -157,11 +165,11 @@ TEST(TextTrimInto, LeavesWhatTheTwoTrimsAndTheCopyLeave) {
 // A text that lies in the ring itself, as a primitive's result does.
 TEST(TextTrimInto, TakesARingResultAsTheTrimsDo) {
   const std::string text = std::string(90, ' ') + "Z" + std::string(90, ' ');
-  const RingEffect expected = Observe([&](WorkString& work) {
-    return WorkStringAssign(work, TextTrimRight(TextTrimLeft(TextMid(text.c_str(), 1, 256))));
+  const RingEffect expected = Observe([&](char(&kept)[kTextSlotBytes]) {
+    return TrimAndKeep(kept, TextTrimRight(TextTrimLeft(TextMid(text.c_str(), 1, 256))));
   });
-  const RingEffect fused = Observe([&](WorkString& work) {
-    return TextTrimInto(work, TextMid(text.c_str(), 1, 256), TrimOrder::kLeftThenRight);
+  const RingEffect fused = Observe([&](char(&kept)[kTextSlotBytes]) {
+    return TextTrimInto(kept, TextMid(text.c_str(), 1, 256), TrimOrder::kLeftThenRight);
   });
   EXPECT_EQ(fused.result, "Z");
   EXPECT_EQ(fused.taken, expected.taken);
