@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "encoders/eanupc/eanupc.h"
@@ -12,15 +15,19 @@ constexpr char kRefusal[] =
     "Cannot process; you MUST enter a 7 digit NUMBER for this type of barcode. "
     "Do not use any spaces or dashes.";
 
-// The whole message, with no line end, flushed at once.
+// The whole message, with no line end, written straight to descriptor 1
+// after whatever the host left in the stdio buffer. Going through stdio
+// would make the C library allocate a buffer for a stream the host never
+// used, inside the call.
 void WriteRefusal() {
+  std::fflush(stdout);
   size_t written = 0;
   while (written < sizeof kRefusal - 1) {
-    const size_t n = std::fwrite(kRefusal + written, 1, sizeof kRefusal - 1 - written, stdout);
-    if (n == 0) break;
-    written += n;
+    const ssize_t n = write(STDOUT_FILENO, kRefusal + written, sizeof kRefusal - 1 - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
   }
-  std::fflush(stdout);
 }
 
 }  // namespace
