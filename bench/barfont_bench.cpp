@@ -27,6 +27,7 @@ struct Case {
   std::string zintInput;  // the same data, fitted to zint's length limits
   std::string zintLabel;
   bool zintAccepts;
+  bool zintWhole;  // zint took every character of the trimmed input
 };
 
 int ZintEncode(const ZintRecipe& recipe, const std::string& data) {
@@ -37,6 +38,11 @@ int ZintEncode(const ZintRecipe& recipe, const std::string& data) {
                                      static_cast<int>(data.size()));
   ZBarcode_Delete(symbol);
   return status;
+}
+
+size_t TrimmedLength(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? 0 : text.find_last_not_of(' ') + 1 - first;
 }
 
 // zint's input for the case, cut from the end of its data (its framing kept)
@@ -51,10 +57,13 @@ void FitToZint(Case& c) {
     data.erase(data.size() - suffix - 1, 1);
   c.zintAccepts = ZintEncode(recipe, data) < ZINT_ERROR;
   c.zintInput = data;
+  const size_t taken = data.size() - framing;
+  c.zintWhole = taken == TrimmedLength(c.input);
 
-  c.zintLabel = "zint: " + std::to_string(data.size()) + " chars";
-  if (data.size() < fullData)
-    c.zintLabel += ", cut from " + std::to_string(fullData) + " to its limit";
+  c.zintLabel = "zint: " + std::to_string(taken);
+  if (!c.zintWhole) c.zintLabel += " of " + std::to_string(TrimmedLength(c.input));
+  c.zintLabel += " chars";
+  if (data.size() < fullData) c.zintLabel += ", cut to its limit";
   if (recipe.note != nullptr) c.zintLabel += std::string("; ") + recipe.note;
 }
 
@@ -105,6 +114,7 @@ void TimeZint(benchmark::State& state, const Case& c) {
   state.counters["allocs"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["chars"] = static_cast<double>(length);
+  state.counters["whole"] = c.zintWhole ? 1 : 0;
   state.SetLabel(c.zintLabel);
 }
 
@@ -126,7 +136,7 @@ std::deque<Case> g_cases;  // the registered benchmarks hold references
 
 void Register(const Workload& workload, EntryFunction entry, const std::string& caseName,
               std::string input) {
-  Case& c = g_cases.emplace_back(Case{&workload, entry, std::move(input), {}, {}, false});
+  Case& c = g_cases.emplace_back(Case{&workload, entry, std::move(input), {}, {}, false, false});
   FitToZint(c);
   const std::string prefix = std::string(workload.entry) + "/" + caseName + "/";
   benchmark::RegisterBenchmark((prefix + "barfont").c_str(), TimeBarfont, c);

@@ -40,7 +40,9 @@ def ratio(a, b):
 
 
 def cut(zint_run):
-    return zint_run is not None and "cut from" in zint_run.get("label", "")
+    """zint took only part of the text: its limits cut it, or it cannot carry
+    the separators or the frame characters that we drop."""
+    return zint_run is not None and zint_run.get("whole", 1.0) < 0.5
 
 
 def main(path):
@@ -53,7 +55,7 @@ def main(path):
         typical = cases.get("typical", {})
         ours = ns(typical.get("barfont"))
         zint = ns(typical.get("zint"))
-        speedups = []  # over every case whose data zint took whole
+        speedups = []  # typical data, and every length that zint took whole
         long_speedups = []
         for case in ("typical",) + LENGTHS:
             c = cases.get(case, {})
@@ -62,7 +64,7 @@ def main(path):
                 continue
             if case != "typical":
                 long_speedups.append((s, cut(c.get("zint"))))
-            if not cut(c.get("zint")):
+            if case == "typical" or not cut(c.get("zint")):
                 speedups.append((s, case))
         lowest_long = min(long_speedups, default=None)
         long_text = "-" if lowest_long is None else fmt(lowest_long[0], 1) + ("*" if lowest_long[1] else "")
@@ -89,9 +91,10 @@ def main(path):
             misses.append(f"{function}: {allocations:g} heap allocations per call")
 
     print()
-    print("zint ÷ barfont and 250 ÷ 25 compare CPU times of one run; * marks a length at which "
-          "zint took only the part of the data its limits allow, and such a row is left out of "
-          "the 20x check. Allocations: the most counted in any one call.")
+    print("zint ÷ barfont and 250 ÷ 25 compare CPU times of one run. * marks a length at which "
+          "zint took only part of the text (its length limits, or separators it cannot carry); "
+          "such a length is left out of the 20x check. Allocations: the most counted in any "
+          "one call.")
     if context.get("skipped"):
         print(f"Not built yet, skipped: {context['skipped']}")
     print()

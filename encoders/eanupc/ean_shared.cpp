@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string_view>
@@ -85,15 +86,17 @@ int ValueOf(char digit) { return IsDigit(digit) ? digit - '0' : 0; }
 }  // namespace
 
 size_t EanFilterDigits(const char* input, WorkString& digits) {
-  static WorkString trimmed;
-  const char* text = TextTrimRight(TextTrimLeft(input));
-  const size_t length = strnlen(text, kWorkStringMaxLength);
-  std::memcpy(trimmed, text, length);
-  trimmed[length] = '\0';
+  static TrimmedText trimmed;
+  const size_t length =
+      std::min(TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight), kWorkStringMaxLength);
 
+  // Without a branch: every character is written after the digits kept so
+  // far, and only a digit stays. At most 255 characters keep it in bounds.
   size_t count = 0;
-  for (size_t i = 0; i < length; ++i)
-    if (IsDigit(trimmed[i])) digits[count++] = trimmed[i];
+  for (size_t i = 0; i < length; ++i) {
+    digits[count] = trimmed[i];
+    count += IsDigit(trimmed[i]) ? 1 : 0;
+  }
   digits[count] = '\0';
   return count;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -6,7 +7,6 @@
 
 namespace barfont {
 namespace {
-
 
 // Codabar data characters (EN 798); the font draws each at its own code.
 // Its start/stop characters A to D are not data: the encoder supplies them.
@@ -31,27 +31,28 @@ constexpr std::array<bool, 256> kIsData = MakeDataTable();
 
 const char* EncodeCodabar(const char* input) {
   static TrimmedText trimmed;
-  static WorkString kept, fontString;
-  trimmed[0] = kept[0] = fontString[0] = '\0';
+  static WorkString fontString;
+  fontString[0] = '\0';
 
-  const size_t length = KeepTrimmed(trimmed, TextTrimRight(TextTrimLeft(input)));
+  // The kept characters go straight into the frame, after the "A". Without a
+  // branch: every character is written after those kept so far and only a
+  // data character stays; past the limit the writes fall on the limit's own
+  // byte, and the text is refused.
+  const size_t length = TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
+  char* kept = fontString + 1;
   size_t count = 0;
   for (size_t i = 0; i < length; ++i) {
-    if (!kIsData[static_cast<unsigned char>(trimmed[i])]) continue;
-    if (count == kMaxKept) {
-      kept[0] = '\0';
-      return fontString;
-    }
-    kept[count++] = trimmed[i];
+    kept[std::min(count, kMaxKept)] = trimmed[i];
+    count += kIsData[static_cast<unsigned char>(trimmed[i])] ? 1 : 0;
   }
-  kept[count] = '\0';
-
-  size_t at = 0;
-  fontString[at++] = kStart;
-  for (size_t i = 0; i < count; ++i) fontString[at++] = kept[i];
-  fontString[at++] = kStop;
-  fontString[at++] = ' ';
-  fontString[at] = '\0';
+  if (count > kMaxKept) {
+    fontString[0] = '\0';
+    return fontString;
+  }
+  fontString[0] = kStart;
+  kept[count] = kStop;
+  kept[count + 1] = ' ';
+  kept[count + 2] = '\0';
   return fontString;
 }
 

@@ -24,74 +24,75 @@ constexpr char PairCharOf(int pairValue) {
   return static_cast<char>(pairValue + (pairValue < kFirstHighPair ? kLowOffset : kHighOffset));
 }
 
-// Writes "0" (when `padded`) and `digits` into `out`; `out` must hold them.
-size_t CopyDigits(WorkString& out, const char* digits, size_t count, bool padded) {
-  size_t at = 0;
-  if (padded) out[at++] = '0';
-  for (size_t i = 0; i < count; ++i) out[at++] = digits[i];
-  out[at] = '\0';
-  return at;
-}
-
 // Writes byte 203, the pair characters of the even-length `digits`, byte 204
 // and a space. At most 255 digits give at most 127 pairs, so the frame fits.
-void WritePairFrame(WorkString& pairs, WorkString& out, const char* digits, size_t count) {
-  size_t pairCount = 0;
-  for (size_t i = 0; i + 1 < count; i += 2)
-    pairs[pairCount++] = PairCharOf(10 * (digits[i] - '0') + (digits[i + 1] - '0'));
-  pairs[pairCount] = '\0';
-
+void WritePairFrame(WorkString& out, const char* digits, size_t count) {
   size_t at = 0;
   out[at++] = kStart;
-  for (size_t i = 0; i < pairCount; ++i) out[at++] = pairs[i];
+  for (size_t i = 0; i + 1 < count; i += 2)
+    out[at++] = PairCharOf(10 * (digits[i] - '0') + (digits[i + 1] - '0'));
   out[at++] = kStop;
   out[at++] = ' ';
   out[at] = '\0';
 }
 
+// The digits are kept one byte in, so that the "0" that makes their number
+// even can go in front without a copy.
+struct PaddableDigits {
+  char bytes[kWorkStringBytes + 1];
+  char* digits() { return bytes + 1; }
+  // The digits with the "0" in front when `padded`.
+  const char* Padded(bool padded) {
+    bytes[0] = '0';
+    return padded ? bytes : bytes + 1;
+  }
+};
+
 }  // namespace
 
 const char* EncodeI2of5(const char* input) {
   static TrimmedText trimmed;
-  static WorkString digits, evenDigits, pairs, fontString;
-  trimmed[0] = digits[0] = evenDigits[0] = pairs[0] = fontString[0] = '\0';
+  static PaddableDigits kept;
+  static WorkString fontString;
+  fontString[0] = '\0';
 
-  const size_t length = KeepTrimmed(trimmed, TextTrimRight(TextTrimLeft(input)));
-  const ptrdiff_t kept = KeepDigits(trimmed, length, digits, kWorkStringMaxLength);
-  if (kept < 0) return fontString;
-  const size_t count = static_cast<size_t>(kept);
+  const size_t length = TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
+  const ptrdiff_t digits = KeepDigits(trimmed, length, kept.digits(), kWorkStringMaxLength);
+  if (digits < 0) return fontString;
+  const size_t count = static_cast<size_t>(digits);
   const bool padded = count % 2 == 1;
   if (count + (padded ? 1 : 0) > kWorkStringMaxLength) return fontString;
 
-  const size_t evenCount = CopyDigits(evenDigits, digits, count, padded);
-  WritePairFrame(pairs, fontString, evenDigits, evenCount);
+  WritePairFrame(fontString, kept.Padded(padded), count + (padded ? 1 : 0));
   return fontString;
 }
 
 const char* EncodeI2of5Mod10(const char* input) {
   static TrimmedText trimmed;
-  static WorkString digits, data, pairs, fontString;
-  trimmed[0] = digits[0] = data[0] = pairs[0] = fontString[0] = '\0';
+  static PaddableDigits kept;
+  static WorkString fontString;
+  fontString[0] = '\0';
 
-  const size_t length = KeepTrimmed(trimmed, TextTrimRight(TextTrimLeft(input)));
-  const ptrdiff_t kept = KeepDigits(trimmed, length, digits, kWorkStringMaxLength);
-  if (kept < 0) return fontString;
-  const size_t count = static_cast<size_t>(kept);
+  const size_t length = TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
+  const ptrdiff_t digits = KeepDigits(trimmed, length, kept.digits(), kWorkStringMaxLength);
+  if (digits < 0) return fontString;
+  const size_t count = static_cast<size_t>(digits);
   // The "0" goes in front of an even count, so that with the check digit the
   // data is even.
   const bool padded = count % 2 == 0;
   if (count + (padded ? 1 : 0) + 1 > kWorkStringMaxLength) return fontString;
 
-  size_t dataCount = CopyDigits(data, digits, count, padded);
+  // Weights 3 and 1 from the last digit; the "0" in front adds nothing.
+  const char* data = kept.digits();
   int32_t sum = 0;
   int32_t weight = 3;
-  for (size_t i = dataCount; i > 0; --i) {
+  for (size_t i = count; i > 0; --i) {
     sum += (data[i - 1] - '0') * weight;
     weight = 4 - weight;
   }
-  data[dataCount++] = numeric::ModTenCheckDigit(sum);
-  data[dataCount] = '\0';
-  WritePairFrame(pairs, fontString, data, dataCount);
+  kept.digits()[count] = numeric::ModTenCheckDigit(sum);
+  kept.digits()[count + 1] = '\0';
+  WritePairFrame(fontString, kept.Padded(padded), count + (padded ? 1 : 0) + 1);
   return fontString;
 }
 

@@ -1,6 +1,7 @@
 // Helpers shared by the numeric encoders.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,18 +11,20 @@
 
 namespace barfont::numeric {
 
-// Appends the digits of `text` to `digits` and gives their count, or empties
-// `digits` and gives -1 when there are more than `limit` of them.
-inline ptrdiff_t KeepDigits(const char* text, size_t length, WorkString& digits,
-                            size_t limit) {
+// Writes the digits of `text` to `digits` and gives their count, or empties
+// `digits` and gives -1 when there are more than `limit` of them; `digits`
+// holds `limit` + 1 bytes. Without a branch: every character is written after
+// the digits kept so far and only a digit stays; past the limit the writes
+// fall on the limit's own byte, and the text is refused.
+inline ptrdiff_t KeepDigits(const char* text, size_t length, char* digits, size_t limit) {
   size_t count = 0;
   for (size_t i = 0; i < length; ++i) {
-    if (!IsDigit(text[i])) continue;
-    if (count == limit || count == kWorkStringMaxLength) {
-      digits[0] = '\0';
-      return -1;
-    }
-    digits[count++] = text[i];
+    digits[std::min(count, limit)] = text[i];
+    count += IsDigit(text[i]) ? 1 : 0;
+  }
+  if (count > limit) {
+    digits[0] = '\0';
+    return -1;
   }
   digits[count] = '\0';
   return static_cast<ptrdiff_t>(count);
