@@ -34,10 +34,12 @@ const char* EncodeEAN13(const char* input) {
   }
   if (bodyLength == 2 * kHalf) fontString[at++] = '(';
 
-  const char* addOnText = EanAddOn(addOn, true);
-  const size_t addOnLength = std::strlen(addOnText);
-  std::memcpy(fontString + at, addOnText, addOnLength);
-  at += addOnLength;
+  if (addOn[0] != '\0') {
+    const char* addOnText = EanAddOn(addOn, true);
+    const size_t addOnLength = std::strlen(addOnText);
+    std::memcpy(fontString + at, addOnText, addOnLength);
+    at += addOnLength;
+  }
   fontString[at++] = ' ';
   fontString[at] = '\0';
   return fontString;

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 
+#include "encoders/eanupc/ean_glyphs.h"
 #include "text/work_string.h"
 
 namespace barfont {
@@ -17,23 +18,12 @@ namespace barfont {
 // first 255 characters of the trimmed input are scanned.
 size_t EanFilterDigits(const char* input, WorkString& digits);
 
-// The modulo 10 check digit (0 to 9) of `count` digits, weighted 3, 1, 3, ...
-// from the rightmost one. No digits give 0.
-int EanCheckDigit(const char* digits, size_t count);
-
-char EanDigitChar(int value, char set);
-// The digit as plain text beside the bars.
-char EanReadableChar(int value);
-// UPC-A draws its first and its last digit in the bars with glyphs of their own.
-char UpcFirstDigitChar(int value);
-char UpcCheckDigitChar(int value);
+// EanCheckDigit, EanDigitChar, EanReadableChar, UpcFirstDigitChar,
+// UpcCheckDigitChar and EanAddOnChar: ean_glyphs.h.
 
 // The sets ("A", "B", "C") of the twelve digits after an EAN-13 leading
 // digit; the empty text for a value outside 0 to 9.
 const char* EanLeadingParity(int leading);
-
-// A digit of an add-on in add-on set "A" or "B".
-char EanAddOnChar(int value, char set);
 
 // The add-on text of exactly two or five digits: an optional space, "+", and
 // the digits separated by "!". The empty text for any other digit string.

@@ -40,10 +40,12 @@ const char* EncodeUPCA(const char* input) {
     }
   }
 
-  const char* addOnText = EanAddOn(addOn, false);
-  const size_t addOnLength = std::strlen(addOnText);
-  std::memcpy(fontString + at, addOnText, addOnLength);
-  at += addOnLength;
+  if (addOn[0] != '\0') {
+    const char* addOnText = EanAddOn(addOn, false);
+    const size_t addOnLength = std::strlen(addOnText);
+    std::memcpy(fontString + at, addOnText, addOnLength);
+    at += addOnLength;
+  }
   fontString[at++] = ' ';
   fontString[at] = '\0';
   return fontString;

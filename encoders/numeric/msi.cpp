@@ -38,10 +38,12 @@ void DoubleDecimal(WorkString& number) {
 
 const char* EncodeMSI(const char* input) {
   static TrimmedText trimmed;
-  static WorkString digits, evenPositions, fontString;
-  trimmed[0] = digits[0] = evenPositions[0] = fontString[0] = '\0';
+  static WorkString evenPositions, fontString;
+  evenPositions[0] = fontString[0] = '\0';
 
+  // The digits go straight into the frame, after its "(".
   const size_t length = TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
+  char* digits = fontString + 1;
   const ptrdiff_t kept = numeric::KeepDigits(trimmed, length, digits, numeric::kMaxBracketDigits);
   if (kept < 0) return fontString;
   const size_t count = static_cast<size_t>(kept);
@@ -61,8 +63,7 @@ const char* EncodeMSI(const char* input) {
   int32_t doubledSum = 0;
   for (const char* c = evenPositions; *c != '\0'; ++c) doubledSum += *c - '0';
 
-  numeric::WriteBracketFrame(fontString, digits, count,
-                             numeric::ModTenCheckDigit(oddSum + doubledSum));
+  numeric::CloseBracketFrame(fontString, count, numeric::ModTenCheckDigit(oddSum + doubledSum));
   return fontString;
 }
 

@@ -8,18 +8,17 @@ namespace barfont {
 
 const char* EncodePostnet(const char* input) {
   static TrimmedText trimmed;
-  static WorkString digits, fontString;
-  trimmed[0] = digits[0] = fontString[0] = '\0';
+  static WorkString fontString;
+  fontString[0] = '\0';
 
-  // Trimmed right first, then left.
+  // Trimmed right first, then left. The digits go straight into the frame.
   const size_t length = TextTrimInto(trimmed, input, TrimOrder::kRightThenLeft);
-  const ptrdiff_t kept = numeric::KeepDigits(trimmed, length, digits, numeric::kMaxBracketDigits);
-  if (kept < 0) return fontString;
-  const size_t count = static_cast<size_t>(kept);
-
   int32_t sum = 0;
-  for (size_t i = 0; i < count; ++i) sum += digits[i] - '0';
-  numeric::WriteBracketFrame(fontString, digits, count, numeric::ModTenCheckDigit(sum));
+  const ptrdiff_t kept =
+      numeric::KeepDigits(trimmed, length, fontString + 1, numeric::kMaxBracketDigits, sum);
+  if (kept < 0) return fontString;
+
+  numeric::CloseBracketFrame(fontString, static_cast<size_t>(kept), numeric::ModTenCheckDigit(sum));
   return fontString;
 }
 

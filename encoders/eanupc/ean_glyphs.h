@@ -1,0 +1,111 @@
+// The EAN/UPC font's glyph tables and the check digit, inline: the encoders
+// look a glyph up for every digit they draw.
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+
+#include "text/work_string.h"
+
+namespace barfont {
+namespace ean_glyphs {
+
+// The font's glyph for a digit in each role it is drawn in.
+struct DigitGlyphs {
+  char setA, setB, setC;  // the number sets of ISO/IEC 15420
+  char readable;          // the digit as plain text beside the bars
+  char upcFirst, upcCheck;
+};
+
+inline constexpr DigitGlyphs kDigitGlyphs[] = {
+    // A   B    C  readable UPC first, check
+    {'0', 'A', 'K', 'U', 'a', 'k'},  //
+    {'1', 'B', 'L', 'V', 'b', 'l'},  //
+    {'2', 'C', 'M', 'W', 'c', 'm'},  //
+    {'3', 'D', 'N', 'X', 'd', 'n'},  //
+    {'4', 'E', 'O', 'Y', 'e', 'o'},  //
+    {'5', 'F', 'P', 'u', 'f', 'p'},  // the readable digits jump from "Y" to "u"
+    {'6', 'G', 'Q', 'v', 'g', 'q'},  //
+    {'7', 'H', 'R', 'w', 'h', 'r'},  //
+    {'8', 'I', 'S', 'x', 'i', 's'},  //
+    {'9', 'J', 'T', 'y', 'j', 't'},  //
+};
+static_assert(std::size(kDigitGlyphs) == 10);
+
+// Every column is the digit's code c moved by a fixed amount, except the
+// readable digits, which move by 37 up to 4 and by 64 from 5 on.
+constexpr bool GlyphsFollowTheirRule(int value) {
+  const DigitGlyphs& g = kDigitGlyphs[value];
+  const int c = '0' + value;
+  return g.setA == c && g.setB == c + 17 && g.setC == c + 27 &&
+         g.readable == c + (value <= 4 ? 37 : 64) && g.upcFirst == c + 49 && g.upcCheck == c + 59;
+}
+constexpr bool AllGlyphsFollowTheirRule() {
+  for (int value = 0; value < 10; ++value)
+    if (!GlyphsFollowTheirRule(value)) return false;
+  return true;
+}
+static_assert(AllGlyphsFollowTheirRule());
+
+// The font's add-on digits follow no rule.
+struct AddOnGlyphs {
+  char setA, setB;
+};
+inline constexpr AddOnGlyphs kAddOnGlyphs[] = {
+    {'"', 'z'}, {'#', '='}, {'$', '?'}, {'%', '@'}, {'&', '['},
+    {',', '\\'}, {'.', ']'}, {'/', '_'}, {':', '{'}, {';', '}'},
+};
+static_assert(std::size(kAddOnGlyphs) == 10);
+
+constexpr bool IsDigitValue(int value) { return value >= 0 && value <= 9; }
+
+inline int ValueOf(char digit) { return IsDigit(digit) ? digit - '0' : 0; }
+
+}  // namespace ean_glyphs
+
+// The modulo 10 check digit (0 to 9) of `count` digits, weighted 3, 1, 3, ...
+// from the rightmost one. No digits give 0.
+inline int EanCheckDigit(const char* digits, size_t count) {
+  int sum = 0;
+  int weight = 3;
+  for (size_t i = count; i-- > 0;) {
+    sum += weight * ean_glyphs::ValueOf(digits[i]);
+    weight = 4 - weight;
+  }
+  return (10 - sum % 10) % 10;
+}
+
+inline char EanDigitChar(int value, char set) {
+  if (!ean_glyphs::IsDigitValue(value)) return '\0';
+  switch (set) {
+    case 'A': return ean_glyphs::kDigitGlyphs[value].setA;
+    case 'B': return ean_glyphs::kDigitGlyphs[value].setB;
+    case 'C': return ean_glyphs::kDigitGlyphs[value].setC;
+    default: return '\0';
+  }
+}
+
+// The digit as plain text beside the bars.
+inline char EanReadableChar(int value) {
+  return ean_glyphs::IsDigitValue(value) ? ean_glyphs::kDigitGlyphs[value].readable : '\0';
+}
+
+// UPC-A draws its first and its last digit in the bars with glyphs of their own.
+inline char UpcFirstDigitChar(int value) {
+  return ean_glyphs::IsDigitValue(value) ? ean_glyphs::kDigitGlyphs[value].upcFirst : '\0';
+}
+inline char UpcCheckDigitChar(int value) {
+  return ean_glyphs::IsDigitValue(value) ? ean_glyphs::kDigitGlyphs[value].upcCheck : '\0';
+}
+
+// A digit of an add-on in add-on set "A" or "B".
+inline char EanAddOnChar(int value, char set) {
+  if (!ean_glyphs::IsDigitValue(value)) return '\0';
+  switch (set) {
+    case 'A': return ean_glyphs::kAddOnGlyphs[value].setA;
+    case 'B': return ean_glyphs::kAddOnGlyphs[value].setB;
+    default: return '\0';
+  }
+}
+
+}  // namespace barfont
