@@ -12,6 +12,7 @@ skipped with a message.
 """
 
 import ctypes
+import os
 import subprocess
 import sys
 import time
@@ -178,7 +179,7 @@ def main(argv):
     if len(argv) != 3:
         print(__doc__)
         return 2
-    library, cli = argv[1], argv[2]
+    library, cli = os.path.abspath(argv[1]), os.path.abspath(argv[2])
     try:
         import uno  # noqa: F401  (python3-uno)
     except ImportError as error:
