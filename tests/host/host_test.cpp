@@ -255,6 +255,18 @@ const EntryCase kEntryCases[] = {
     {"soCode39", std::string(253, 'A'), ""},
     {"soCode39mod43", "CODE 39", "!CODE=39R! "},
     {"soCode39mod43", "#*", "!0! "},
+    {"soCode128", "12345", "\xCD,B\xC8" "5V\xCE "},
+    {"soCode128", " 1234", "\xCD\xC8\xC2\xC7,B\xCA\xCE "},
+    {"soCode128", "\xCA" "AB", "\xCD\xCA\xC8" "AB8\xCE "},
+    {"soCode128", std::string(252, 'A'), ""},
+    {"soCode128A", " a b ", "\xCB" "a\xC2" "bY\xCE "},
+    {"soCode128A", "ABC", "\xCB" "ABC\xC2\xCE "},
+    {"soCode128B", "AB", "\xCC" "AB\xCA\xCE "},
+    {"soCode128B", "   ", "\xCC!\xCE "},
+    {"soCode128B", std::string(252, 'A'), ""},
+    {"soCode128C", "123", "\xCD,>j\xCE "},
+    {"soCode128C", "99", "\xCD\xC7\xC9\xCE "},
+    {"soCode128C", std::string(255, '1'), ""},
 };
 
 TEST_F(HostTest, EntryPointsWriteTheirFontStrings) {
