@@ -6,6 +6,8 @@
 #include "barfont/addin.h"
 #include "encoders/code128/code128.h"
 #include "encoders/code39/code39.h"
+#include "encoders/eanupc/eanupc.h"
+#include "encoders/numeric/numeric.h"
 #include "text/work_string.h"
 
 namespace barfont {
@@ -52,6 +54,30 @@ void soCode128B(char* result, const char* input) {
 void soCode128C(char* result, const char* input) {
   RunEncoder(result, input, barfont::EncodeCode128C);
 }
+void soI2of5(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeI2of5);
+}
+void soI2of5mod10(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeI2of5Mod10);
+}
+void soCodabar(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeCodabar);
+}
+void soPostnet(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodePostnet);
+}
+void soMSI(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeMSI);
+}
+void soEAN8(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeEAN8);
+}
+void soEAN13(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeEAN13);
+}
+void soUPCA(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeUPCA);
+}
 
 }  // extern "C"
 
@@ -65,6 +91,14 @@ constexpr EntryPoint kBuilt[] = {
     {"soCode128A", soCode128A},
     {"soCode128B", soCode128B},
     {"soCode128C", soCode128C},
+    {"soI2of5", soI2of5},
+    {"soI2of5mod10", soI2of5mod10},
+    {"soCodabar", soCodabar},
+    {"soPostnet", soPostnet},
+    {"soMSI", soMSI},
+    {"soEAN8", soEAN8},
+    {"soEAN13", soEAN13},
+    {"soUPCA", soUPCA},
 };
 }  // namespace
 

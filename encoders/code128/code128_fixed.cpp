@@ -10,16 +10,8 @@
 namespace barfont {
 namespace {
 
-// The trimmed text can hold 256 characters, one more than a WorkString, so
-// it is kept in a buffer the size of a ring slot.
-using TrimmedText = char[kTextSlotBytes];
-
 size_t Trim(TrimmedText& trimmed, const char* input) {
-  const char* kept = TextTrimRight(TextTrimLeft(input));
-  const size_t length = strnlen(kept, kTextMaxLength);
-  std::memcpy(trimmed, kept, length);
-  trimmed[length] = '\0';
-  return length;
+  return KeepTrimmed(trimmed, TextTrimRight(TextTrimLeft(input)));
 }
 
 struct Buffers {
