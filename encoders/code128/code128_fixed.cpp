@@ -1,6 +1,5 @@
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "encoders/code128/code128.h"
 #include "encoders/code128/code128_rules.h"
