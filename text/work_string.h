@@ -41,6 +41,19 @@ inline size_t KeepTrimmed(TrimmedText& kept, const char* trimmed) {
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// What TextIsDigits gives for the `length` characters at `text` (none of them
+// NUL, at most 256), as a bool and without taking a slot: spaces trimmed from
+// both ends, something left, and all of it digits.
+inline bool IsTrimmedDigits(const char* text, size_t length) {
+  size_t first = 0;
+  while (first < length && text[first] == ' ') ++first;
+  while (length > first && text[length - 1] == ' ') --length;
+  if (first == length) return false;
+  for (size_t i = first; i < length; ++i)
+    if (!IsDigit(text[i])) return false;
+  return true;
+}
+
 inline char ToUpperAscii(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -20,13 +21,11 @@ struct Input {
   uint8_t CodeAt(size_t at) const { return static_cast<uint8_t>(text[at]); }
 
   // TextIsDigits of the `count` characters from `at`, fewer at the end. It
-  // trims first, so a window of digits with spaces at its edges holds.
+  // trims first, so a window of digits with spaces at its edges holds. Read
+  // in place: TextIsDigits would copy the window and trim it through the
+  // ring at every position.
   bool DigitsAt(size_t at, size_t count) const {
-    char window[5];
-    size_t taken = 0;
-    for (; taken < count && at + taken < length; ++taken) window[taken] = text[at + taken];
-    window[taken] = '\0';
-    return TextIsDigits(window) == 1;
+    return IsTrimmedDigits(text + at, std::min(count, length - at));
   }
   bool Digit(size_t at) const { return DigitsAt(at, 1); }
   bool Window(size_t at) const { return DigitsAt(at, 4); }
@@ -117,10 +116,10 @@ const char* EncodeCode128Auto(const char* text) {
   }
   if (data.overflowed) return fontString;
 
-  int32_t values[kCode128MaxData];
+  int32_t sum = StartValueOf(start);
   for (size_t i = 0; i < data.length; ++i)
-    values[i] = Code128ValueOf(static_cast<uint8_t>(data.bytes[i]));
-  const uint8_t check = Code128CheckChar(StartValueOf(start), {values, data.length});
+    sum += Code128ValueOf(static_cast<uint8_t>(data.bytes[i])) * static_cast<int32_t>(i + 1);
+  const uint8_t check = Code128CheckCharOfSum(sum);
   Code128Frame(fontString, start, data.bytes, data.length, check);
   return fontString;
 }

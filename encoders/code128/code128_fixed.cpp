@@ -10,7 +10,7 @@ namespace barfont {
 namespace {
 
 size_t Trim(TrimmedText& trimmed, const char* input) {
-  return KeepTrimmed(trimmed, TextTrimRight(TextTrimLeft(input)));
+  return TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
 }
 
 struct Buffers {
@@ -28,14 +28,14 @@ const char* EncodeOneSet(const char* input, uint8_t start, Buffers work) {
 
   // Typed values: a byte 194 in the text counts 94, though the space, which
   // is written as 194, counts 0.
-  int32_t values[kCode128MaxData];
+  int32_t sum = StartValueOf(start);
   for (size_t i = 0; i < length; ++i) {
     const uint8_t byte = static_cast<uint8_t>(work.trimmed[i]);
-    values[i] = Code128TypedValueOf(byte);
+    sum += Code128TypedValueOf(byte) * static_cast<int32_t>(i + 1);
     work.data[i] = byte == ' ' ? static_cast<char>(Code128CharOf(0)) : static_cast<char>(byte);
   }
   work.data[length] = '\0';
-  const uint8_t check = Code128CheckChar(StartValueOf(start), {values, length});
+  const uint8_t check = Code128CheckCharOfSum(sum);
   Code128Frame(work.fontString, start, work.data, length, check);
   return work.fontString;
 }
@@ -74,13 +74,14 @@ const char* EncodeCode128C(const char* input) {
   digits[count] = '\0';
 
   const size_t pairs = count / 2;
-  int32_t values[kMaxDigits / 2];
+  int32_t sum = StartValueOf(kCode128StartC);
   for (size_t k = 0; k < pairs; ++k) {
-    values[k] = (digits[2 * k] - '0') * 10 + (digits[2 * k + 1] - '0');
-    data[k] = static_cast<char>(Code128CharOf(values[k]));
+    const int32_t value = (digits[2 * k] - '0') * 10 + (digits[2 * k + 1] - '0');
+    sum += value * static_cast<int32_t>(k + 1);
+    data[k] = static_cast<char>(Code128CharOf(value));
   }
   data[pairs] = '\0';
-  const uint8_t check = Code128CheckChar(StartValueOf(kCode128StartC), {values, pairs});
+  const uint8_t check = Code128CheckCharOfSum(sum);
   Code128Frame(fontString, kCode128StartC, data, pairs, check);
   return fontString;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "text/work_string.h"
+
 namespace barfont {
 namespace {
 
@@ -193,6 +195,17 @@ TEST(TextIsDigits, TrimsThenExaminesEveryPosition) {
       {std::string(100, '7'), 1}, {std::string(99, '7') + "x", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(TextIsDigits(c.text.c_str()), c.expected) << c.text;
+}
+
+TEST(IsTrimmedDigits, AnswersAsTextIsDigitsOnEveryWindow) {
+  const std::string texts[] = {" 12  345 6", "0123", "  ", "1 2", "\t9 ", "12a4", " 1234 "};
+  for (const std::string& text : texts)
+    for (size_t at = 0; at < text.size(); ++at)
+      for (size_t length = 0; at + length <= text.size(); ++length) {
+        const std::string window = text.substr(at, length);
+        EXPECT_EQ(IsTrimmedDigits(window.data(), length), TextIsDigits(window.c_str()) == 1)
+            << "\"" << window << "\"";
+      }
 }
 
 TEST(TextIsDigits, TakesTheSlotsOfItsInnerCalls) {
