@@ -27,7 +27,8 @@ struct Input {
   bool DigitsAt(size_t at, size_t count) const {
     return IsTrimmedDigits(text + at, std::min(count, length - at));
   }
-  bool Digit(size_t at) const { return DigitsAt(at, 1); }
+  // A single character trims to nothing unless it is not a space.
+  bool Digit(size_t at) const { return IsDigit(text[at]); }
   bool Window(size_t at) const { return DigitsAt(at, 4); }
 };
 
@@ -42,7 +43,6 @@ struct Data {
       return;
     }
     bytes[length++] = static_cast<char>(byte);
-    bytes[length] = '\0';
   }
 };
 
@@ -115,6 +115,7 @@ const char* EncodeCode128Auto(const char* text) {
     ++at;
   }
   if (data.overflowed) return fontString;
+  data.bytes[data.length] = '\0';
 
   int32_t sum = StartValueOf(start);
   for (size_t i = 0; i < data.length; ++i)
