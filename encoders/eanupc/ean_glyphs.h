@@ -47,6 +47,22 @@ constexpr bool AllGlyphsFollowTheirRule() {
 }
 static_assert(AllGlyphsFollowTheirRule());
 
+// The number sets' columns by set letter "A", "B", "C", for a lookup
+// without a branch on the letter.
+struct SetColumns {
+  char glyph[3][10];
+};
+constexpr SetColumns MakeSetColumns() {
+  SetColumns columns{};
+  for (int value = 0; value < 10; ++value) {
+    columns.glyph[0][value] = kDigitGlyphs[value].setA;
+    columns.glyph[1][value] = kDigitGlyphs[value].setB;
+    columns.glyph[2][value] = kDigitGlyphs[value].setC;
+  }
+  return columns;
+}
+inline constexpr SetColumns kSetColumns = MakeSetColumns();
+
 // The font's add-on digits follow no rule.
 struct AddOnGlyphs {
   char setA, setB;
@@ -76,13 +92,9 @@ inline int EanCheckDigit(const char* digits, size_t count) {
 }
 
 inline char EanDigitChar(int value, char set) {
-  if (!ean_glyphs::IsDigitValue(value)) return '\0';
-  switch (set) {
-    case 'A': return ean_glyphs::kDigitGlyphs[value].setA;
-    case 'B': return ean_glyphs::kDigitGlyphs[value].setB;
-    case 'C': return ean_glyphs::kDigitGlyphs[value].setC;
-    default: return '\0';
-  }
+  const int column = set - 'A';
+  if (!ean_glyphs::IsDigitValue(value) || column < 0 || column > 2) return '\0';
+  return ean_glyphs::kSetColumns.glyph[column][value];
 }
 
 // The digit as plain text beside the bars.
