@@ -25,7 +25,7 @@ void RunEncoder(char* result, const char* input, Encoder encode) {
   }
   const char* fontString = encode(input);
   const size_t length = strnlen(fontString, kWorkStringMaxLength);
-  std::memcpy(result, fontString, length);
+  CopyText(result, fontString, length);
   result[length] = '\0';
 }
 

@@ -39,7 +39,39 @@ inline size_t KeepTrimmed(TrimmedText& kept, const char* trimmed) {
   return length;
 }
 
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// memcpy for the short texts most calls see, without a library call: up to
+// 32 bytes as two overlapping fixed-size copies, which the compiler writes as
+// plain moves.
+inline void CopyText(char* to, const char* from, size_t count) {
+  if (count > 32) {
+    std::memcpy(to, from, count);
+  } else if (count >= 16) {
+    char head[16], tail[16];
+    std::memcpy(head, from, 16);
+    std::memcpy(tail, from + count - 16, 16);
+    std::memcpy(to, head, 16);
+    std::memcpy(to + count - 16, tail, 16);
+  } else if (count >= 8) {
+    char head[8], tail[8];
+    std::memcpy(head, from, 8);
+    std::memcpy(tail, from + count - 8, 8);
+    std::memcpy(to, head, 8);
+    std::memcpy(to + count - 8, tail, 8);
+  } else if (count >= 4) {
+    char head[4], tail[4];
+    std::memcpy(head, from, 4);
+    std::memcpy(tail, from + count - 4, 4);
+    std::memcpy(to, head, 4);
+    std::memcpy(to + count - 4, tail, 4);
+  } else if (count > 0) {
+    const char first = from[0], middle = from[count / 2], last = from[count - 1];
+    to[0] = first;
+    to[count / 2] = middle;
+    to[count - 1] = last;
+  }
+}
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // What TextIsDigits gives for the `length` characters at `text` (none of them
 // NUL, at most 256), as a bool and without taking a slot: spaces trimmed from
@@ -54,7 +86,7 @@ inline bool IsTrimmedDigits(const char* text, size_t length) {
   return true;
 }
 
-inline char ToUpperAscii(char c) {
+constexpr char ToUpperAscii(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 

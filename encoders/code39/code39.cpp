@@ -44,6 +44,18 @@ constexpr std::array<Symbol, 256> MakeSymbolTable() {
 }
 constexpr std::array<Symbol, 256> kSymbolOf = MakeSymbolTable();
 
+// What EncodeCode39 writes for each byte: upper-cased, the space as "=",
+// every other byte as it is.
+constexpr std::array<char, 256> MakePlainTable() {
+  std::array<char, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    const char c = static_cast<char>(byte);
+    table[static_cast<size_t>(byte)] = c == ' ' ? kFontSpace : ToUpperAscii(c);
+  }
+  return table;
+}
+constexpr std::array<char, 256> kPlainFontOf = MakePlainTable();
+
 // The frame adds "!", "!" and a space; with the check character, four.
 constexpr size_t kMaxPlainText = kWorkStringMaxLength - 3;
 constexpr size_t kMaxCheckedText = kWorkStringMaxLength - 4;
@@ -71,7 +83,7 @@ const char* EncodeCode39(const char* input) {
   size_t at = 0;
   fontString[at++] = kStartStop;
   for (size_t i = 0; i < length; ++i)
-    fontString[at++] = trimmed[i] == ' ' ? kFontSpace : ToUpperAscii(trimmed[i]);
+    fontString[at++] = kPlainFontOf[static_cast<unsigned char>(trimmed[i])];
   CloseFrame(fontString, at);
   return fontString;
 }

@@ -28,8 +28,10 @@ const char* EncodeEAN13(const char* input) {
   size_t at = 0;
   fontString[at++] = EanReadableChar(leading);
   fontString[at++] = '(';
+  // Body digits and parity letters are digits and "A" to "C" here, so the
+  // glyph is looked up without EanDigitChar's checks.
   for (size_t k = 0; k < bodyLength; ++k) {
-    fontString[at++] = EanDigitChar(body[k] - '0', parity[k]);
+    fontString[at++] = ean_glyphs::kSetColumns.glyph[parity[k] - 'A'][body[k] - '0'];
     if (k + 1 == kHalf) fontString[at++] = '*';
   }
   if (bodyLength == 2 * kHalf) fontString[at++] = '(';

@@ -83,11 +83,8 @@ inline int ValueOf(char digit) { return IsDigit(digit) ? digit - '0' : 0; }
 // from the rightmost one. No digits give 0.
 inline int EanCheckDigit(const char* digits, size_t count) {
   int sum = 0;
-  int weight = 3;
-  for (size_t i = count; i-- > 0;) {
-    sum += weight * ean_glyphs::ValueOf(digits[i]);
-    weight = 4 - weight;
-  }
+  for (size_t i = 0; i < count; ++i)
+    sum += ean_glyphs::ValueOf(digits[i]) * ((count - i) % 2 == 1 ? 3 : 1);
   return (10 - sum % 10) % 10;
 }
 
