@@ -18,7 +18,10 @@ const char* EncodeEAN13(const char* input) {
   if (count == 0) return fontString;
 
   // The bars draw the data after the leading digit, then the check digit.
-  digits[count] = static_cast<char>('0' + EanCheckDigit(digits, count));
+  // The full symbol's count is spelled out, so that the loops over it unroll.
+  const int check = count == kDataDigits ? EanCheckDigit(digits, kDataDigits)
+                                         : EanCheckDigit(digits, count);
+  digits[count] = static_cast<char>('0' + check);
   digits[count + 1] = '\0';
   const char* body = digits + 1;
   const size_t bodyLength = count;
@@ -30,11 +33,20 @@ const char* EncodeEAN13(const char* input) {
   fontString[at++] = '(';
   // Body digits and parity letters are digits and "A" to "C" here, so the
   // glyph is looked up without EanDigitChar's checks.
-  for (size_t k = 0; k < bodyLength; ++k) {
-    fontString[at++] = ean_glyphs::kSetColumns.glyph[parity[k] - 'A'][body[k] - '0'];
-    if (k + 1 == kHalf) fontString[at++] = '*';
+  const auto glyph = [&](size_t k) {
+    return ean_glyphs::kSetColumns.glyph[parity[k] - 'A'][body[k] - '0'];
+  };
+  if (bodyLength == 2 * kHalf) {
+    for (size_t k = 0; k < kHalf; ++k) fontString[at++] = glyph(k);
+    fontString[at++] = '*';
+    for (size_t k = kHalf; k < 2 * kHalf; ++k) fontString[at++] = glyph(k);
+    fontString[at++] = '(';
+  } else {
+    for (size_t k = 0; k < bodyLength; ++k) {
+      fontString[at++] = glyph(k);
+      if (k + 1 == kHalf) fontString[at++] = '*';
+    }
   }
-  if (bodyLength == 2 * kHalf) fontString[at++] = '(';
 
   if (addOn[0] != '\0') {
     const char* addOnText = EanAddOn(addOn, true);

@@ -15,30 +15,41 @@ const char* EncodeUPCA(const char* input) {
   body[0] = addOn[0] = fontString[0] = '\0';
 
   const size_t count = EanSplitAddOn(body, EanFilterDigits(input, body), kDataDigits, addOn);
-  body[count] = static_cast<char>('0' + EanCheckDigit(body, count));
+  // The full symbol's count is spelled out, so that the loop over it unrolls.
+  const int check =
+      count == kDataDigits ? EanCheckDigit(body, kDataDigits) : EanCheckDigit(body, count);
+  body[count] = static_cast<char>('0' + check);
   body[count + 1] = '\0';
   const size_t bodyLength = count + 1;
 
   // Each position of the body is drawn by the rule of its position, so a
   // short body puts its check digit where a data digit would stand.
   size_t at = 0;
-  for (size_t k = 0; k < bodyLength; ++k) {
-    const int value = body[k] - '0';
-    if (k == 0) {
-      fontString[at++] = EanReadableChar(value);
-      fontString[at++] = '(';
-      fontString[at++] = UpcFirstDigitChar(value);
-    } else if (k < kHalf) {
-      fontString[at++] = EanDigitChar(value, 'A');
-      if (k + 1 == kHalf) fontString[at++] = '*';
-    } else if (k < 2 * kHalf - 1) {
-      fontString[at++] = EanDigitChar(value, 'C');
-    } else {
-      fontString[at++] = UpcCheckDigitChar(value);
-      fontString[at++] = '(';
-      fontString[at++] = EanReadableChar(value);
+  const auto writeBody = [&](size_t length) {
+    for (size_t k = 0; k < length; ++k) {
+      const int value = body[k] - '0';
+      if (k == 0) {
+        fontString[at++] = EanReadableChar(value);
+        fontString[at++] = '(';
+        fontString[at++] = UpcFirstDigitChar(value);
+      } else if (k < kHalf) {
+        fontString[at++] = EanDigitChar(value, 'A');
+        if (k + 1 == kHalf) fontString[at++] = '*';
+      } else if (k < 2 * kHalf - 1) {
+        fontString[at++] = EanDigitChar(value, 'C');
+      } else {
+        fontString[at++] = UpcCheckDigitChar(value);
+        fontString[at++] = '(';
+        fontString[at++] = EanReadableChar(value);
+      }
     }
-  }
+  };
+  // The full body's length spelled out, so that the loop unrolls.
+  if (bodyLength == 2 * kHalf)
+    writeBody(2 * kHalf);
+  else
+    writeBody(bodyLength);
+
 
   if (addOn[0] != '\0') {
     const char* addOnText = EanAddOn(addOn, false);
