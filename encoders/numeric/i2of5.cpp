@@ -83,14 +83,7 @@ const char* EncodeI2of5Mod10(const char* input) {
   if (count + (padded ? 1 : 0) + 1 > kWorkStringMaxLength) return fontString;
 
   // Weights 3 and 1 from the last digit; the "0" in front adds nothing.
-  const char* data = kept.digits();
-  int32_t sum = 0;
-  int32_t weight = 3;
-  for (size_t i = count; i > 0; --i) {
-    sum += (data[i - 1] - '0') * weight;
-    weight = 4 - weight;
-  }
-  kept.digits()[count] = numeric::ModTenCheckDigit(sum);
+  kept.digits()[count] = numeric::ModTenCheckDigit(numeric::WeightedSum(kept.digits(), count));
   kept.digits()[count + 1] = '\0';
   WritePairFrame(fontString, kept.Padded(padded), count + (padded ? 1 : 0) + 1);
   return fontString;
