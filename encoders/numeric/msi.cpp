@@ -1,6 +1,5 @@
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "encoders/numeric/numeric.h"
 #include "encoders/numeric/numeric_text.h"
@@ -8,38 +7,26 @@
 namespace barfont {
 namespace {
 
-// Replaces the decimal text `number` (digits only, leading zeros allowed,
-// empty for 0) by the decimal text of its double, without leading zeros. Done
-// digit by digit, so a number of any length doubles exactly. The double has
-// at most one digit more; `number` holds at most 125 digits here.
-void DoubleDecimal(WorkString& number) {
-  const size_t length = std::strlen(number);
-  size_t first = 0;
-  while (first < length && number[first] == '0') ++first;
-  if (first == length) {
-    number[0] = '0';
-    number[1] = '\0';
-    return;
-  }
-  int carry = 0;
-  for (size_t i = length; i > first; --i) {
-    const int doubled = 2 * (number[i - 1] - '0') + carry;
-    number[i - 1] = static_cast<char>('0' + doubled % 10);
-    carry = doubled / 10;
-  }
-  const size_t significant = length - first;
-  const size_t lead = carry != 0 ? 1 : 0;
-  std::memmove(number + lead, number + first, significant);
-  if (lead != 0) number[0] = '1';
-  number[lead + significant] = '\0';
+// The digit sum of twice the decimal number formed by the even positions,
+// without writing the double out. Doubling digit d gives 2d plus the carry
+// from its right, less 10 when d is 5 or more, which carries 1 to its left
+// (or becomes a leading "1"). So every digit counts 2d, and every digit of 5
+// or more counts -10 for itself and +1 for its carry: 2 x (their digit sum)
+// - 9 x (those of 5 or more). Exact for any number of digits, and leading
+// zeros count for nothing, as in the number.
+constexpr int32_t DoubledDigitSum(int32_t digitSum, int32_t fiveOrMore) {
+  return 2 * digitSum - 9 * fiveOrMore;
 }
+static_assert(DoubledDigitSum(2 + 4, 0) == 4 + 8);       // 24 x 2 = 48
+static_assert(DoubledDigitSum(5 + 6, 2) == 1 + 1 + 2);   // 56 x 2 = 112
+static_assert(DoubledDigitSum(9 + 9, 2) == 1 + 9 + 8);   // 99 x 2 = 198
 
 }  // namespace
 
 const char* EncodeMSI(const char* input) {
   static TrimmedText trimmed;
-  static WorkString evenPositions, fontString;
-  evenPositions[0] = fontString[0] = '\0';
+  static WorkString fontString;
+  fontString[0] = '\0';
 
   // The digits go straight into the frame, after its "(".
   const size_t length = TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
@@ -49,20 +36,15 @@ const char* EncodeMSI(const char* input) {
   const size_t count = static_cast<size_t>(kept);
 
   // Positions count from the left: index 0 is position 1, an odd one.
-  int32_t oddSum = 0;
-  size_t evenCount = 0;
-  for (size_t i = 0; i < count; ++i) {
-    if (i % 2 == 0)
-      oddSum += digits[i] - '0';
-    else
-      evenPositions[evenCount++] = digits[i];
+  int32_t oddSum = 0, evenSum = 0, evenFiveOrMore = 0;
+  for (size_t i = 0; i + 1 < count; i += 2) {
+    oddSum += digits[i] - '0';
+    evenSum += digits[i + 1] - '0';
+    evenFiveOrMore += digits[i + 1] >= '5' ? 1 : 0;
   }
-  evenPositions[evenCount] = '\0';
+  if (count % 2 == 1) oddSum += digits[count - 1] - '0';
 
-  DoubleDecimal(evenPositions);
-  int32_t doubledSum = 0;
-  for (const char* c = evenPositions; *c != '\0'; ++c) doubledSum += *c - '0';
-
+  const int32_t doubledSum = DoubledDigitSum(evenSum, evenFiveOrMore);
   numeric::CloseBracketFrame(fontString, count, numeric::ModTenCheckDigit(oddSum + doubledSum));
   return fontString;
 }
