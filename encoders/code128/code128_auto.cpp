@@ -32,10 +32,13 @@ struct Input {
   bool Window(size_t at) const { return DigitsAt(at, 4); }
 };
 
+// The data bytes, and the check sum's weighted values of them as they come:
+// each byte read back through Code128ValueOf, weighted by its position.
 struct Data {
   char bytes[kWorkStringBytes];
   size_t length = 0;
   bool overflowed = false;
+  int32_t weightedSum = 0;
 
   void Append(uint8_t byte) {
     if (length == kCode128MaxData) {
@@ -43,6 +46,7 @@ struct Data {
       return;
     }
     bytes[length++] = static_cast<char>(byte);
+    weightedSum += Code128ValueOf(byte) * static_cast<int32_t>(length);
   }
 };
 
@@ -117,10 +121,7 @@ const char* EncodeCode128Auto(const char* text) {
   if (data.overflowed) return fontString;
   data.bytes[data.length] = '\0';
 
-  int32_t sum = StartValueOf(start);
-  for (size_t i = 0; i < data.length; ++i)
-    sum += Code128ValueOf(static_cast<uint8_t>(data.bytes[i])) * static_cast<int32_t>(i + 1);
-  const uint8_t check = Code128CheckCharOfSum(sum);
+  const uint8_t check = Code128CheckCharOfSum(StartValueOf(start) + data.weightedSum);
   Code128Frame(fontString, start, data.bytes, data.length, check);
   return fontString;
 }
