@@ -5,6 +5,7 @@
 
 #include "barfont/addin.h"
 #include "encoders/code39/code39.h"
+#include "encoders/numeric/numeric.h"
 #include "text/work_string.h"
 
 namespace barfont {
@@ -39,6 +40,21 @@ void soCode39(char* result, const char* input) {
 void soCode39mod43(char* result, const char* input) {
   RunEncoder(result, input, barfont::EncodeCode39Mod43);
 }
+void soI2of5(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeI2of5);
+}
+void soI2of5mod10(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeI2of5Mod10);
+}
+void soCodabar(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeCodabar);
+}
+void soPostnet(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodePostnet);
+}
+void soMSI(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeMSI);
+}
 
 }  // extern "C"
 
@@ -48,6 +64,11 @@ namespace {
 constexpr EntryPoint kBuilt[] = {
     {"soCode39", soCode39},
     {"soCode39mod43", soCode39mod43},
+    {"soI2of5", soI2of5},
+    {"soI2of5mod10", soI2of5mod10},
+    {"soCodabar", soCodabar},
+    {"soPostnet", soPostnet},
+    {"soMSI", soMSI},
 };
 }  // namespace
 

@@ -255,6 +255,22 @@ const EntryCase kEntryCases[] = {
     {"soCode39", std::string(253, 'A'), ""},
     {"soCode39mod43", "CODE 39", "!CODE=39R! "},
     {"soCode39mod43", "#*", "!0! "},
+    {"soI2of5", "1234", "\xCB-C\xCC "},
+    {"soI2of5", "94", "\xCB\xC5\xCC "},
+    {"soI2of5", "ABC", "\xCB\xCC "},
+    {"soI2of5", std::string(255, '1'), ""},
+    {"soI2of5mod10", "1234", "\xCB\"8Q\xCC "},
+    {"soI2of5mod10", "ABC", "\xCB!\xCC "},
+    {"soI2of5mod10", std::string(254, '1'), ""},
+    {"soCodabar", "A123B", "A123B "},
+    {"soCodabar", "abc", "AB "},
+    {"soCodabar", std::string(253, '1'), ""},
+    {"soPostnet", "12345-6789", "(1234567895) "},
+    {"soPostnet", "ABC", "(0) "},
+    {"soPostnet", std::string(252, '1'), ""},
+    {"soMSI", " 12-34 ", "(12344) "},
+    {"soMSI", "11293949591929394959", "(112939495919293949597) "},
+    {"soMSI", std::string(252, '1'), ""},
 };
 
 TEST_F(HostTest, EntryPointsWriteTheirFontStrings) {

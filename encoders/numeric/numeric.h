@@ -1,0 +1,31 @@
+// Numeric and postal FontStrings: Interleaved 2 of 5, Codabar, Postnet and
+// MSI. Each encoder trims the input, drops without a word the characters its
+// symbology cannot carry, and gives the empty text when its digits or its
+// result would not fit in 255 characters. A result stays valid until the same
+// encoder runs again.
+#pragma once
+
+namespace barfont {
+
+// Byte 203, one character per digit pair, byte 204 and a space. An odd number
+// of digits gets a "0" in front. The empty text above 254 digits.
+const char* EncodeI2of5(const char* input);
+
+// As EncodeI2of5 over the digits followed by a modulo 10 check digit (weights
+// 3 and 1, 3 on the last digit); an even number of digits gets the "0" in
+// front. The empty text above 253 digits.
+const char* EncodeI2of5Mod10(const char* input);
+
+// "A", the digits and "$+-/.:" as they stand, "B" and a space; no check
+// character. The empty text above 252 kept characters.
+const char* EncodeCodabar(const char* input);
+
+// "(", the digits, the check digit of their plain sum, ")" and a space. The
+// empty text above 251 digits.
+const char* EncodePostnet(const char* input);
+
+// "(", the digits, the modulo 10 check digit, ")" and a space. Positions are
+// counted from the left. The empty text above 251 digits.
+const char* EncodeMSI(const char* input);
+
+}  // namespace barfont
