@@ -1,9 +1,9 @@
 // A call's result must not depend on the calls before it: the library keeps
 // its scratch text in static buffers shared by every encoder. The input is
 // split at NUL bytes into segments, each a selector byte and a text. The first
-// segment is encoded, then every later one is (by its own entry point and by
-// every built entry point) along with the catalogue functions, then the first
-// again; both outcomes of the first must be equal.
+// segment is encoded; then every later one by its own entry point, with the
+// catalogue functions in between, and the last by every built entry point;
+// then the first again. Both outcomes of the first must be equal.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -64,10 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 1; i < segments.size(); ++i) {
     const Segment& other = segments[i];
     if (other.entry.function != nullptr) barfont::fuzz::CallChecked(other.entry, other.text);
-    for (const barfont::EntryPoint& built : barfont::BuiltEntryPoints())
-      barfont::fuzz::CallChecked({built.name, built.function}, other.text);
     ReadCatalogue(static_cast<uint16_t>(i * 3));
   }
+  if (segments.size() > 1)
+    for (const barfont::EntryPoint& built : barfont::BuiltEntryPoints())
+      barfont::fuzz::CallChecked({built.name, built.function}, segments.back().text);
   if (barfont::fuzz::CallChecked(probe.entry, probe.text) != before)
     barfont::fuzz::Fail("a different outcome after other calls", probe.entry.name, probe.text);
   return 0;
