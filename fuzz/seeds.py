@@ -2,12 +2,12 @@
 """Writes the seed corpus of every fuzz target into fuzz/corpus/.
 
 Each entry-point seed is the catalogue row (one byte) followed by the cell's
-text. Run it again after changing the examples; libFuzzer adds what it finds
-to a copy of these directories, not to them.
+text. Run it again after changing the examples: it rewrites its own files and
+leaves every other file (a finding kept as a regression case) alone.
+libFuzzer adds what it finds to a copy of these directories, not to them.
 """
 import hashlib
 import pathlib
-import shutil
 
 CORPUS = pathlib.Path(__file__).resolve().parent / "corpus"
 
@@ -64,8 +64,7 @@ def entry_seeds():
 
 def write(target, seeds):
     directory = CORPUS / target
-    shutil.rmtree(directory, ignore_errors=True)
-    directory.mkdir(parents=True)
+    directory.mkdir(parents=True, exist_ok=True)
     for label, data in seeds:
         digest = hashlib.sha1(data).hexdigest()[:12]
         (directory / f"{label}-{digest}").write_bytes(data)
