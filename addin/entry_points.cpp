@@ -5,6 +5,7 @@
 
 #include "barfont/addin.h"
 #include "encoders/code39/code39.h"
+#include "encoders/eanupc/eanupc.h"
 #include "encoders/numeric/numeric.h"
 #include "text/work_string.h"
 
@@ -55,6 +56,15 @@ void soPostnet(char* result, const char* input) {
 void soMSI(char* result, const char* input) {
   RunEncoder(result, input, barfont::EncodeMSI);
 }
+void soEAN8(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeEAN8);
+}
+void soEAN13(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeEAN13);
+}
+void soUPCA(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeUPCA);
+}
 
 }  // extern "C"
 
@@ -69,6 +79,9 @@ constexpr EntryPoint kBuilt[] = {
     {"soCodabar", soCodabar},
     {"soPostnet", soPostnet},
     {"soMSI", soMSI},
+    {"soEAN8", soEAN8},
+    {"soEAN13", soEAN13},
+    {"soUPCA", soUPCA},
 };
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "text/text.h"
+
 namespace barfont {
 
 inline constexpr size_t kWorkStringBytes = 256;
@@ -23,6 +25,18 @@ inline ptrdiff_t WorkStringAssign(WorkString& work, const char* text) {
   }
   std::memcpy(work, text, length + 1);
   return static_cast<ptrdiff_t>(length);
+}
+
+// A trim's result: up to 256 characters, one more than a WorkString holds.
+// Encoders that filter it keep it whole, so that no character is lost.
+using TrimmedText = char[kTextSlotBytes];
+
+// Copies a trim's result into `kept` and gives its length.
+inline size_t KeepTrimmed(TrimmedText& kept, const char* trimmed) {
+  const size_t length = strnlen(trimmed, kTextMaxLength);
+  std::memcpy(kept, trimmed, length);
+  kept[length] = '\0';
+  return length;
 }
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }

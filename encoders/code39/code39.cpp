@@ -63,15 +63,15 @@ const char* EncodeCode39(const char* input) {
 }
 
 const char* EncodeCode39Mod43(const char* input) {
-  static WorkString trimmed, filtered, encoded, fontString;
+  static TrimmedText trimmed;
+  static WorkString filtered, encoded, fontString;
   filtered[0] = encoded[0] = fontString[0] = '\0';
 
   // Trimmed right first, then left.
-  const ptrdiff_t length = WorkStringAssign(trimmed, TextTrimLeft(TextTrimRight(input)));
-  if (length < 0) return fontString;
+  const size_t length = KeepTrimmed(trimmed, TextTrimLeft(TextTrimRight(input)));
 
   size_t kept = 0;
-  for (ptrdiff_t i = 0; i < length; ++i) {
+  for (size_t i = 0; i < length; ++i) {
     const char c = ToUpperAscii(trimmed[i]);
     if (kValueOf[static_cast<unsigned char>(c)] < 0) continue;
     if (kept == kMaxCheckedText) return fontString;

@@ -7,8 +7,6 @@
 namespace barfont {
 namespace {
 
-using numeric::KeepTrimmed;
-using numeric::TrimmedInput;
 
 // Codabar data characters (EN 798); the font draws each at its own code.
 // Its start/stop characters A to D are not data: the encoder supplies them.
@@ -32,7 +30,7 @@ constexpr std::array<bool, 256> kIsData = MakeDataTable();
 }  // namespace
 
 const char* EncodeCodabar(const char* input) {
-  static TrimmedInput trimmed;
+  static TrimmedText trimmed;
   static WorkString kept, fontString;
   trimmed[0] = kept[0] = fontString[0] = '\0';
 

@@ -8,8 +8,6 @@ namespace barfont {
 namespace {
 
 using numeric::KeepDigits;
-using numeric::KeepTrimmed;
-using numeric::TrimmedInput;
 
 constexpr char kStart = static_cast<char>(203);
 constexpr char kStop = static_cast<char>(204);
@@ -54,7 +52,7 @@ void WritePairFrame(WorkString& pairs, WorkString& out, const char* digits, size
 }  // namespace
 
 const char* EncodeI2of5(const char* input) {
-  static TrimmedInput trimmed;
+  static TrimmedText trimmed;
   static WorkString digits, evenDigits, pairs, fontString;
   trimmed[0] = digits[0] = evenDigits[0] = pairs[0] = fontString[0] = '\0';
 
@@ -71,7 +69,7 @@ const char* EncodeI2of5(const char* input) {
 }
 
 const char* EncodeI2of5Mod10(const char* input) {
-  static TrimmedInput trimmed;
+  static TrimmedText trimmed;
   static WorkString digits, data, pairs, fontString;
   trimmed[0] = digits[0] = data[0] = pairs[0] = fontString[0] = '\0';
 

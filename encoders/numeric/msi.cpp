@@ -37,11 +37,11 @@ void DoubleDecimal(WorkString& number) {
 }  // namespace
 
 const char* EncodeMSI(const char* input) {
-  static numeric::TrimmedInput trimmed;
+  static TrimmedText trimmed;
   static WorkString digits, evenPositions, fontString;
   trimmed[0] = digits[0] = evenPositions[0] = fontString[0] = '\0';
 
-  const size_t length = numeric::KeepTrimmed(trimmed, TextTrimRight(TextTrimLeft(input)));
+  const size_t length = KeepTrimmed(trimmed, TextTrimRight(TextTrimLeft(input)));
   const ptrdiff_t kept = numeric::KeepDigits(trimmed, length, digits, numeric::kMaxBracketDigits);
   if (kept < 0) return fontString;
   const size_t count = static_cast<size_t>(kept);

@@ -10,18 +10,6 @@
 
 namespace barfont::numeric {
 
-// A trimmed input is a trim's result, up to 256 characters, one more than a
-// WorkString holds; it is kept whole so that no character is lost.
-using TrimmedInput = char[kTextSlotBytes];
-
-// Copies a trim's result into `trimmed` and gives its length.
-inline size_t KeepTrimmed(TrimmedInput& trimmed, const char* text) {
-  const size_t length = strnlen(text, kTextMaxLength);
-  std::memcpy(trimmed, text, length);
-  trimmed[length] = '\0';
-  return length;
-}
-
 // Appends the digits of `text` to `digits` and gives their count, or empties
 // `digits` and gives -1 when there are more than `limit` of them.
 inline ptrdiff_t KeepDigits(const char* text, size_t length, WorkString& digits,

@@ -7,12 +7,12 @@
 namespace barfont {
 
 const char* EncodePostnet(const char* input) {
-  static numeric::TrimmedInput trimmed;
+  static TrimmedText trimmed;
   static WorkString digits, fontString;
   trimmed[0] = digits[0] = fontString[0] = '\0';
 
   // Trimmed right first, then left.
-  const size_t length = numeric::KeepTrimmed(trimmed, TextTrimLeft(TextTrimRight(input)));
+  const size_t length = KeepTrimmed(trimmed, TextTrimLeft(TextTrimRight(input)));
   const ptrdiff_t kept = numeric::KeepDigits(trimmed, length, digits, numeric::kMaxBracketDigits);
   if (kept < 0) return fontString;
   const size_t count = static_cast<size_t>(kept);

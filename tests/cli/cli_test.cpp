@@ -89,6 +89,31 @@ TEST(Cli, RefusedAndInvalidLinesKeepTheirPlace) {
   EXPECT_NE(run.err.find("line 5"), std::string::npos) << run.err;
 }
 
+TEST(Cli, EanAndUpcFunctions) {
+  const Outcome ean13 = Barfont({"ean13", "1234567890128 12", "abc"});
+  EXPECT_EQ(ean13.status, 1);
+  EXPECT_EQ(ean13.out, "V(23E5GH*STKLMS( +#!$ \n\n");
+  EXPECT_NE(ean13.err.find("argument 2"), std::string::npos) << ean13.err;
+  EXPECT_EQ(Barfont({"upca", "12345678901-51234"}).out, "V(b23456*RSTKLm(W+,!#!?!%![ \n");
+  const Outcome ean8 = Barfont({"EAN8", "123-4567"});
+  EXPECT_EQ(ean8.status, 0);
+  EXPECT_EQ(ean8.out, "(1234*PQRK( \n");
+}
+
+// The library's refusal message goes to the process's standard output; the
+// command keeps it off its own, where line N answers text N.
+TEST(Cli, RefusedEan8PrintsAnEmptyLineAndNotTheLibrarysMessage) {
+  const Outcome run = Barfont({"ean8", "123"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "\n");
+  EXPECT_EQ(run.err.find("Cannot process"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("EAN8 gives no barcode"), std::string::npos) << run.err;
+
+  const Outcome lines = Barfont({"ean8"}, "1234567\n123\n5512345\n");
+  EXPECT_EQ(lines.status, 1);
+  EXPECT_EQ(lines.out, "(1234*PQRK( \n\n(5512*NOPR( \n");
+}
+
 TEST(Cli, OutputEncodings) {
   // Input U+00E9 is byte 233; Code 39 passes it through.
   EXPECT_EQ(Barfont({"code39", "\xC3\xA9"}).out, "!\xC3\xA9! \n");

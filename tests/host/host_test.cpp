@@ -271,6 +271,18 @@ const EntryCase kEntryCases[] = {
     {"soMSI", " 12-34 ", "(12344) "},
     {"soMSI", "11293949591929394959", "(112939495919293949597) "},
     {"soMSI", std::string(252, '1'), ""},
+    {"soEAN13", "1-234567-89012-8", "V(23E5GH*STKLMS( "},
+    {"soEAN13", "1234567890128 51234", "V(23E5GH*STKLMS( +,!#!?!%![ "},
+    {"soEAN13", "512345678901", "u(1CD45G*RSTKLR( "},
+    {"soEAN13", "123", "V(23G "},
+    {"soEAN13", "abc", ""},
+    {"soUPCA", "123456789015", "V(b23456*RSTKLm(W "},
+    {"soUPCA", "12345678901 12", "V(b23456*RSTKLm(W+#!$ "},
+    {"soUPCA", "12345", "V(b23457* "},
+    {"soUPCA", " - ", "U(a "},
+    {"soEAN8", "123-4567", "(1234*PQRK( "},
+    {"soEAN8", "12345670", ""},  // refused: the message goes to standard output
+    {"soEAN8", std::string(400, '7'), ""},
 };
 
 TEST_F(HostTest, EntryPointsWriteTheirFontStrings) {

@@ -53,6 +53,10 @@ TEST(EncodeCode39Mod43, LimitCountsKeptCharactersOnly) {
   // Dropped characters do not count towards the limit.
   const std::string mixed = std::string(3, '#') + std::string(251, '1');
   EXPECT_EQ(std::string(EncodeCode39Mod43(mixed.c_str())).size(), 256u - 1);
+  // A trimmed text of 256 characters is filtered whole.
+  const std::string wide = std::string(6, '#') + std::string(250, '1');
+  EXPECT_EQ(std::string(EncodeCode39Mod43(wide.c_str())),
+            "!" + std::string(250, '1') + "Z! ");  // 250 mod 43 = 35
 }
 
 TEST(EncodeCode39Mod43, ResultDependsOnTheInputAlone) {

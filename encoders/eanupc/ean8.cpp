@@ -1,0 +1,51 @@
+#include <cstdio>
+
+#include "encoders/eanupc/eanupc.h"
+
+namespace barfont {
+namespace {
+
+constexpr size_t kDataDigits = 7;
+constexpr size_t kHalf = 4;  // digits drawn on each side of the centre guard
+
+constexpr char kRefusal[] =
+    "Cannot process; you MUST enter a 7 digit NUMBER for this type of barcode. "
+    "Do not use any spaces or dashes.";
+
+// The whole message, with no line end, flushed at once.
+void WriteRefusal() {
+  size_t written = 0;
+  while (written < sizeof kRefusal - 1) {
+    const size_t n = std::fwrite(kRefusal + written, 1, sizeof kRefusal - 1 - written, stdout);
+    if (n == 0) break;
+    written += n;
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+const char* EncodeEAN8(const char* input) {
+  static WorkString body, fontString;
+  body[0] = fontString[0] = '\0';
+
+  if (EanFilterDigits(input, body) != kDataDigits) {
+    WriteRefusal();
+    return fontString;
+  }
+  body[kDataDigits] = static_cast<char>('0' + EanCheckDigit(body, kDataDigits));
+  body[kDataDigits + 1] = '\0';
+
+  size_t at = 0;
+  fontString[at++] = '(';
+  for (size_t k = 0; k < 2 * kHalf; ++k) {
+    fontString[at++] = EanDigitChar(body[k] - '0', k < kHalf ? 'A' : 'C');
+    if (k + 1 == kHalf) fontString[at++] = '*';
+  }
+  fontString[at++] = '(';
+  fontString[at++] = ' ';
+  fontString[at] = '\0';
+  return fontString;
+}
+
+}  // namespace barfont

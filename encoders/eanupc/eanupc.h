@@ -1,0 +1,63 @@
+// EAN-13, UPC-A and EAN-8 FontStrings, and the digit sets, check digit and
+// add-ons the three share. One barcode font draws all three: every number
+// set, guard and readable digit is a character of that font.
+//
+// Digit values are 0 to 9; set letters are "A", "B" and "C" (sets A and B
+// are the left-half number sets, set C the right-half one, as in
+// ISO/IEC 15420). A lookup outside these gives NUL.
+#pragma once
+
+#include <cstddef>
+
+#include "text/work_string.h"
+
+namespace barfont {
+
+// The digits of `input`, in order, into `digits`; gives their count. Only the
+// first 255 characters of the trimmed input are scanned.
+size_t EanFilterDigits(const char* input, WorkString& digits);
+
+// The modulo 10 check digit (0 to 9) of `count` digits, weighted 3, 1, 3, ...
+// from the rightmost one. No digits give 0.
+int EanCheckDigit(const char* digits, size_t count);
+
+char EanDigitChar(int value, char set);
+// The digit as plain text beside the bars.
+char EanReadableChar(int value);
+// UPC-A draws its first and its last digit in the bars with glyphs of their own.
+char UpcFirstDigitChar(int value);
+char UpcCheckDigitChar(int value);
+
+// The sets ("A", "B", "C") of the twelve digits after an EAN-13 leading
+// digit; the empty text for a value outside 0 to 9.
+const char* EanLeadingParity(int leading);
+
+// A digit of an add-on in add-on set "A" or "B".
+char EanAddOnChar(int value, char set);
+
+// The add-on text of exactly two or five digits: an optional space, "+", and
+// the digits separated by "!". The empty text for any other digit string.
+// Valid until the next call.
+const char* EanAddOn(const char* digits, bool leadingSpace);
+
+// Splits off an add-on and drops a typed check digit: `count` filtered
+// digits give `dataLength` data digits (or fewer, when fewer were typed) and
+// the add-on digits in `addOn`, which is empty when there is none. Gives the
+// number of data digits, which stay at the front of `digits`.
+size_t EanSplitAddOn(WorkString& digits, size_t count, size_t dataLength, WorkString& addOn);
+
+// Twelve data digits (the typed check digit dropped), then an add-on of two
+// or five digits. Fewer digits give a partial symbol; no digit at all gives
+// the empty text. Valid until the next call.
+const char* EncodeEAN13(const char* input);
+
+// Eleven data digits (the typed check digit dropped), then an add-on of two
+// or five digits. Fewer digits give a partial symbol. Valid until the next
+// call.
+const char* EncodeUPCA(const char* input);
+
+// Exactly seven digits. Any other count writes a refusal message to standard
+// output and gives the empty text. Valid until the next call.
+const char* EncodeEAN8(const char* input);
+
+}  // namespace barfont

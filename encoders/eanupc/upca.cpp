@@ -1,0 +1,52 @@
+#include <cstring>
+
+#include "encoders/eanupc/eanupc.h"
+
+namespace barfont {
+namespace {
+
+constexpr size_t kDataDigits = 11;
+constexpr size_t kHalf = 6;  // digits drawn on each side of the centre guard
+
+}  // namespace
+
+const char* EncodeUPCA(const char* input) {
+  static WorkString body, addOn, fontString;
+  body[0] = addOn[0] = fontString[0] = '\0';
+
+  const size_t count = EanSplitAddOn(body, EanFilterDigits(input, body), kDataDigits, addOn);
+  body[count] = static_cast<char>('0' + EanCheckDigit(body, count));
+  body[count + 1] = '\0';
+  const size_t bodyLength = count + 1;
+
+  // Each position of the body is drawn by the rule of its position, so a
+  // short body puts its check digit where a data digit would stand.
+  size_t at = 0;
+  for (size_t k = 0; k < bodyLength; ++k) {
+    const int value = body[k] - '0';
+    if (k == 0) {
+      fontString[at++] = EanReadableChar(value);
+      fontString[at++] = '(';
+      fontString[at++] = UpcFirstDigitChar(value);
+    } else if (k < kHalf) {
+      fontString[at++] = EanDigitChar(value, 'A');
+      if (k + 1 == kHalf) fontString[at++] = '*';
+    } else if (k < 2 * kHalf - 1) {
+      fontString[at++] = EanDigitChar(value, 'C');
+    } else {
+      fontString[at++] = UpcCheckDigitChar(value);
+      fontString[at++] = '(';
+      fontString[at++] = EanReadableChar(value);
+    }
+  }
+
+  const char* addOnText = EanAddOn(addOn, false);
+  const size_t addOnLength = std::strlen(addOnText);
+  std::memcpy(fontString + at, addOnText, addOnLength);
+  at += addOnLength;
+  fontString[at++] = ' ';
+  fontString[at] = '\0';
+  return fontString;
+}
+
+}  // namespace barfont
