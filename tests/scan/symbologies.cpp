@@ -66,19 +66,18 @@ Case Code39Mod43Case(const std::string& input) {
 // --- Code 128 --------------------------------------------------------------
 
 // FNC1 (byte 202) first in the symbol marks GS1 data: both decoders leave it
-// out of the text. Elsewhere ZXing reports it as GS (29); zbar leaves it out.
+// out of the text. Elsewhere both report it as GS (29).
 Case Code128Case(const std::string& input) {
-  std::string zbar, zxing;
+  std::string text;
   for (size_t i = 0; i < input.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(input[i]);
     if (c == 202) {
-      if (i > 0) zxing += '\x1d';
+      if (i > 0) text += '\x1d';
     } else if (c != 31 && c < 127) {
-      zbar += char(c);
-      zxing += char(c);
+      text += char(c);
     }
   }
-  return {input, zbar, zxing, "", true};
+  return Same(input, text);
 }
 
 // In set A the characters 96 to 126 stand for the controls 0 to 30.
