@@ -83,6 +83,20 @@ std::vector<PlacedBar> BarsOf(const glyphs::Family& family, const std::string& f
   return bars;
 }
 
+// The preview's width in modules, from its viewBox.
+int PageWidth(const std::string& svg) {
+  const size_t at = svg.find("viewBox=\"0 0 ");
+  return at == std::string::npos ? -1 : std::atoi(svg.c_str() + at + 13);
+}
+
+int Advances(const glyphs::Family& family, const std::string& fontString) {
+  int width = 0;
+  for (char byte : fontString)
+    if (const glyphs::Glyph* glyph = glyphs::FindGlyph(family, static_cast<uint8_t>(byte)))
+      width += glyph->advance;
+  return width;
+}
+
 bool AllBytesHaveGlyphs(const glyphs::Family& family, const std::string& fontString) {
   for (char byte : fontString)
     if (glyphs::FindGlyph(family, static_cast<uint8_t>(byte)) == nullptr) return false;
@@ -110,7 +124,13 @@ class Scan : public testing::TestWithParam<Symbology> {
           << "input " << Shown(cases[i].input) << " gives " << Shown(fontString)
           << ", which the font cannot draw";
       const std::string svg = (dir_ / (std::to_string(i) + ".svg")).string();
-      std::ofstream(svg) << glyphs::SvgOf(*family_, fontString);
+      const std::string drawing = glyphs::SvgOf(*family_, fontString);
+      // The glyphs hold the quiet zones themselves: the page around them adds
+      // none, but where the start glyph is also the stop.
+      const int page = GetParam().pageGivesLeadingQuietZone ? family_->leadingQuietZone : 0;
+      EXPECT_EQ(PageWidth(drawing), page + Advances(*family_, fontString))
+          << Shown(fontString) << " does not hold its own quiet zones";
+      std::ofstream(svg) << drawing;
       svgs.push_back(svg);
     }
     return svgs;

@@ -34,6 +34,9 @@ struct Symbology {
   std::vector<std::string> zbarSettings;
   const char* zxingFormat;
   std::vector<std::string> zxingOptions;
+  // The start glyph also closes the symbol, so it holds no quiet zone; the
+  // page around the text gives it.
+  bool pageGivesLeadingQuietZone = false;
 };
 
 const std::vector<Symbology>& Symbologies();
