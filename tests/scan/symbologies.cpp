@@ -302,6 +302,9 @@ std::vector<Unscannable> UnscannableOf(const Symbology& symbology) {
             {"a#b", "\"#\" is no Code 39 character"},
             {"caf\xe9", "bytes above 127 are no Code 39 characters"}};
   if (function == "I2OF5") return {{"ABC", "no digits: the frame alone"}};
+  if (function == "CODE128A" || function == "CODE128B")
+    return {{"caf\xe9", "byte 233 stands for no symbol of the set"},
+            {"A\tB", "a control character stands for no symbol of the set"}};
   if (function == "EAN13")
     return {{"123", "fewer than 12 digits give a partial symbol"},
             {"1234567", "fewer than 12 digits give a partial symbol"},
