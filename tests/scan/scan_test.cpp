@@ -24,7 +24,7 @@
 namespace barfont::scan {
 namespace {
 
-constexpr int kRandomPerSymbology = 200;
+int gRandomPerSymbology = 200;
 // 192 dpi puts 2.5 pixels on a 0.33 mm module: about what a phone camera
 // makes of a label at arm's length.
 constexpr int kDpi = 192;
@@ -143,7 +143,7 @@ class Scan : public testing::TestWithParam<Symbology> {
 
 std::vector<Case> CasesFor(const Symbology& symbology) {
   std::mt19937 random(gSeed + std::hash<std::string>{}(symbology.function) % 1000);
-  return CasesOf(symbology, random, kRandomPerSymbology);
+  return CasesOf(symbology, random, gRandomPerSymbology);
 }
 
 TEST_P(Scan, DecodersReadTheData) {
@@ -280,18 +280,25 @@ TEST_P(Scan, BarsMatchZint) {
   EXPECT_EQ(matched, int(cases.size()));
 }
 
-// Listed, not decoded: what they give is not a whole symbol of the symbology.
+// Listed, not decoded: what they give is not a whole symbol with data.
 TEST_P(Scan, UnscannableByDesign) {
   const std::vector<Unscannable> listed = UnscannableOf(GetParam());
   if (listed.empty()) GTEST_SKIP() << "every FontString of " << GetParam().function << " is whole";
   for (const Unscannable& u : listed) {
     const std::string fontString = FontStringOf(entry_, u.input);
-    const bool partial = family_->id == "eanupc" &&
-                         std::count(fontString.begin(), fontString.end(), '(') < 2;
-    const bool frameAlone = fontString.size() == 3;  // start, stop, space
-    EXPECT_TRUE(partial || frameAlone || !AllBytesHaveGlyphs(*family_, fontString))
-        << Shown(u.input) << " gives " << Shown(fontString) << ", a whole symbol, but is listed: "
-        << u.reason;
+    switch (u.why) {
+      case Why::kNoData:
+        EXPECT_EQ(fontString, u.frame) << Shown(u.input) << " should give the frame alone";
+        break;
+      case Why::kOutsideSet:
+        EXPECT_FALSE(AllBytesHaveGlyphs(*family_, fontString))
+            << Shown(u.input) << " gives " << Shown(fontString) << ", all of it drawn";
+        break;
+      case Why::kPartial:
+        EXPECT_LT(std::count(fontString.begin(), fontString.end(), '('), 2)
+            << Shown(u.input) << " gives " << Shown(fontString) << ", with its closing guard";
+        break;
+    }
   }
 }
 
@@ -318,7 +325,10 @@ int main(int argc, char** argv) {
     return barfont::scan::kSkipped;
   }
   if (const char* seed = std::getenv("BARFONT_SCAN_SEED")) barfont::scan::gSeed = unsigned(std::atoi(seed));
-  std::printf("random data from seed %u (BARFONT_SCAN_SEED)\n", barfont::scan::gSeed);
+  if (const char* count = std::getenv("BARFONT_SCAN_RANDOM"))
+    barfont::scan::gRandomPerSymbology = std::max(200, std::atoi(count));
+  std::printf("%d random data per function from seed %u (BARFONT_SCAN_RANDOM, BARFONT_SCAN_SEED)\n",
+              barfont::scan::gRandomPerSymbology, barfont::scan::gSeed);
   char dir[] = "/tmp/barfont-scan-XXXXXX";
   if (mkdtemp(dir) == nullptr) return 1;
   barfont::scan::gWorkDir = dir;

@@ -177,14 +177,15 @@ std::string RandomCode128(std::mt19937& r) {
   }
   return text;
 }
+// Never spaces alone, in sets A and B: they trim to a symbol without data.
 std::string RandomCode128A(std::mt19937& r) {
-  std::string text;
-  for (int n = Uniform(r, 1, 30); n > 0; --n) text += char(Uniform(r, 0, 5) ? Uniform(r, 32, 95) : Uniform(r, 97, 126));
+  std::string text(1, char(Uniform(r, 33, 95)));
+  for (int n = Uniform(r, 0, 29); n > 0; --n) text += char(Uniform(r, 0, 5) ? Uniform(r, 32, 95) : Uniform(r, 97, 126));
   return text;
 }
 std::string RandomCode128B(std::mt19937& r) {
-  std::string text;
-  for (int n = Uniform(r, 1, 30); n > 0; --n) text += char(Uniform(r, 32, 126));
+  std::string text(1, char(Uniform(r, 33, 126)));
+  for (int n = Uniform(r, 0, 29); n > 0; --n) text += char(Uniform(r, 32, 126));
   return text;
 }
 std::string RandomCode128C(std::mt19937& r) { return Sprinkled(r, RandomDigits(r, Uniform(r, 1, 50))); }
@@ -297,22 +298,20 @@ std::vector<Case> CasesOf(const Symbology& symbology, std::mt19937& random, int 
 std::vector<Unscannable> UnscannableOf(const Symbology& symbology) {
   const std::string function = symbology.function;
   if (function == "CODE39")
-    return {{"   ", "no data: the frame alone"},
-            {"x*y", "\"*\" is no Code 39 character"},
-            {"a#b", "\"#\" is no Code 39 character"},
-            {"caf\xe9", "bytes above 127 are no Code 39 characters"}};
-  if (function == "I2OF5") return {{"ABC", "no digits: the frame alone"}};
-  if (function == "CODE128A" || function == "CODE128B")
-    return {{"caf\xe9", "byte 233 stands for no symbol of the set"},
-            {"A\tB", "a control character stands for no symbol of the set"}};
+    return {{"   ", Why::kNoData, "!! "},
+            {"x*y", Why::kOutsideSet},
+            {"a#b", Why::kOutsideSet},
+            {"caf\xe9", Why::kOutsideSet}};
+  if (function == "CODE128A")
+    return {{" ", Why::kNoData, "\xcb\xc2\xce "}, {"caf\xe9", Why::kOutsideSet}, {"A\tB", Why::kOutsideSet}};
+  if (function == "CODE128B")
+    return {{" ", Why::kNoData, "\xcc!\xce "}, {"caf\xe9", Why::kOutsideSet}, {"A\tB", Why::kOutsideSet}};
+  if (function == "CODE128C") return {{"abc", Why::kNoData, "\xcd\"\xce "}};
+  if (function == "I2OF5") return {{"ABC", Why::kNoData, "\xcb\xcc "}};
   if (function == "EAN13")
-    return {{"123", "fewer than 12 digits give a partial symbol"},
-            {"1234567", "fewer than 12 digits give a partial symbol"},
-            {"12345678901", "fewer than 12 digits give a partial symbol"}};
+    return {{"123", Why::kPartial}, {"1234567", Why::kPartial}, {"12345678901", Why::kPartial}};
   if (function == "UPCA")
-    return {{"1", "fewer than 11 digits give a partial symbol"},
-            {"12345", "fewer than 11 digits give a partial symbol"},
-            {"abc", "no digits give a partial symbol"}};
+    return {{"1", Why::kPartial}, {"12345", Why::kPartial}, {"abc", Why::kPartial}};
   return {};
 }
 

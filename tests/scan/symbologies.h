@@ -19,9 +19,16 @@ struct Case {
 };
 
 // A FontString no scanner can read, and why.
+enum class Why {
+  kNoData,     // nothing left to encode: the frame alone (zbar reads some as "")
+  kOutsideSet, // a byte stands for no character of the symbology
+  kPartial,    // too few digits for the whole symbol
+};
+
 struct Unscannable {
   std::string input;
-  const char* reason;
+  Why why;
+  std::string frame = "";  // kNoData: the FontString, frame and check alone
 };
 
 enum class Check { kDecoders, kZintBars };
