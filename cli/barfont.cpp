@@ -14,6 +14,7 @@
 #include "addin/entry_points.h"
 #include "barfont/addin.h"
 #include "cli/latin1.h"
+#include "glyphs/glyphs.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ constexpr int kExitUsage = 2;
 
 constexpr char kUsage[] =
     "usage: barfont [--latin1 | --hex] FUNCTION [TEXT...]\n"
+    "       barfont --svg FUNCTION TEXT\n"
+    "       barfont --glyphs FAMILY\n"
     "       barfont --list | --help | --version\n"
     "\n"
     "Prints the FontString of each TEXT, one line each. Without TEXT, encodes\n"
@@ -33,13 +36,16 @@ constexpr char kUsage[] =
     "  --list     list the functions: name, entry point and description\n"
     "  --latin1   print the FontStrings' bytes as they are\n"
     "  --hex      print the FontStrings' bytes in hex\n"
+    "  --svg      write an SVG of the barcode that TEXT's FontString draws\n"
+    "  --glyphs   print the bars of every glyph of a font family as JSON\n"
+    "             (code39, code128, i2of5, codabar, postnet, msi, eanupc)\n"
     "  --help     show this help\n"
     "  --version  show the version\n"
     "\n"
     "Exit status: 0 when every text was encoded, 1 when any was refused or\n"
     "invalid, 2 for a usage error.\n";
 
-enum class Output { kUtf8, kLatin1, kHex };
+enum class Output { kUtf8, kLatin1, kHex, kSvg };
 
 struct Function {
   std::string hostName;
@@ -80,7 +86,8 @@ std::string Render(std::string_view fontString, Output output) {
   switch (output) {
     case Output::kLatin1: return std::string(fontString);
     case Output::kHex: return barfont::cli::ToHex(fontString);
-    case Output::kUtf8: break;
+    case Output::kUtf8:
+    case Output::kSvg: break;
   }
   return barfont::cli::Latin1ToUtf8(fontString);
 }
@@ -128,6 +135,38 @@ FILE* TakeOverStandardOutput() {
   return fdopen(own, "w");
 }
 
+// The barcode of one text, drawn from the glyphs of its function's font.
+int WriteSvg(const Function& function, std::string_view utf8, FILE* out) {
+  std::string reason;
+  const std::optional<std::string> input = barfont::cli::Utf8ToLatin1(utf8, reason);
+  if (!input) {
+    std::fprintf(stderr, "barfont: %s\n", reason.c_str());
+    return kExitRefused;
+  }
+  char result[BARFONT_BUFFER_SIZE];
+  result[0] = '\0';
+  function.entry(result, input->c_str());
+  const barfont::glyphs::Family* family = barfont::glyphs::FamilyOfFunction(function.hostName);
+  if (result[0] == '\0' || family == nullptr) {
+    std::fprintf(stderr, "barfont: %s gives no barcode for this text\n", function.hostName.c_str());
+    std::fclose(out);
+    return kExitRefused;
+  }
+  const std::string svg = barfont::glyphs::SvgOf(*family, result);
+  std::fwrite(svg.data(), 1, svg.size(), out);
+  return std::fclose(out) == 0 ? kExitOk : kExitRefused;
+}
+
+int DumpGlyphs(const char* id) {
+  const barfont::glyphs::Family* family = barfont::glyphs::FindFamily(id);
+  if (family == nullptr) {
+    std::fprintf(stderr, "barfont: unknown font family '%s'\n", id);
+    return kExitUsage;
+  }
+  std::fputs(barfont::glyphs::GlyphsJson(*family).c_str(), stdout);
+  return kExitOk;
+}
+
 int List(const std::vector<Function>& functions) {
   for (const Function& f : functions)
     std::printf("%-12s %-14s %s\n", f.hostName.c_str(), f.entryName.c_str(),
@@ -151,6 +190,21 @@ int main(int argc, char** argv) {
       return kExitOk;
     }
     if (option == "--list") return List(DiscoverFunctions());
+    if (option == "--glyphs") {
+      if (argc != arg + 2) {
+        std::fprintf(stderr, "barfont: --glyphs takes one FAMILY\n%s", kUsage);
+        return kExitUsage;
+      }
+      return DumpGlyphs(argv[arg + 1]);
+    }
+    if (option == "--svg") {
+      if (argc != arg + 3) {
+        std::fprintf(stderr, "barfont: --svg takes a FUNCTION and one TEXT\n%s", kUsage);
+        return kExitUsage;
+      }
+      output = Output::kSvg;
+      continue;
+    }
     if (option == "--latin1") {
       output = Output::kLatin1;
     } else if (option == "--hex") {
@@ -180,6 +234,7 @@ int main(int argc, char** argv) {
     std::perror("barfont: standard output");
     return kExitRefused;
   }
+  if (output == Output::kSvg) return WriteSvg(*function, argv[arg], out);
   Encoder encoder(*function, output, out);
   bool allEncoded = true;
   if (arg < argc) {

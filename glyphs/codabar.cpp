@@ -1,0 +1,53 @@
+// Codabar (ANSI/AIM BC3): seven elements per character, four bars and three
+// spaces, with a narrow inter-character gap. Data characters sit at their own
+// codes; the start "A" and the stop "B" are used for nothing else.
+#include <array>
+
+#include "glyphs/builder.h"
+#include "glyphs/families.h"
+
+namespace barfont::glyphs {
+namespace {
+
+// A module is a quarter of a narrow element, so that wide:narrow is 2.25:1,
+// the least the standard allows. ":", "/", "." and "+" have three wide bars
+// and only narrow spaces; the wider the bars against the spaces, the sooner a
+// decoder gives up on them at camera resolution.
+constexpr int kNarrow = 4;
+constexpr int kWide = 9;
+constexpr int kGap = kNarrow;
+constexpr int kQuietZone = 10 * kNarrow;
+
+constexpr Glyph Char(char code, std::string_view elements, Layout layout = {.trail = kGap}) {
+  return MakeGlyph(code, {elements, FirstElement::kBar, kWide, kNarrow}, layout);
+}
+
+constexpr std::array<Glyph, 19> kGlyphs = SortedByCode(std::array<Glyph, 19>{
+    Char('0', "nnnnnww"), Char('1', "nnnnwwn"), Char('2', "nnnwnnw"), Char('3', "wwnnnnn"),
+    Char('4', "nnwnnwn"), Char('5', "wnnnnwn"), Char('6', "nwnnnnw"), Char('7', "nwnnwnn"),
+    Char('8', "nwwnnnn"), Char('9', "wnnwnnn"), Char('-', "nnnwwnn"), Char('$', "nnwwnnn"),
+    Char(':', "wnnnwnw"), Char('/', "wnwnnnw"), Char('.', "wnwnwnn"), Char('+', "nnwnwnw"),
+    Char('A', "nnwwnwn", {.lead = kQuietZone, .trail = kGap}),  // start
+    Char('B', "nwnwnnw", {}),                                    // stop
+    BlankGlyph(' ', kQuietZone),
+});
+static_assert(kGlyphs.size() == 16 + 3, "16 data characters, start, stop, closing space");
+static_assert(CodesDistinct(kGlyphs));
+
+}  // namespace
+
+const Family kCodabarFamily = {
+    .id = "codabar",
+    .fontName = "barfont Codabar",
+    .barHeight = 40 * kNarrow,
+    .guardHeight = 40 * kNarrow,
+    .tallHeight = 0,
+    .shortHeight = 0,
+    .textHeight = 0,
+    .leadingQuietZone = kQuietZone,
+    .trailingQuietZone = kQuietZone,
+    .moduleMm = 0.33 / kNarrow,
+    .glyphs = kGlyphs,
+};
+
+}  // namespace barfont::glyphs

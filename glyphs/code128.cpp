@@ -1,0 +1,80 @@
+// Code 128 (ISO/IEC 15417): each symbol character is three bars and three
+// spaces over 11 modules, the stop four bars over 13. The font holds value 0
+// at byte 194, values 1 to 94 at 33 to 126 and values 95 to 106 at 195 to 206.
+#include <array>
+#include <string_view>
+
+#include "glyphs/builder.h"
+#include "glyphs/families.h"
+
+namespace barfont::glyphs {
+namespace {
+
+constexpr int kQuietZone = 10;
+constexpr int kSymbolModules = 11;
+constexpr int kStopModules = 13;
+constexpr int kStart = 103;  // Start A, B and C are values 103 to 105
+constexpr int kStop = 106;
+
+// Element widths, bar first, by symbol value (the standard's table).
+constexpr std::string_view kWidths[] = {
+    "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312",   // 0
+    "132212", "221213", "221312", "231212", "112232", "122132", "122231", "113222",   // 8
+    "123122", "123221", "223211", "221132", "221231", "213212", "223112", "312131",   // 16
+    "311222", "321122", "321221", "312212", "322112", "322211", "212123", "212321",   // 24
+    "232121", "111323", "131123", "131321", "112313", "132113", "132311", "211313",   // 32
+    "231113", "231311", "112133", "112331", "132131", "113123", "113321", "133121",   // 40
+    "313121", "211331", "231131", "213113", "213311", "213131", "311123", "311321",   // 48
+    "331121", "312113", "312311", "332111", "314111", "221411", "431111", "111224",   // 56
+    "111422", "121124", "121421", "141122", "141221", "112214", "112412", "122114",   // 64
+    "122411", "142112", "142211", "241211", "221114", "413111", "241112", "134111",   // 72
+    "111242", "121142", "121241", "114212", "124112", "124211", "411212", "421112",   // 80
+    "421211", "212141", "214121", "412121", "111143", "111341", "131141", "114113",   // 88
+    "114311", "411113", "411311", "113141", "114131", "311141", "411131", "211412",   // 96
+    "211214", "211232", "2331112",                                                    // 104
+};
+static_assert(std::size(kWidths) == 107, "values 0 to 106");
+
+constexpr bool WidthsAddUp() {
+  for (int value = 0; value < kStop; ++value)
+    if (WidthOf(kWidths[value]) != kSymbolModules || kWidths[value].size() != 6) return false;
+  return WidthOf(kWidths[kStop]) == kStopModules;
+}
+static_assert(WidthsAddUp());
+
+constexpr int ByteOfValue(int value) {
+  return value == 0 ? 194 : value <= 94 ? value + 32 : value + 100;
+}
+
+// The start characters open the symbol and nothing else, so they carry the
+// leading quiet zone.
+constexpr std::array<Glyph, 108> Build() {
+  std::array<Glyph, 108> glyphs{};
+  for (int value = 0; value <= kStop; ++value)
+    glyphs[static_cast<size_t>(value)] =
+        MakeGlyph(ByteOfValue(value), {kWidths[value]},
+                  {.lead = value >= kStart && value < kStop ? kQuietZone : 0});
+  glyphs[107] = BlankGlyph(' ', kQuietZone);
+  return SortedByCode(glyphs);
+}
+
+constexpr std::array<Glyph, 108> kGlyphs = Build();
+static_assert(CodesDistinct(kGlyphs));
+
+}  // namespace
+
+const Family kCode128Family = {
+    .id = "code128",
+    .fontName = "barfont Code 128",
+    .barHeight = 40,
+    .guardHeight = 40,
+    .tallHeight = 0,
+    .shortHeight = 0,
+    .textHeight = 0,
+    .leadingQuietZone = kQuietZone,
+    .trailingQuietZone = kQuietZone,
+    .moduleMm = 0.33,
+    .glyphs = kGlyphs,
+};
+
+}  // namespace barfont::glyphs

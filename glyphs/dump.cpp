@@ -1,0 +1,52 @@
+#include <string>
+
+#include "glyphs/glyphs.h"
+
+namespace barfont::glyphs {
+namespace {
+
+std::string_view NameOf(Height height) {
+  switch (height) {
+    case Height::kFull: return "full";
+    case Height::kGuard: return "guard";
+    case Height::kTall: return "tall";
+    case Height::kShort: return "short";
+  }
+  return "full";
+}
+
+void Field(std::string& out, std::string_view name, int value) {
+  out += "  \"" + std::string(name) + "\": " + std::to_string(value) + ",\n";
+}
+
+}  // namespace
+
+std::string GlyphsJson(const Family& family) {
+  std::string out = "{\n";
+  out += "  \"family\": \"" + std::string(family.id) + "\",\n";
+  out += "  \"font_name\": \"" + std::string(family.fontName) + "\",\n";
+  Field(out, "bar_height", family.barHeight);
+  Field(out, "guard_height", family.guardHeight);
+  Field(out, "tall_height", family.tallHeight);
+  Field(out, "short_height", family.shortHeight);
+  Field(out, "text_height", family.textHeight);
+  out += "  \"glyphs\": [\n";
+  for (size_t i = 0; i < family.glyphs.size(); ++i) {
+    const Glyph& glyph = family.glyphs[i];
+    out += "    {\"code\": " + std::to_string(glyph.code) +
+           ", \"advance\": " + std::to_string(glyph.advance) + ", \"bars\": [";
+    for (size_t b = 0; b < glyph.barCount; ++b) {
+      const Bar& bar = glyph.bars[b];
+      if (b > 0) out += ", ";
+      out += "[" + std::to_string(bar.x) + ", " + std::to_string(bar.width) + ", \"" +
+             std::string(NameOf(bar.height)) + "\"]";
+    }
+    out += "], \"text\": \"";
+    if (glyph.text != 0) out += glyph.text;
+    out += i + 1 < family.glyphs.size() ? "\"},\n" : "\"}\n";
+  }
+  out += "  ]\n}\n";
+  return out;
+}
+
+}  // namespace barfont::glyphs

@@ -1,0 +1,109 @@
+// EAN/UPC (ISO/IEC 15420): one font for EAN-13, UPC-A, EAN-8 and the two- and
+// five-digit add-ons. Every digit is two bars and two spaces over 7 modules,
+// in number set A (odd parity, space first), set B (even parity, set A's
+// widths mirrored) or set C (set A's widths, bar first).
+//
+//   set A  "0".."9"   set B  "A".."J"   set C  "K".."T"
+//   readable digit "U".."Y" (0-4), "u".."y" (5-9), bars none
+//   UPC-A first digit "a".."j" (set A), check digit "k".."t" (set C), guard bars
+//   add-on set A and set B at the codes of kAddOnA and kAddOnB
+//   "(" outer guard, "*" centre guard, "+" add-on start, "!" add-on separator
+#include <array>
+#include <string_view>
+
+#include "glyphs/builder.h"
+#include "glyphs/families.h"
+
+namespace barfont::glyphs {
+namespace {
+
+constexpr int kDigitModules = 7;
+
+// The readable digit stands in the quiet zone, left of an EAN-13 and at both
+// ends of a UPC-A: its blank is the 11 modules EAN-13 asks for on its left,
+// more than the 9 of UPC-A; after a UPC-A it also makes the 9 to 12 module gap
+// before an add-on.
+constexpr int kReadableModules = 11;
+constexpr int kLeadingQuietZone = 11;   // EAN-13; UPC-A 9, EAN-8 7
+constexpr int kTrailingQuietZone = 7;   // EAN-13 and EAN-8; UPC-A 9, add-ons 5
+static_assert(kReadableModules >= kLeadingQuietZone);
+// The closing space, and the space before an EAN-13 add-on: EAN-13 and EAN-8
+// ask for 7 blank modules on the right, an add-on for 7 to 12 before it and 5
+// after it.
+constexpr int kSpaceModules = 9;
+static_assert(kSpaceModules >= kTrailingQuietZone);
+
+constexpr std::string_view kSetA[] = {
+    "3211", "2221", "2122", "1411", "1132", "1231", "1114", "1312", "1213", "3112",
+};
+static_assert(std::size(kSetA) == 10);
+
+constexpr int kAddOnA[] = {34, 35, 36, 37, 38, 44, 46, 47, 58, 59};
+constexpr int kAddOnB[] = {122, 61, 63, 64, 91, 92, 93, 95, 123, 125};
+static_assert(std::size(kAddOnA) == 10 && std::size(kAddOnB) == 10);
+
+constexpr std::array<char, 4> Mirrored(std::string_view widths) {
+  return {widths[3], widths[2], widths[1], widths[0]};
+}
+
+constexpr std::array<std::array<char, 4>, 10> SetB() {
+  std::array<std::array<char, 4>, 10> set{};
+  for (size_t digit = 0; digit < 10; ++digit) set[digit] = Mirrored(kSetA[digit]);
+  return set;
+}
+constexpr std::array<std::array<char, 4>, 10> kSetB = SetB();
+
+constexpr Pattern SetAPattern(size_t digit) { return {kSetA[digit], FirstElement::kSpace}; }
+constexpr Pattern SetBPattern(size_t digit) {
+  return {{kSetB[digit].data(), kSetB[digit].size()}, FirstElement::kSpace};
+}
+constexpr Pattern SetCPattern(size_t digit) { return {kSetA[digit], FirstElement::kBar}; }
+
+constexpr size_t kGlyphCount = 8 * 10 + 5;
+
+constexpr std::array<Glyph, kGlyphCount> Build() {
+  std::array<Glyph, kGlyphCount> glyphs{};
+  size_t at = 0;
+  for (size_t digit = 0; digit < 10; ++digit) {
+    const int d = static_cast<int>(digit);
+    const char text = static_cast<char>('0' + d);
+    const Layout shown = {.text = text};
+    const Layout guard = {.height = Height::kGuard};
+    glyphs[at++] = MakeGlyph('0' + d, SetAPattern(digit), shown);
+    glyphs[at++] = MakeGlyph('A' + d, SetBPattern(digit), shown);
+    glyphs[at++] = MakeGlyph('K' + d, SetCPattern(digit), shown);
+    glyphs[at++] = BlankGlyph(d < 5 ? 'U' + d : 'u' + d - 5, kReadableModules, text);
+    glyphs[at++] = MakeGlyph('a' + d, SetAPattern(digit), guard);
+    glyphs[at++] = MakeGlyph('k' + d, SetCPattern(digit), guard);
+    glyphs[at++] = MakeGlyph(kAddOnA[digit], SetAPattern(digit), shown);
+    glyphs[at++] = MakeGlyph(kAddOnB[digit], SetBPattern(digit), shown);
+  }
+  glyphs[at++] = MakeGlyph('(', {"111"}, {.height = Height::kGuard});
+  glyphs[at++] = MakeGlyph('*', {"11111", FirstElement::kSpace}, {.height = Height::kGuard});
+  glyphs[at++] = MakeGlyph('+', {"112"}, {});
+  glyphs[at++] = MakeGlyph('!', {"11", FirstElement::kSpace}, {});
+  glyphs[at++] = BlankGlyph(' ', kSpaceModules);
+  return SortedByCode(glyphs);
+}
+
+constexpr std::array<Glyph, kGlyphCount> kGlyphs = Build();
+static_assert(CodesDistinct(kGlyphs));
+static_assert(AdvanceOf(kGlyphs, 'J') == kDigitModules && AdvanceOf(kGlyphs, 'T') == kDigitModules);
+
+}  // namespace
+
+const Family kEanUpcFamily = {
+    .id = "eanupc",
+    .fontName = "barfont EAN UPC",
+    .barHeight = 60,
+    .guardHeight = 65,  // guard bars reach 5 modules further down
+    .tallHeight = 0,
+    .shortHeight = 0,
+    .textHeight = 9,
+    .leadingQuietZone = kLeadingQuietZone,
+    .trailingQuietZone = kTrailingQuietZone,
+    .moduleMm = 0.33,
+    .glyphs = kGlyphs,
+};
+
+}  // namespace barfont::glyphs

@@ -1,0 +1,82 @@
+// The bars behind every character position of the barcode fonts: for each
+// font family, the glyph at each byte a FontString can hold, as bars on a grid
+// of modules (the narrowest bar or space of the symbology). The SVG preview,
+// the scan test and the font build all draw from these tables.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace barfont::glyphs {
+
+// How tall a bar stands; the family gives the heights in modules.
+enum class Height : uint8_t {
+  kFull,   // a plain bar
+  kGuard,  // EAN/UPC guard bar, reaching down beside the readable digits
+  kTall,   // Postnet full bar
+  kShort,  // Postnet half bar
+};
+
+struct Bar {
+  uint8_t x;      // modules from the glyph's left edge
+  uint8_t width;  // modules
+  Height height;
+};
+
+// Code 39 characters have 5 bars, the most of any glyph.
+inline constexpr size_t kMaxBars = 5;
+
+struct Glyph {
+  uint8_t code;     // the byte at which the font holds the glyph
+  uint8_t advance;  // modules, blank ones included
+  uint8_t barCount;
+  std::array<Bar, kMaxBars> bars;
+  char text;        // readable digit drawn with the glyph, or 0
+
+  constexpr std::span<const Bar> Bars() const { return {bars.data(), barCount}; }
+};
+
+struct Family {
+  std::string_view id;        // code39, code128, i2of5, codabar, postnet, msi, eanupc
+  std::string_view fontName;
+  // Heights in modules. A full bar stands on top of the text area; guard bars
+  // reach down from the same top; Postnet bars stand on the baseline.
+  int barHeight;
+  int guardHeight;
+  int tallHeight;
+  int shortHeight;
+  int textHeight;
+  // Blank modules the symbology asks for before the first bar and after the
+  // last one.
+  int leadingQuietZone;
+  int trailingQuietZone;
+  double moduleMm;  // printed width of a module: the preview's scale
+  std::span<const Glyph> glyphs;  // ordered by code
+};
+
+std::span<const Family* const> Families();
+
+// By id (code39 ...), or nullptr.
+const Family* FindFamily(std::string_view id);
+
+// The family whose font draws the FontStrings of a worksheet function (host
+// name, any case), or nullptr.
+const Family* FamilyOfFunction(std::string_view hostName);
+
+// The glyph at that byte, or nullptr where the font has none.
+const Glyph* FindGlyph(const Family& family, uint8_t code);
+
+// The family as the font build reads it: one JSON document.
+std::string GlyphsJson(const Family& family);
+
+// The barcode that `fontString` draws in the family's font, as an SVG
+// document at the family's module width. Where the FontString itself holds less
+// blank than the symbology's quiet zone, the page adds the rest. Bytes
+// without a glyph are drawn as a gap of one module, so that they show.
+std::string SvgOf(const Family& family, std::string_view fontString);
+
+}  // namespace barfont::glyphs

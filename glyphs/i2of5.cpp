@@ -1,0 +1,74 @@
+// Interleaved 2 of 5 (ISO/IEC 16390): a pair of digits is one glyph, the
+// first digit in the five bars, the second in the five spaces between and
+// after them; two of each five elements are wide. Pairs 00 to 93 sit at 33 to
+// 126, pairs 94 to 99 at 197 to 202; start at 203, stop at 204.
+#include <array>
+#include <string_view>
+
+#include "glyphs/builder.h"
+#include "glyphs/families.h"
+
+namespace barfont::glyphs {
+namespace {
+
+constexpr int kWide = 3;  // wide:narrow 3:1
+constexpr int kQuietZone = 10;
+constexpr int kPairModules = 2 * (3 + 2 * kWide);
+
+// Narrow and wide elements of each digit, by value; two of five are wide.
+constexpr std::string_view kDigits[] = {
+    "nnwwn", "wnnnw", "nwnnw", "wwnnn", "nnwnw", "wnwnn", "nwwnn", "nnnww", "wnnwn", "nwnwn",
+};
+static_assert(std::size(kDigits) == 10);
+
+constexpr int CodeOfPair(int pair) { return pair < 94 ? pair + 33 : pair + 103; }
+
+constexpr std::array<char, 10> Interleave(int pair) {
+  std::array<char, 10> elements{};
+  for (size_t i = 0; i < 5; ++i) {
+    elements[2 * i] = kDigits[pair / 10][i];
+    elements[2 * i + 1] = kDigits[pair % 10][i];
+  }
+  return elements;
+}
+
+constexpr std::array<std::array<char, 10>, 100> Pairs() {
+  std::array<std::array<char, 10>, 100> pairs{};
+  for (int pair = 0; pair < 100; ++pair) pairs[static_cast<size_t>(pair)] = Interleave(pair);
+  return pairs;
+}
+constexpr std::array<std::array<char, 10>, 100> kPairs = Pairs();
+
+constexpr std::array<Glyph, 103> Build() {
+  std::array<Glyph, 103> glyphs{};
+  for (size_t pair = 0; pair < 100; ++pair)
+    glyphs[pair] = MakeGlyph(CodeOfPair(static_cast<int>(pair)),
+                             {{kPairs[pair].data(), kPairs[pair].size()}, FirstElement::kBar, kWide},
+                             {});
+  glyphs[100] = MakeGlyph(203, {"nnnn", FirstElement::kBar, kWide}, {.lead = kQuietZone});
+  glyphs[101] = MakeGlyph(204, {"wnn", FirstElement::kBar, kWide}, {});
+  glyphs[102] = BlankGlyph(' ', kQuietZone);
+  return SortedByCode(glyphs);
+}
+
+constexpr std::array<Glyph, 103> kGlyphs = Build();
+static_assert(CodesDistinct(kGlyphs));
+static_assert(AdvanceOf(kGlyphs, '!') == kPairModules);
+
+}  // namespace
+
+const Family kI2of5Family = {
+    .id = "i2of5",
+    .fontName = "barfont Interleaved 2 of 5",
+    .barHeight = 40,
+    .guardHeight = 40,
+    .tallHeight = 0,
+    .shortHeight = 0,
+    .textHeight = 0,
+    .leadingQuietZone = kQuietZone,
+    .trailingQuietZone = kQuietZone,
+    .moduleMm = 0.33,
+    .glyphs = kGlyphs,
+};
+
+}  // namespace barfont::glyphs

@@ -1,0 +1,68 @@
+// MSI (modified Plessey): every digit is its four bits, most significant
+// first; a 0 bit is a narrow bar and a wide space, a 1 bit a wide bar and a
+// narrow space. The start "(" is a wide bar and a narrow space, the stop ")"
+// a narrow bar, a wide space and a narrow bar.
+#include <array>
+#include <string_view>
+
+#include "glyphs/builder.h"
+#include "glyphs/families.h"
+
+namespace barfont::glyphs {
+namespace {
+
+constexpr int kWide = 2;  // wide:narrow 2:1
+constexpr int kQuietZone = 12;
+constexpr int kDigitModules = 4 * (1 + kWide);
+
+constexpr std::array<char, 8> Bits(int digit) {
+  std::array<char, 8> elements{};
+  for (size_t bit = 0; bit < 4; ++bit) {
+    const bool one = (digit >> (3 - bit)) & 1;
+    elements[2 * bit] = one ? 'w' : 'n';
+    elements[2 * bit + 1] = one ? 'n' : 'w';
+  }
+  return elements;
+}
+
+constexpr std::array<std::array<char, 8>, 10> Digits() {
+  std::array<std::array<char, 8>, 10> digits{};
+  for (int digit = 0; digit < 10; ++digit) digits[static_cast<size_t>(digit)] = Bits(digit);
+  return digits;
+}
+constexpr std::array<std::array<char, 8>, 10> kDigits = Digits();
+
+constexpr std::array<Glyph, 13> Build() {
+  std::array<Glyph, 13> glyphs{};
+  for (size_t digit = 0; digit < 10; ++digit)
+    glyphs[digit] = MakeGlyph('0' + static_cast<int>(digit),
+                              {{kDigits[digit].data(), kDigits[digit].size()}, FirstElement::kBar,
+                               kWide},
+                              {});
+  glyphs[10] = MakeGlyph('(', {"wn", FirstElement::kBar, kWide}, {.lead = kQuietZone});
+  glyphs[11] = MakeGlyph(')', {"nwn", FirstElement::kBar, kWide}, {});
+  glyphs[12] = BlankGlyph(' ', kQuietZone);
+  return SortedByCode(glyphs);
+}
+
+constexpr std::array<Glyph, 13> kGlyphs = Build();
+static_assert(CodesDistinct(kGlyphs));
+static_assert(AdvanceOf(kGlyphs, '1') == kDigitModules);
+
+}  // namespace
+
+const Family kMsiFamily = {
+    .id = "msi",
+    .fontName = "barfont MSI",
+    .barHeight = 40,
+    .guardHeight = 40,
+    .tallHeight = 0,
+    .shortHeight = 0,
+    .textHeight = 0,
+    .leadingQuietZone = kQuietZone,
+    .trailingQuietZone = kQuietZone,
+    .moduleMm = 0.33,
+    .glyphs = kGlyphs,
+};
+
+}  // namespace barfont::glyphs
