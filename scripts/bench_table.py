@@ -12,6 +12,10 @@ import sys
 MIN_SPEEDUP = 20.0
 MAX_GROWTH = 15.0
 LENGTHS = ("len25", "len100", "len250")
+# The catalogue's order; the runs come in random order.
+ORDER = ("soCode39", "soCode39mod43", "soCode128", "soCode128A", "soCode128B", "soCode128C",
+         "soCodabar", "soI2of5", "soI2of5mod10", "soPostnet", "soEAN8", "soEAN13", "soUPCA",
+         "soMSI")
 
 
 def load(path):
@@ -51,7 +55,9 @@ def main(path):
     print("| Function | barfont ns | zint ns | zint ÷ barfont | lowest zint ÷ barfont, 25/100/250 "
           "| barfont ÷ floor | 25 ch ns | 100 ch ns | 250 ch ns | 250 ÷ 25 | allocations |")
     print("|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|")
-    for function, cases in runs.items():
+    ordered = sorted(runs, key=lambda f: ORDER.index(f) if f in ORDER else len(ORDER))
+    for function in ordered:
+        cases = runs[function]
         typical = cases.get("typical", {})
         ours = ns(typical.get("barfont"))
         zint = ns(typical.get("zint"))
