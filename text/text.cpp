@@ -95,7 +95,8 @@ size_t TrailingSpaceStop(const char* text, size_t length) {
 
 // The slot takings of TextTrimLeft on a text with `spaces` leading spaces
 // whose rest is `rest`, `restLength` characters.
-void TakeTrimLeftSlots(Takings& takings, size_t spaces, const char* rest, size_t restLength) {
+[[gnu::always_inline]] inline void TakeTrimLeftSlots(Takings& takings, size_t spaces,
+                                                     const char* rest, size_t restLength) {
   takings.Unwritten();
   takings.Spaces(spaces);
   takings.Character(restLength > 0 ? rest[0] : '\0');
@@ -104,8 +105,8 @@ void TakeTrimLeftSlots(Takings& takings, size_t spaces, const char* rest, size_t
 
 // The slot takings of TextTrimRight on a text of `length` characters whose
 // last non-space ends at `stop`, given its first `kept` characters.
-void TakeTrimRightSlots(Takings& takings, const char* text, size_t length, size_t stop,
-                        size_t kept) {
+[[gnu::always_inline]] inline void TakeTrimRightSlots(Takings& takings, const char* text,
+                                                      size_t length, size_t stop, size_t kept) {
   takings.Unwritten();
   takings.Spaces(length - stop);
   if (stop > 0) takings.Character(text[stop - 1]);
