@@ -1,0 +1,223 @@
+#!/usr/bin/python3
+"""barfont in the real host: LibreOffice Calc loads the built library as a
+legacy add-in, lists its fourteen functions, and every function gives its
+exact FontString from a cell.
+
+usage: calc_host_test.py LIBRARY BARFONT_COMMAND
+
+Runs Debian's /usr/bin/python3 (the one python3-uno serves). Exits 0 when
+every check passed, 1 when any failed, and 77 (skipped) when soffice or the
+uno module is missing. Functions that the library does not export yet are
+skipped with a message.
+"""
+
+import ctypes
+import os
+import subprocess
+import sys
+import time
+
+# The helper modules sit in the source tree, which stays free of bytecode.
+sys.dont_write_bytecode = True
+
+SKIP = 77
+
+FORMULA_COLUMN = 1
+# Calc's error codes, as the cell's getError() gives them.
+ERROR_NAME = 525  # "#NAME?"
+ERROR_STRING_OVERFLOW = 513  # "Err:513"
+
+
+def hex_bytes(data):
+    return " ".join(f"{b:02x}" for b in data)
+
+
+def expected_from_cli(cli, function, text):
+    done = subprocess.run([cli, "--hex", function, text.encode("utf-8")],
+                          capture_output=True, timeout=30, check=False)
+    line = done.stdout.decode("ascii").strip()
+    return bytes.fromhex(line) if line else b""
+
+
+class Checks:
+    def __init__(self):
+        self.failures = []
+        self.passed = 0
+
+    def expect(self, condition, message):
+        if condition:
+            self.passed += 1
+        else:
+            self.failures.append(message)
+            print("FAIL:", message)
+
+
+def cell_text_as_bytes(text):
+    try:
+        return text.encode("latin-1")
+    except UnicodeEncodeError:
+        return None
+
+
+def check_cells(session, checks, exported, cli, cases):
+    from calc_cases import CATALOGUE, FROM_CLI
+
+    doc = session.new_spreadsheet()
+    sheet = doc.Sheets.getByIndex(0)
+    rows = []
+    row = 0
+    for host_name, entry, *_ in CATALOGUE:
+        if entry not in exported:
+            print(f"skipped: {host_name}: the library does not export {entry} yet")
+            continue
+        for label, value, expected in cases[host_name]:
+            if expected is FROM_CLI:
+                expected = expected_from_cli(cli, host_name, value)
+                checks.expect(expected != b"", f"{host_name} {label}: barfont --hex gave "
+                              "no FontString to compare with")
+            source = sheet.getCellByPosition(0, row)
+            if isinstance(value, float):
+                source.setValue(value)
+            elif value is not None:
+                source.setString(value)
+            # Typed as a user types it: only then does Calc match the name to
+            # a legacy add-in function.
+            sheet.getCellByPosition(FORMULA_COLUMN, row).FormulaLocal = f"={host_name}(A{row + 1})"
+            rows.append((row, host_name, label, value, expected))
+            row += 1
+    doc.calculateAll()
+    for row, host_name, label, value, expected in rows:
+        cell = sheet.getCellByPosition(FORMULA_COLUMN, row)
+        what = f"{host_name} {label} (input {value!r}, formula {cell.FormulaLocal})"
+        error = cell.getError()
+        if error != 0:
+            checks.expect(False, f"{what}: error {error} ({cell.getString()})")
+            continue
+        got = cell_text_as_bytes(cell.getString())
+        shown = hex_bytes(got) if got is not None else f"{cell.getString()!r}, not Latin-1"
+        checks.expect(got == expected,
+                      f"{what}:\n  expected {hex_bytes(expected)}\n  got      {shown}")
+    counted = {}
+    for _, host_name, *_ in rows:
+        counted[host_name] = counted.get(host_name, 0) + 1
+    for host_name, count in counted.items():
+        print(f"{host_name}: {count} cells")
+    doc.close(True)
+
+
+def check_host_limits(session, checks, exported):
+    """The host's own limits, as the README states them."""
+    if "soCode39" not in exported:
+        return
+    doc = session.new_spreadsheet()
+    sheet = doc.Sheets.getByIndex(0)
+    sheet.getCellByPosition(0, 0).setString("abc")
+    sheet.getCellByPosition(0, 1).setString("x" * 256)
+    lower = sheet.getCellByPosition(1, 0)
+    lower.FormulaLocal = "=code39(A1)"
+    through_api = sheet.getCellByPosition(2, 0)
+    through_api.setFormula("=CODE39(A1)")
+    too_long = sheet.getCellByPosition(1, 1)
+    too_long.FormulaLocal = "=CODE39(A2)"
+    checks.expect(lower.getError() == ERROR_NAME,
+                  f"a lower-case name: expected #NAME?, got {lower.getString()!r}")
+    checks.expect(through_api.getError() == ERROR_NAME,
+                  f"setFormula: expected #NAME?, got {through_api.getString()!r}")
+    checks.expect(too_long.getError() == ERROR_STRING_OVERFLOW,
+                  f"a 256-byte text: expected Err:513, got {too_long.getString()!r}")
+    doc.close(True)
+
+
+def check_function_list(session, checks, exported):
+    from calc_cases import CATALOGUE
+
+    descriptions = session.create("com.sun.star.sheet.FunctionDescriptions")
+    ours = {}
+    for index in range(descriptions.getCount()):
+        entry = {p.Name: p.Value for p in descriptions.getByIndex(index)}
+        # The host appends the library's URL to the description of each of
+        # its functions; that tells ours from Calc's own.
+        field, marker, source = entry["Description"].partition("\n( AddIn: ")
+        if marker:
+            checks.expect(source == session.addin_url + " )",
+                          f"{entry['Name']} comes from {source!r}, not our copy")
+            ours[entry["Name"]] = (field, entry["Arguments"])
+    names = [row[0] for row in CATALOGUE]
+    checks.expect(sorted(ours) == sorted(names),
+                  f"the function list shows {sorted(ours)}, expected {sorted(names)}")
+
+    def same_up_to_padding(shown, text):
+        # The host shows each 256-byte field whole: the text and its NUL bytes.
+        return shown.rstrip("\0") == text and set(shown[len(text):]) <= {"\0"}
+
+    for host_name, _, description, argument, argument_description in CATALOGUE:
+        if host_name not in ours:
+            continue
+        shown, arguments = ours[host_name]
+        checks.expect(same_up_to_padding(shown, description),
+                      f"{host_name}: description {shown.rstrip(chr(0))!r}, "
+                      f"expected {description!r}")
+        checks.expect(len(arguments) == 1, f"{host_name}: {len(arguments)} arguments shown")
+        if arguments:
+            checks.expect(same_up_to_padding(arguments[0].Name, argument)
+                          and same_up_to_padding(arguments[0].Description, argument_description)
+                          and not arguments[0].IsOptional,
+                          f"{host_name}: argument {arguments[0].Name.rstrip(chr(0))!r}: "
+                          f"{arguments[0].Description.rstrip(chr(0))!r}, expected "
+                          f"{argument!r}: {argument_description!r}")
+    print(f"function list: {len(ours)} functions of the add-in")
+
+
+def exported_entry_points(library):
+    from calc_cases import CATALOGUE
+
+    addin = ctypes.CDLL(library, mode=ctypes.RTLD_LOCAL)
+    return {entry for _, entry, *_ in CATALOGUE if hasattr(addin, entry)}
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__)
+        return 2
+    library, cli = os.path.abspath(argv[1]), os.path.abspath(argv[2])
+    try:
+        import uno  # noqa: F401  (python3-uno)
+    except ImportError as error:
+        print(f"skipped: no UNO bridge for {sys.executable} ({error}); "
+              "install python3-uno (scripts/deps)")
+        return SKIP
+    from calc_cases import CASES, EAN8_REFUSAL
+    from calc_session import CalcSession, find_soffice
+
+    soffice = find_soffice()
+    if soffice is None:
+        print("skipped: no soffice found; install libreoffice-calc (scripts/deps)")
+        return SKIP
+    exported = exported_entry_points(library)
+    checks = Checks()
+    started = time.monotonic()
+    session = CalcSession(soffice, library)
+    try:
+        session.start()
+        print(f"soffice ready after {time.monotonic() - started:.1f} s")
+        check_function_list(session, checks, exported)
+        check_cells(session, checks, exported, cli, CASES)
+        check_host_limits(session, checks, exported)
+    except Exception as error:  # a broken bridge or office ends the test, not the cleanup
+        checks.expect(False, f"{type(error).__name__}: {error}")
+    finally:
+        clean = session.stop()
+    log = session.output
+    checks.expect(clean, "soffice did not end through its desktop; it was killed")
+    if "soEAN8" in exported:
+        # The refusal message goes to the host's standard output.
+        checks.expect(EAN8_REFUSAL.decode("ascii") in log,
+                      "the EAN-8 refusal message is missing from soffice's output")
+    print(f"soffice output:\n{log}")
+    print(f"{checks.passed} checks passed, {len(checks.failures)} failed, "
+          f"{time.monotonic() - started:.1f} s")
+    return 1 if checks.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,165 @@
+"""A headless LibreOffice Calc of the test's own, with barfont as its only add-in.
+
+The office runs in a fresh profile whose Add-ins path names a folder holding
+only a copy of the library, with HOME inside the same temporary folder, and
+under LC_ALL=C so that the host converts the add-in's 8-bit buffers as
+Latin-1. It listens on a pipe of its own. Every wait is bounded, and the
+office is stopped (terminated through its desktop, killed if that does not
+end it) whatever happens.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import threading
+import time
+import uuid
+
+import uno
+from com.sun.star.beans import PropertyValue
+
+# The first start in a fresh profile builds caches; on a cold machine it can
+# take much longer than later starts.
+CONNECT_TIMEOUT_S = 180
+STOP_TIMEOUT_S = 30
+# Whatever the office is doing, it is killed once the session is this old, so
+# that a hung call over the bridge cannot outlive ctest's own timeout.
+SESSION_LIMIT_S = 270
+
+ADDIN_FILE_NAME = "libbarfont.so"
+
+_PROFILE = """<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry"
+ xmlns:xs="http://www.w3.org/2001/XMLSchema"
+ xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Office.Paths/Paths/org.openoffice.Office.Paths:NamedPath['Addin']">
+ <prop oor:name="UserPaths" oor:op="fuse"><value><it>{addin_url}</it></value></prop></item>
+</oor:items>
+"""
+
+
+def find_soffice():
+    for candidate in (shutil.which("soffice"), "/usr/lib/libreoffice/program/soffice"):
+        if candidate and os.access(candidate, os.X_OK):
+            return candidate
+    return None
+
+
+def _property(name, value):
+    prop = PropertyValue()
+    prop.Name = name
+    prop.Value = value
+    return prop
+
+
+class CalcSession:
+    def __init__(self, soffice, library):
+        self._soffice = soffice
+        self._root = tempfile.mkdtemp(prefix="barfont-calc-")
+        self.addin_dir = os.path.join(self._root, "addin")
+        os.mkdir(self.addin_dir)
+        shutil.copy(library, os.path.join(self.addin_dir, ADDIN_FILE_NAME))
+        self.addin_url = uno.systemPathToFileUrl(
+            os.path.join(self.addin_dir, ADDIN_FILE_NAME))
+        self._profile = os.path.join(self._root, "profile")
+        os.makedirs(os.path.join(self._profile, "user"))
+        with open(os.path.join(self._profile, "user", "registrymodifications.xcu"),
+                  "w", encoding="utf-8") as xcu:
+            xcu.write(_PROFILE.format(addin_url=uno.systemPathToFileUrl(self.addin_dir)))
+        self.log_path = os.path.join(self._root, "soffice.log")
+        self._process = None
+        self._watchdog = None
+        self.context = None
+        self.desktop = None
+        self.output = ""
+
+    def start(self):
+        home = os.path.join(self._root, "home")
+        os.mkdir(home)
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("LC_", "XDG_")) and k not in ("LANG", "LANGUAGE")}
+        env.update(LC_ALL="C", HOME=home)
+        pipe = "barfont-calc-" + uuid.uuid4().hex
+        command = [self._soffice, "--headless", "--invisible", "--norestore", "--nologo",
+                   "--nodefault", "--nolockcheck",
+                   f"--accept=pipe,name={pipe};urp;",
+                   "-env:UserInstallation=" + uno.systemPathToFileUrl(self._profile)]
+        with open(self.log_path, "wb") as log:
+            # A session of its own, so that the whole office (the script, the
+            # splash and soffice.bin) can be killed as one group.
+            self._process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
+                                             stdout=log, stderr=subprocess.STDOUT,
+                                             start_new_session=True)
+        self._watchdog = threading.Timer(SESSION_LIMIT_S, self._kill)
+        self._watchdog.daemon = True
+        self._watchdog.start()
+        self._connect(pipe)
+
+    def _connect(self, pipe):
+        local = uno.getComponentContext()
+        resolver = local.ServiceManager.createInstanceWithContext(
+            "com.sun.star.bridge.UnoUrlResolver", local)
+        url = f"uno:pipe,name={pipe};urp;StarOffice.ComponentContext"
+        deadline = time.monotonic() + CONNECT_TIMEOUT_S
+        while True:
+            try:
+                self.context = resolver.resolve(url)
+                break
+            except Exception as error:  # NoConnectException until the pipe is up
+                if self._process.poll() is not None:
+                    raise RuntimeError(f"soffice ended (status {self._process.returncode}) "
+                                       f"before accepting a connection:\n{self.log()}")
+                if time.monotonic() > deadline:
+                    raise RuntimeError(f"no connection to soffice within "
+                                       f"{CONNECT_TIMEOUT_S} s: {error}\n{self.log()}")
+                time.sleep(0.25)
+        self.desktop = self.create("com.sun.star.frame.Desktop")
+
+    def create(self, service):
+        return self.context.ServiceManager.createInstanceWithContext(service, self.context)
+
+    def new_spreadsheet(self):
+        return self.desktop.loadComponentFromURL(
+            "private:factory/scalc", "_blank", 0, (_property("Hidden", True),))
+
+    def log(self):
+        try:
+            with open(self.log_path, "rb") as log:
+                return log.read().decode("latin-1")
+        except OSError:
+            return ""
+
+    def _kill(self):
+        if self._process is not None and self._process.poll() is None:
+            try:
+                os.killpg(self._process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+
+    def stop(self):
+        """Ends the office, keeps what it wrote in `output` and removes the
+        temporary folder; True when the office ended through its desktop
+        within the timeout."""
+        clean = False
+        try:
+            if self.desktop is not None:
+                try:
+                    self.desktop.terminate()
+                except Exception:  # the bridge goes down as the office ends
+                    pass
+            if self._process is not None:
+                try:
+                    self._process.wait(timeout=STOP_TIMEOUT_S)
+                    clean = True
+                except subprocess.TimeoutExpired:
+                    self._kill()
+                    self._process.wait(timeout=STOP_TIMEOUT_S)
+        finally:
+            if self._watchdog is not None:
+                self._watchdog.cancel()
+            self._kill()
+            self.output = self.log()
+            shutil.rmtree(self._root, ignore_errors=True)
+        return clean
