@@ -1,0 +1,137 @@
+"""A Calc sheet of barfont formulas in the barfont fonts, exported to PDF and
+rasterised: the path a user's printout takes.
+
+The office finds the fonts through fontconfig: a configuration of our own
+(FONTCONFIG_FILE) adds the folder of built fonts to the system's, with a
+cache in the session's temporary folder.
+"""
+
+import json
+import math
+import os
+import subprocess
+import tempfile
+
+from calc_session import _property
+
+# A line of the default 10 pt font, in 1/100 mm.
+MIN_ROW_HEIGHT = 500
+
+_FONTCONFIG = """<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <dir>{fonts}</dir>
+  <cachedir>{cache}</cachedir>
+</fontconfig>
+"""
+
+
+def use_fonts(fonts_dir):
+    """Makes the fonts in `fonts_dir` visible to programs started from now on
+    (soffice among them); gives the temporary folder to remove afterwards."""
+    folder = tempfile.mkdtemp(prefix="barfont-fontconfig-")
+    path = os.path.join(folder, "fonts.conf")
+    with open(path, "w", encoding="utf-8") as conf:
+        conf.write(_FONTCONFIG.format(fonts=os.path.abspath(fonts_dir),
+                                      cache=os.path.join(folder, "cache")))
+    os.environ["FONTCONFIG_FILE"] = path
+    return folder
+
+
+def font_names(cli, families):
+    """The font name of each family, as the glyph geometry gives it."""
+    names = {}
+    for family in set(families):
+        done = subprocess.run([cli, "--glyphs", family], capture_output=True, timeout=30,
+                              check=True)
+        names[family] = json.loads(done.stdout)["font_name"]
+    return names
+
+
+def row_height(fonts_dir, family, font_size):
+    """The font's line height at that size, in Calc's 1/100 mm, with 0.5 mm to
+    spare, and room for a line of text in the default font."""
+    from fontTools.ttLib import TTFont
+
+    font = TTFont(os.path.join(fonts_dir, f"barfont-{family}.ttf"))
+    line = font["hhea"].ascent - font["hhea"].descent
+    points = font_size * line / font["head"].unitsPerEm
+    return max(math.ceil(points * 2540 / 72) + 50, MIN_ROW_HEIGHT)
+
+
+def fill_sheet(doc, rows, names, font_size, label_column, fonts_dir):
+    """Writes one row per (function, input, family): the input in column A, the
+    formula beside it in its font, and, with `label_column`, the formula's
+    text after it. Gives the cell address of each formula."""
+    sheet = doc.Sheets.getByIndex(0)
+    formula_column = 1
+    addresses = []
+    for row, (function, text, family) in enumerate(rows):
+        source = sheet.getCellByPosition(0, row)
+        source.setString(text)
+        cell = sheet.getCellByPosition(formula_column, row)
+        # Typed as a user types it: only then does Calc find the add-in's name.
+        cell.FormulaLocal = f"={function}(A{row + 1})"
+        cell.CharFontName = names[family]
+        cell.CharHeight = font_size
+        cell.VertJustify = 2  # centred
+        if label_column:
+            label = sheet.getCellByPosition(label_column, row)
+            label.setString(f"{function}, font {names[family]}")
+        addresses.append((formula_column, row))
+    doc.calculateAll()
+    columns = sheet.getColumns()
+    for index in range(3):
+        columns.getByIndex(index).OptimalWidth = True
+    # Headless Calc sizes every row as for its default font, so each row is
+    # given the line height of its barcode font.
+    sheet_rows = sheet.getRows()
+    for row, (_, _, family) in enumerate(rows):
+        sheet_rows.getByIndex(row).Height = row_height(fonts_dir, family, font_size)
+    return sheet, addresses
+
+
+def page_per_row(sheet, count):
+    rows = sheet.getRows()
+    for row in range(1, count):
+        rows.getByIndex(row).IsStartOfNewPage = True
+
+
+def plain_pages(doc, landscape=False):
+    """No header or footer, and the cells alone: only the barcodes are printed."""
+    styles = doc.StyleFamilies.getByName("PageStyles")
+    style = styles.getByName(doc.Sheets.getByIndex(0).PageStyle)
+    style.HeaderIsOn = False
+    style.FooterIsOn = False
+    style.PrintGrid = False
+    if landscape:
+        width, height = style.Size.Width, style.Size.Height
+        if width < height:
+            size = style.Size
+            size.Width, size.Height = height, width
+            style.IsLandscape = True
+            style.Size = size
+
+
+def export_pdf(doc, pdf_path):
+    import uno
+    doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(pdf_path)),
+                   (_property("FilterName", "calc_pdf_Export"),))
+
+
+def rasterise(pdf_path, prefix, dpi, extension="png"):
+    """One grey image file per page (PNG, or PGM), in page order."""
+    command = ["pdftoppm", "-r", str(dpi), "-gray"] + (["-png"] if extension == "png" else [])
+    subprocess.run(command + [pdf_path, prefix], check=True, timeout=120,
+                   capture_output=True)
+    folder, stem = os.path.split(prefix)
+    pages = sorted((f for f in os.listdir(folder or ".")
+                    if f.startswith(stem + "-") and f.endswith("." + extension)),
+                   key=lambda f: int(f[len(stem) + 1:-len(extension) - 1]))
+    return [os.path.join(folder, f) for f in pages]
+
+
+def embedded_fonts(pdf_path):
+    done = subprocess.run(["pdffonts", pdf_path], capture_output=True, timeout=30, check=True)
+    return done.stdout.decode("latin-1")
