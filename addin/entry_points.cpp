@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "barfont/addin.h"
+#include "encoders/code128/code128.h"
 #include "encoders/code39/code39.h"
 #include "encoders/eanupc/eanupc.h"
 #include "encoders/numeric/numeric.h"
@@ -41,6 +42,18 @@ void soCode39(char* result, const char* input) {
 void soCode39mod43(char* result, const char* input) {
   RunEncoder(result, input, barfont::EncodeCode39Mod43);
 }
+void soCode128(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeCode128Auto);
+}
+void soCode128A(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeCode128A);
+}
+void soCode128B(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeCode128B);
+}
+void soCode128C(char* result, const char* input) {
+  RunEncoder(result, input, barfont::EncodeCode128C);
+}
 void soI2of5(char* result, const char* input) {
   RunEncoder(result, input, barfont::EncodeI2of5);
 }
@@ -74,6 +87,10 @@ namespace {
 constexpr EntryPoint kBuilt[] = {
     {"soCode39", soCode39},
     {"soCode39mod43", soCode39mod43},
+    {"soCode128", soCode128},
+    {"soCode128A", soCode128A},
+    {"soCode128B", soCode128B},
+    {"soCode128C", soCode128C},
     {"soI2of5", soI2of5},
     {"soI2of5mod10", soI2of5mod10},
     {"soCodabar", soCodabar},

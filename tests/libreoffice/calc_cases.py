@@ -41,8 +41,9 @@ EAN13_1234 = b"V(23E5GH*STKLMS( "
 UPCA_1234 = b"V(b23456*RSTKLm(W "
 EAN8_1234 = b"(1234*PQRK( "
 
-# The byte values above 127 that matter, by name: the Code 128 start, stop,
-# switch and FNC1 bytes and the Interleaved 2 of 5 frame.
+# Bytes above 127 are written as \x escapes: 203 to 206 (\xcb to \xce) are the
+# Code 128 starts and stop and the Interleaved 2 of 5 frame, 194 (\xc2) the
+# Code 128 space, 199 to 202 its switches and FNC1.
 CASES = {
     "CODE39": [
         ("lower case and a space", "abc 12", b"!ABC=12! "),

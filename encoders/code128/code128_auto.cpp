@@ -1,0 +1,128 @@
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "encoders/code128/code128.h"
+#include "encoders/code128/code128_rules.h"
+#include "text/text.h"
+#include "text/work_string.h"
+
+namespace barfont {
+namespace {
+
+enum class Set { kA, kB, kC };
+
+// The untrimmed input, read by 0-based index; its length is taken once.
+struct Input {
+  const char* text;
+  size_t length;
+
+  uint8_t CodeAt(size_t at) const { return static_cast<uint8_t>(text[at]); }
+
+  // TextIsDigits of the `count` characters from `at`, fewer at the end. It
+  // trims first, so a window of digits with spaces at its edges holds.
+  bool DigitsAt(size_t at, size_t count) const {
+    char window[5];
+    size_t taken = 0;
+    for (; taken < count && at + taken < length; ++taken) window[taken] = text[at + taken];
+    window[taken] = '\0';
+    return TextIsDigits(window) == 1;
+  }
+  bool Digit(size_t at) const { return DigitsAt(at, 1); }
+  bool Window(size_t at) const { return DigitsAt(at, 4); }
+};
+
+struct Data {
+  char bytes[kWorkStringBytes];
+  size_t length = 0;
+  bool overflowed = false;
+
+  void Append(uint8_t byte) {
+    if (length == kCode128MaxData) {
+      overflowed = true;
+      return;
+    }
+    bytes[length++] = static_cast<char>(byte);
+    bytes[length] = '\0';
+  }
+};
+
+// Each test that holds replaces the choice of the one before. A first byte
+// of 127 to 255 other than 202 passes none of them and starts in set B.
+Set StartSet(const Input& input) {
+  const uint8_t first = input.length > 0 ? input.CodeAt(0) : 0;
+  Set set = Set::kB;
+  if (first < 32) set = Set::kA;
+  if (first >= 32 && first <= 126) set = Set::kB;
+  if (input.length >= 5 && input.Window(0)) set = Set::kC;
+  if (first == kCode128Fnc1) set = Set::kC;
+  return set;
+}
+
+uint8_t StartByteOf(Set set) {
+  switch (set) {
+    case Set::kA: return kCode128StartA;
+    case Set::kB: return kCode128StartB;
+    case Set::kC: return kCode128StartC;
+  }
+  return kCode128StartB;
+}
+
+// Set C is entered where a run of four digits starts; once in C, any two
+// digits make a pair.
+bool PairAt(const Input& input, size_t at, Set current) {
+  if (at + 2 > input.length || !input.Digit(at) || !input.Digit(at + 1)) return false;
+  return current == Set::kC || (at + 4 <= input.length && input.Window(at));
+}
+
+void SwitchTo(Set wanted, Set& current, Data& data) {
+  if (current == wanted) return;
+  data.Append(wanted == Set::kA ? kCode128CodeA
+              : wanted == Set::kB ? kCode128CodeB
+                                  : kCode128CodeC);
+  current = wanted;
+}
+
+}  // namespace
+
+const char* EncodeCode128Auto(const char* text) {
+  static WorkString fontString;
+  fontString[0] = '\0';
+
+  const Input input{text, std::strlen(text)};
+  Set current = StartSet(input);
+  const uint8_t start = StartByteOf(current);
+  Data data;
+  data.bytes[0] = '\0';
+
+  for (size_t at = 0; at < input.length && !data.overflowed;) {
+    const uint8_t code = input.CodeAt(at);
+    if (code == kCode128Fnc1) data.Append(kCode128Fnc1);  // in whatever set is current
+
+    if (PairAt(input, at, current)) {
+      SwitchTo(Set::kC, current, data);
+      const int32_t pair = (code - '0') * 10 + (input.CodeAt(at + 1) - '0');
+      data.Append(Code128CharOf(pair));
+      at += 2;
+      continue;
+    }
+    if (code < 31 || (current == Set::kA && code >= 33 && code <= 95)) {
+      SwitchTo(Set::kA, current, data);
+      data.Append(code < 31 ? static_cast<uint8_t>(code + 96) : code);
+    } else if (code >= 32 && code <= 126) {
+      SwitchTo(Set::kB, current, data);
+      data.Append(code == ' ' ? Code128CharOf(0) : code);
+    }
+    ++at;
+  }
+  if (data.overflowed) return fontString;
+
+  int32_t values[kCode128MaxData];
+  for (size_t i = 0; i < data.length; ++i)
+    values[i] = Code128ValueOf(static_cast<uint8_t>(data.bytes[i]));
+  const uint8_t check = Code128CheckChar(StartValueOf(start), {values, data.length});
+  Code128Frame(fontString, start, data.bytes, data.length, check);
+  return fontString;
+}
+
+}  // namespace barfont

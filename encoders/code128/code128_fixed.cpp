@@ -1,0 +1,88 @@
+#include <cstddef>
+#include <cstdint>
+
+#include "encoders/code128/code128.h"
+#include "encoders/code128/code128_rules.h"
+#include "text/text.h"
+#include "text/work_string.h"
+
+namespace barfont {
+namespace {
+
+size_t Trim(TrimmedText& trimmed, const char* input) {
+  return KeepTrimmed(trimmed, TextTrimRight(TextTrimLeft(input)));
+}
+
+struct Buffers {
+  TrimmedText& trimmed;
+  WorkString& data;
+  WorkString& fontString;
+};
+
+// Sets A and B differ only in the start character: the text's bytes are the
+// data bytes themselves.
+const char* EncodeOneSet(const char* input, uint8_t start, Buffers work) {
+  work.data[0] = work.fontString[0] = '\0';
+  const size_t length = Trim(work.trimmed, input);
+  if (length > kCode128MaxData) return work.fontString;
+
+  // Typed values: a byte 194 in the text counts 94, though the space, which
+  // is written as 194, counts 0.
+  int32_t values[kCode128MaxData];
+  for (size_t i = 0; i < length; ++i) {
+    const uint8_t byte = static_cast<uint8_t>(work.trimmed[i]);
+    values[i] = Code128TypedValueOf(byte);
+    work.data[i] = byte == ' ' ? static_cast<char>(Code128CharOf(0)) : static_cast<char>(byte);
+  }
+  work.data[length] = '\0';
+  const uint8_t check = Code128CheckChar(StartValueOf(start), {values, length});
+  Code128Frame(work.fontString, start, work.data, length, check);
+  return work.fontString;
+}
+
+// The digit string, its trailing "0" included, holds at most 254 digits:
+// 127 pairs.
+constexpr size_t kMaxDigits = kWorkStringMaxLength - 1;
+
+}  // namespace
+
+const char* EncodeCode128A(const char* input) {
+  static TrimmedText trimmed;
+  static WorkString data, fontString;
+  return EncodeOneSet(input, kCode128StartA, {trimmed, data, fontString});
+}
+
+const char* EncodeCode128B(const char* input) {
+  static TrimmedText trimmed;
+  static WorkString data, fontString;
+  return EncodeOneSet(input, kCode128StartB, {trimmed, data, fontString});
+}
+
+const char* EncodeCode128C(const char* input) {
+  static TrimmedText trimmed;
+  static WorkString digits, data, fontString;
+  digits[0] = data[0] = fontString[0] = '\0';
+
+  const size_t length = Trim(trimmed, input);
+  size_t count = 0;
+  for (size_t i = 0; i < length; ++i) {
+    if (!IsDigit(trimmed[i])) continue;
+    if (count == kMaxDigits) return fontString;
+    digits[count++] = trimmed[i];
+  }
+  if (count % 2 == 1) digits[count++] = '0';  // the last digit leads a pair of its own
+  digits[count] = '\0';
+
+  const size_t pairs = count / 2;
+  int32_t values[kMaxDigits / 2];
+  for (size_t k = 0; k < pairs; ++k) {
+    values[k] = (digits[2 * k] - '0') * 10 + (digits[2 * k + 1] - '0');
+    data[k] = static_cast<char>(Code128CharOf(values[k]));
+  }
+  data[pairs] = '\0';
+  const uint8_t check = Code128CheckChar(StartValueOf(kCode128StartC), {values, pairs});
+  Code128Frame(fontString, kCode128StartC, data, pairs, check);
+  return fontString;
+}
+
+}  // namespace barfont
