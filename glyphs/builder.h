@@ -15,6 +15,7 @@ struct Pattern {
   std::string_view elements;  // '1'..'9' modules, 'n' narrow, 'w' wide
   FirstElement first = FirstElement::kBar;
   int wide = 0;               // modules of a 'w'
+  int narrow = 1;             // modules of an 'n'
 };
 
 struct Layout {
@@ -24,8 +25,8 @@ struct Layout {
   char text = 0;
 };
 
-constexpr int ElementWidth(char element, int wide) {
-  return element == 'n' ? 1 : element == 'w' ? wide : element - '0';
+constexpr int ElementWidth(char element, int wide, int narrow = 1) {
+  return element == 'n' ? narrow : element == 'w' ? wide : element - '0';
 }
 
 constexpr Glyph MakeGlyph(int code, const Pattern& pattern, const Layout& layout) {
@@ -35,7 +36,7 @@ constexpr Glyph MakeGlyph(int code, const Pattern& pattern, const Layout& layout
   int x = layout.lead;
   bool bar = pattern.first == FirstElement::kBar;
   for (char element : pattern.elements) {
-    const int width = ElementWidth(element, pattern.wide);
+    const int width = ElementWidth(element, pattern.wide, pattern.narrow);
     if (bar)
       glyph.bars[glyph.barCount++] = {static_cast<uint8_t>(x), static_cast<uint8_t>(width),
                                       layout.height};
@@ -51,9 +52,9 @@ constexpr Glyph BlankGlyph(int code, int advance, char text = 0) {
   return MakeGlyph(code, {}, {.lead = advance, .text = text});
 }
 
-constexpr int WidthOf(std::string_view elements, int wide = 0) {
+constexpr int WidthOf(std::string_view elements, int wide = 0, int narrow = 1) {
   int width = 0;
-  for (char element : elements) width += ElementWidth(element, wide);
+  for (char element : elements) width += ElementWidth(element, wide, narrow);
   return width;
 }
 

@@ -9,12 +9,17 @@
 namespace barfont::glyphs {
 namespace {
 
-constexpr int kWide = 3;  // wide:narrow 3:1
-constexpr int kGap = 1;
-constexpr int kQuietZone = 10;
+// A module is a quarter of a narrow element, so that wide:narrow is 2.25:1,
+// the least the standard allows. ":", "/", "." and "+" have three wide bars
+// and only narrow spaces; the wider the bars against the spaces, the sooner a
+// decoder gives up on them at camera resolution.
+constexpr int kNarrow = 4;
+constexpr int kWide = 9;
+constexpr int kGap = kNarrow;
+constexpr int kQuietZone = 10 * kNarrow;
 
 constexpr Glyph Char(char code, std::string_view elements, Layout layout = {.trail = kGap}) {
-  return MakeGlyph(code, {elements, FirstElement::kBar, kWide}, layout);
+  return MakeGlyph(code, {elements, FirstElement::kBar, kWide, kNarrow}, layout);
 }
 
 constexpr std::array<Glyph, 19> kGlyphs = SortedByCode(std::array<Glyph, 19>{
@@ -34,13 +39,14 @@ static_assert(CodesDistinct(kGlyphs));
 const Family kCodabarFamily = {
     .id = "codabar",
     .fontName = "barfont Codabar",
-    .barHeight = 40,
-    .guardHeight = 40,
+    .barHeight = 40 * kNarrow,
+    .guardHeight = 40 * kNarrow,
     .tallHeight = 0,
     .shortHeight = 0,
     .textHeight = 0,
     .leadingQuietZone = kQuietZone,
     .trailingQuietZone = kQuietZone,
+    .moduleMm = 0.33 / kNarrow,
     .glyphs = kGlyphs,
 };
 

@@ -73,6 +73,7 @@ const Family kCode128Family = {
     .textHeight = 0,
     .leadingQuietZone = kQuietZone,
     .trailingQuietZone = kQuietZone,
+    .moduleMm = 0.33,
     .glyphs = kGlyphs,
 };
 

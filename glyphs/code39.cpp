@@ -9,16 +9,20 @@
 namespace barfont::glyphs {
 namespace {
 
-constexpr int kWide = 3;        // wide:narrow 3:1, the most the standard allows
-constexpr int kGap = 1;         // inter-character gap, one narrow space
-constexpr int kQuietZone = 10;  // ten narrow modules each side
+// A module is half a narrow element, so that wide:narrow is 2.5:1, inside
+// the standard's 2.2 to 3.0. At 3:1 a wide space is three narrow bars, the
+// edge of what a decoder takes for one character of all-narrow bars ("$",
+// "/", "+", "%").
+constexpr int kNarrow = 2;
+constexpr int kWide = 5;
+constexpr int kGap = kNarrow;            // inter-character gap, one narrow space
+constexpr int kQuietZone = 10 * kNarrow;  // ten narrow elements each side
 
 // "!" opens and closes the symbol, so it cannot carry the leading quiet zone
-// (ten blank modules before the stop would end the symbol early for a
-// scanner). The FontString holds no blank before its start; the cell around
+// (a quiet zone before the stop would end the symbol early for a scanner). The FontString holds no blank before its start; the cell around
 // it, or the preview's page, gives it.
 constexpr Glyph Char(char code, std::string_view elements) {
-  return MakeGlyph(static_cast<unsigned char>(code), {elements, FirstElement::kBar, kWide},
+  return MakeGlyph(static_cast<unsigned char>(code), {elements, FirstElement::kBar, kWide, kNarrow},
                    {.trail = kGap});
 }
 
@@ -43,20 +47,21 @@ constexpr std::array<Glyph, 45> kGlyphs = SortedByCode(std::array<Glyph, 45>{
 });
 static_assert(kGlyphs.size() == 43 + 2, "43 characters, start/stop and the closing space");
 static_assert(CodesDistinct(kGlyphs));
-static_assert(WidthOf("nwnnwnwnn", kWide) + kGap == 16, "6 narrow + 3 wide + gap");
+static_assert(WidthOf("nwnnwnwnn", kWide, kNarrow) + kGap == 29, "6 narrow + 3 wide + gap");
 
 }  // namespace
 
 const Family kCode39Family = {
     .id = "code39",
     .fontName = "barfont Code 39",
-    .barHeight = 40,
-    .guardHeight = 40,
+    .barHeight = 40 * kNarrow,
+    .guardHeight = 40 * kNarrow,
     .tallHeight = 0,
     .shortHeight = 0,
     .textHeight = 0,
     .leadingQuietZone = kQuietZone,
     .trailingQuietZone = kQuietZone,
+    .moduleMm = 0.33 / kNarrow,
     .glyphs = kGlyphs,
 };
 

@@ -98,6 +98,7 @@ const Family kEanUpcFamily = {
     .textHeight = 9,
     .leadingQuietZone = kReadableModules,
     .trailingQuietZone = 7,
+    .moduleMm = 0.33,
     .glyphs = kGlyphs,
 };
 

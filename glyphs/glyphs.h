@@ -54,6 +54,7 @@ struct Family {
   // last one.
   int leadingQuietZone;
   int trailingQuietZone;
+  double moduleMm;  // printed width of a module: the preview's scale
   std::span<const Glyph> glyphs;  // ordered by code
 };
 
@@ -73,7 +74,7 @@ const Glyph* FindGlyph(const Family& family, uint8_t code);
 std::string GlyphsJson(const Family& family);
 
 // The barcode that `fontString` draws in the family's font, as an SVG
-// document with a module of 0.33 mm. Where the FontString itself holds less
+// document at the family's module width. Where the FontString itself holds less
 // blank than the symbology's quiet zone, the page adds the rest. Bytes
 // without a glyph are drawn as a gap of one module, so that they show.
 std::string SvgOf(const Family& family, std::string_view fontString);

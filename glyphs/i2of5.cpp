@@ -67,6 +67,7 @@ const Family kI2of5Family = {
     .textHeight = 0,
     .leadingQuietZone = kQuietZone,
     .trailingQuietZone = kQuietZone,
+    .moduleMm = 0.33,
     .glyphs = kGlyphs,
 };
 

@@ -61,6 +61,7 @@ const Family kMsiFamily = {
     .textHeight = 0,
     .leadingQuietZone = kQuietZone,
     .trailingQuietZone = kQuietZone,
+    .moduleMm = 0.33,
     .glyphs = kGlyphs,
 };
 

@@ -62,6 +62,7 @@ const Family kPostnetFamily = {
     .textHeight = 0,
     .leadingQuietZone = kQuietZone,
     .trailingQuietZone = kQuietZone,
+    .moduleMm = 25.4 / 88,
     .glyphs = kGlyphs,
 };
 

@@ -8,7 +8,6 @@
 namespace barfont::glyphs {
 namespace {
 
-constexpr double kModuleMm = 0.33;  // the EAN/UPC nominal module
 constexpr int kPageMargin = 4;      // above and below the symbol
 constexpr int kMissingModules = 8;  // the box that marks a byte with no glyph
 
@@ -51,8 +50,8 @@ std::string SvgOf(const Family& family, std::string_view fontString) {
   const auto top = [&](int above) { return kPageMargin + drawing - above; };
 
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(pageWidth * kModuleMm) +
-         "mm\" height=\"" + Number(pageHeight * kModuleMm) + "mm\" viewBox=\"0 0 " +
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(pageWidth * family.moduleMm) +
+         "mm\" height=\"" + Number(pageHeight * family.moduleMm) + "mm\" viewBox=\"0 0 " +
          std::to_string(pageWidth) + " " + std::to_string(pageHeight) + "\">\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n<g fill=\"#000\">\n";
   const auto rect = [&](int x, int y, int w, int h) {

@@ -139,4 +139,30 @@ TEST(Cli, ListHelpAndVersion) {
   EXPECT_EQ(Barfont({"--version"}).out.rfind("barfont ", 0), 0u);
 }
 
+TEST(Cli, GlyphsDumpsAFamily) {
+  const Outcome dump = Barfont({"--glyphs", "code128"});
+  EXPECT_EQ(dump.status, 0);
+  EXPECT_EQ(dump.out.rfind("{\n  \"family\": \"code128\",\n", 0), 0u) << dump.out;
+  // Value 0, bars and spaces 2 1 2 2 2 2, at byte 194.
+  EXPECT_NE(dump.out.find("{\"code\": 194, \"advance\": 11, \"bars\": [[0, 2, \"full\"], "
+                          "[3, 2, \"full\"], [7, 2, \"full\"]], \"text\": \"\"}"),
+            std::string::npos);
+  EXPECT_EQ(Barfont({"--glyphs", "code93"}).status, 2);
+  EXPECT_EQ(Barfont({"--glyphs"}).status, 2);
+}
+
+TEST(Cli, SvgDrawsTheFontString) {
+  const Outcome svg = Barfont({"--svg", "ean13", "1234567890128"});
+  EXPECT_EQ(svg.status, 0);
+  EXPECT_EQ(svg.out.rfind("<?xml", 0), 0u);
+  EXPECT_NE(svg.out.find(">1</text>"), std::string::npos) << "the readable leading digit";
+  EXPECT_NE(svg.out.find("</svg>\n"), std::string::npos);
+  // A refused EAN-8 input draws nothing; its message stays off the SVG stream.
+  const Outcome refused = Barfont({"--svg", "EAN8", "123"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(Barfont({"--svg", "code39"}).status, 2);
+  EXPECT_EQ(Barfont({"--svg", "code39", "a", "b"}).status, 2);
+}
+
 }  // namespace

@@ -1,0 +1,310 @@
+// FontStrings drawn from the glyph tables and read back by real decoders:
+// FontString -> SVG -> PNG (rsvg-convert) -> zbarimg and ZXing, whose text
+// must be the data; Postnet and MSI, which neither decoder reads, bar for bar
+// against zint. Exits with 77 (skipped) when a program is missing.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "addin/entry_points.h"
+#include "barfont/addin.h"
+#include "glyphs/glyphs.h"
+#include "tests/scan/symbologies.h"
+#include "tests/scan/tools.h"
+
+namespace barfont::scan {
+namespace {
+
+constexpr int kRandomPerSymbology = 200;
+// 192 dpi puts 2.5 pixels on a 0.33 mm module: about what a phone camera
+// makes of a label at arm's length.
+constexpr int kDpi = 192;
+constexpr int kJobs = 4;
+constexpr int kReportedFailures = 8;
+constexpr int kSkipped = 77;
+
+struct Tools {
+  std::string rsvgConvert, zbarimg, zint, zxingReader;
+};
+Tools gTools;
+std::filesystem::path gWorkDir;
+unsigned gSeed = 20261222;
+
+std::string Shown(const std::string& bytes) {
+  std::string out;
+  for (unsigned char c : bytes) {
+    if (c >= 32 && c < 127) {
+      out += char(c);
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "<%d>", c);
+      out += hex;
+    }
+  }
+  return "\"" + out + "\"";
+}
+
+std::string ShownSymbols(const std::vector<Symbol>& symbols) {
+  std::string out = symbols.empty() ? "nothing" : "";
+  for (const Symbol& symbol : symbols) out += (out.empty() ? "" : ", ") + symbol.type + " " + Shown(symbol.text);
+  return out;
+}
+
+std::string FontStringOf(EntryFunction entry, const std::string& input) {
+  char result[BARFONT_BUFFER_SIZE] = {};
+  entry(result, input.c_str());
+  return result;
+}
+
+struct PlacedBar {
+  int x, width;
+  glyphs::Height height;
+};
+
+// The bars a FontString draws, at their places from the first glyph's left.
+std::vector<PlacedBar> BarsOf(const glyphs::Family& family, const std::string& fontString) {
+  std::vector<PlacedBar> bars;
+  int x = 0;
+  for (char byte : fontString) {
+    const glyphs::Glyph* glyph = glyphs::FindGlyph(family, static_cast<uint8_t>(byte));
+    if (glyph == nullptr) return {};
+    for (const glyphs::Bar& bar : glyph->Bars()) bars.push_back({x + bar.x, bar.width, bar.height});
+    x += glyph->advance;
+  }
+  return bars;
+}
+
+bool AllBytesHaveGlyphs(const glyphs::Family& family, const std::string& fontString) {
+  for (char byte : fontString)
+    if (glyphs::FindGlyph(family, static_cast<uint8_t>(byte)) == nullptr) return false;
+  return true;
+}
+
+class Scan : public testing::TestWithParam<Symbology> {
+ protected:
+  void SetUp() override {
+    entry_ = FindEntryPoint(GetParam().entry);
+    if (entry_ == nullptr) GTEST_SKIP() << GetParam().entry << " is not built yet";
+    family_ = glyphs::FamilyOfFunction(GetParam().function);
+    ASSERT_NE(family_, nullptr);
+    dir_ = gWorkDir / GetParam().function;
+    std::filesystem::create_directories(dir_);
+  }
+
+  // Each case's FontString, drawn into an SVG file of its own.
+  std::vector<std::string> Draw(const std::vector<Case>& cases, std::vector<std::string>& fontStrings) {
+    std::vector<std::string> svgs;
+    for (size_t i = 0; i < cases.size(); ++i) {
+      fontStrings.push_back(FontStringOf(entry_, cases[i].input));
+      const std::string& fontString = fontStrings.back();
+      EXPECT_TRUE(!fontString.empty() && AllBytesHaveGlyphs(*family_, fontString))
+          << "input " << Shown(cases[i].input) << " gives " << Shown(fontString)
+          << ", which the font cannot draw";
+      const std::string svg = (dir_ / (std::to_string(i) + ".svg")).string();
+      std::ofstream(svg) << glyphs::SvgOf(*family_, fontString);
+      svgs.push_back(svg);
+    }
+    return svgs;
+  }
+
+  EntryFunction entry_ = nullptr;
+  const glyphs::Family* family_ = nullptr;
+  std::filesystem::path dir_;
+};
+
+std::vector<Case> CasesFor(const Symbology& symbology) {
+  std::mt19937 random(gSeed + std::hash<std::string>{}(symbology.function) % 1000);
+  return CasesOf(symbology, random, kRandomPerSymbology);
+}
+
+TEST_P(Scan, DecodersReadTheData) {
+  const Symbology& symbology = GetParam();
+  if (symbology.check != Check::kDecoders) GTEST_SKIP() << "no decoder reads " << symbology.function;
+  const std::vector<Case> cases = CasesFor(symbology);
+  std::vector<std::string> fontStrings;
+  const std::vector<std::string> svgs = Draw(cases, fontStrings);
+  ASSERT_TRUE(SvgsToPngs(gTools.rsvgConvert, svgs, kDpi, kJobs)) << "rsvg-convert failed";
+  std::vector<std::string> pngs;
+  for (const std::string& svg : svgs) pngs.push_back(svg.substr(0, svg.size() - 4) + ".png");
+
+  const std::optional<Decoded> zbar = DecodeWithZbar(gTools.zbarimg, symbology.zbarSettings, pngs);
+  const std::optional<Decoded> zxing = DecodeWithZxing(gTools.zxingReader, symbology.zxingOptions, pngs);
+  ASSERT_TRUE(zbar.has_value()) << "zbarimg failed";
+  ASSERT_TRUE(zxing.has_value()) << "the ZXing reader failed";
+
+  int zbarRead = 0, zxingRead = 0, zxingChecked = 0, reported = 0;
+  const auto report = [&](size_t i, const char* decoder, const std::string& expected,
+                          const std::vector<Symbol>& got) {
+    if (reported++ < kReportedFailures)
+      ADD_FAILURE() << symbology.function << " " << Shown(cases[i].input) << " -> "
+                    << Shown(fontStrings[i]) << ": " << decoder << " should read " << expected
+                    << ", read " << ShownSymbols(got) << " (" << pngs[i] << ")";
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const std::vector<Symbol>& byZbar = zbar->count(pngs[i]) ? zbar->at(pngs[i]) : std::vector<Symbol>{};
+    std::vector<Symbol> wanted = {{symbology.zbarType, c.zbar}};
+    if (!c.addOn.empty()) wanted.push_back({c.addOn.size() == 2 ? "EAN-2" : "EAN-5", c.addOn});
+    bool zbarOk = byZbar.size() == wanted.size();
+    for (const Symbol& want : wanted) {
+      bool found = false;
+      for (const Symbol& got : byZbar) found |= got.type == want.type && got.text == want.text;
+      zbarOk &= found;
+    }
+    if (zbarOk) ++zbarRead;
+    else report(i, "zbar", ShownSymbols(wanted), byZbar);
+
+    if (!c.zxingReads) continue;
+    ++zxingChecked;
+    const std::vector<Symbol>& byZxing = zxing->count(pngs[i]) ? zxing->at(pngs[i]) : std::vector<Symbol>{};
+    if (byZxing.size() == 1 && byZxing[0].type == symbology.zxingFormat && byZxing[0].text == c.zxing)
+      ++zxingRead;
+    else report(i, "ZXing", std::string(symbology.zxingFormat) + " " + Shown(c.zxing), byZxing);
+  }
+  std::printf("%-12s %4zu data: zbar read %d, ZXing read %d of %d", symbology.function,
+              cases.size(), zbarRead, zxingRead, zxingChecked);
+  if (zxingChecked < int(cases.size()))
+    std::printf(" (%zu below ZXing's fixed minimum length)", cases.size() - size_t(zxingChecked));
+  std::printf("\n");
+  EXPECT_EQ(zbarRead, int(cases.size()));
+  EXPECT_EQ(zxingRead, zxingChecked);
+}
+
+// zint's modules of a symbol of one row, without its trailing blank.
+std::string ZintModules(const std::vector<std::string>& rows) {
+  std::string modules = rows.empty() ? "" : rows.back();
+  modules.erase(modules.find_last_not_of('0') + 1);
+  return modules;
+}
+
+std::string ModulesOf(const std::vector<PlacedBar>& bars) {
+  if (bars.empty()) return "";
+  std::string modules(size_t(bars.back().x + bars.back().width - bars.front().x), '0');
+  for (const PlacedBar& bar : bars)
+    for (int m = 0; m < bar.width; ++m) modules[size_t(bar.x - bars.front().x + m)] = '1';
+  return modules;
+}
+
+// Postnet as bar classes ("T" tall, "S" short) at an even pitch, or "" when
+// the pitch is uneven.
+std::string PostnetClasses(const std::vector<PlacedBar>& bars) {
+  std::string classes;
+  for (size_t i = 0; i < bars.size(); ++i) {
+    if (i > 1 && bars[i].x - bars[i - 1].x != bars[1].x - bars[0].x) return "";
+    classes += bars[i].height == glyphs::Height::kTall ? 'T' : 'S';
+  }
+  return classes;
+}
+
+// zint draws Postnet in two rows: the top of the tall bars over all bars.
+std::string ZintPostnetClasses(const std::vector<std::string>& rows) {
+  if (rows.size() != 2) return "?";
+  std::vector<PlacedBar> bars;
+  for (size_t x = 0; x < rows[1].size(); ++x)
+    if (rows[1][x] == '1')
+      bars.push_back({int(x), 1, rows[0][x] == '1' ? glyphs::Height::kTall : glyphs::Height::kShort});
+  return PostnetClasses(bars);
+}
+
+TEST_P(Scan, BarsMatchZint) {
+  const Symbology& symbology = GetParam();
+  if (symbology.check != Check::kZintBars) GTEST_SKIP() << "decoders read " << symbology.function;
+  const std::vector<Case> cases = CasesFor(symbology);
+  int matched = 0, reported = 0, oddWithOtherCheck = 0, odd = 0;
+  for (const Case& c : cases) {
+    const std::string fontString = FontStringOf(entry_, c.input);
+    const std::vector<PlacedBar> bars = BarsOf(*family_, fontString);
+    const std::string digits = DigitsOf(c.input);
+    std::string ours, theirs;
+    bool same = false;
+    if (symbology.function == std::string("POSTNET")) {
+      ours = PostnetClasses(bars);
+      const auto rows = ZintRows(gTools.zint, {"-b", "40"}, digits);
+      theirs = rows ? ZintPostnetClasses(*rows) : "(zint failed)";
+      same = !ours.empty() && ours == theirs;
+    } else {
+      // zint's mod 10 check digit counts positions from the right; ours from
+      // the left. The two agree for an even number of digits.
+      ours = ModulesOf(bars);
+      const char check = fontString.size() >= 3 ? fontString[fontString.size() - 3] : '?';
+      const auto plain = ZintRows(gTools.zint, {"-b", "47", "--vers=0"}, digits + check);
+      theirs = plain ? ZintModules(*plain) : "(zint failed)";
+      same = !ours.empty() && ours == theirs;
+      const auto checked = ZintRows(gTools.zint, {"-b", "47", "--vers=1"}, digits);
+      const bool sameCheck = checked && ZintModules(*checked) == ours;
+      if (digits.size() % 2 == 0) {
+        same &= sameCheck;
+      } else {
+        ++odd;
+        oddWithOtherCheck += !sameCheck;
+      }
+    }
+    if (same) ++matched;
+    else if (reported++ < kReportedFailures)
+      ADD_FAILURE() << symbology.function << " " << Shown(c.input) << " -> " << Shown(fontString)
+                    << ": bars " << ours << ", zint " << theirs;
+  }
+  std::printf("%-12s %4zu data: %d bar for bar as zint", symbology.function, cases.size(), matched);
+  if (odd > 0)
+    std::printf(" (%d of %d odd-length data carry a check digit other than zint's)", oddWithOtherCheck, odd);
+  std::printf("\n");
+  EXPECT_EQ(matched, int(cases.size()));
+}
+
+// Listed, not decoded: what they give is not a whole symbol of the symbology.
+TEST_P(Scan, UnscannableByDesign) {
+  const std::vector<Unscannable> listed = UnscannableOf(GetParam());
+  if (listed.empty()) GTEST_SKIP() << "every FontString of " << GetParam().function << " is whole";
+  for (const Unscannable& u : listed) {
+    const std::string fontString = FontStringOf(entry_, u.input);
+    const bool partial = family_->id == "eanupc" &&
+                         std::count(fontString.begin(), fontString.end(), '(') < 2;
+    const bool frameAlone = fontString.size() == 3;  // start, stop, space
+    EXPECT_TRUE(partial || frameAlone || !AllBytesHaveGlyphs(*family_, fontString))
+        << Shown(u.input) << " gives " << Shown(fontString) << ", a whole symbol, but is listed: "
+        << u.reason;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFunctions, Scan, testing::ValuesIn(Symbologies()),
+                         [](const testing::TestParamInfo<Symbology>& param) {
+                           return std::string(param.param.function);
+                         });
+
+}  // namespace
+}  // namespace barfont::scan
+
+int main(int argc, char** argv) {
+  using barfont::scan::gTools;
+  testing::InitGoogleTest(&argc, argv);
+  gTools = {barfont::scan::FindProgram("rsvg-convert"), barfont::scan::FindProgram("zbarimg"),
+            barfont::scan::FindProgram("zint"), BARFONT_ZXING_READER};
+  std::string missing;
+  if (gTools.rsvgConvert.empty()) missing += " rsvg-convert (librsvg2-bin)";
+  if (gTools.zbarimg.empty()) missing += " zbarimg (zbar-tools)";
+  if (gTools.zint.empty()) missing += " zint (zint)";
+  if (gTools.zxingReader.empty()) missing += " the ZXing reader (libzxing-dev and libpng-dev at build time)";
+  if (!missing.empty()) {
+    std::printf("scan test skipped, missing:%s; scripts/deps installs them\n", missing.c_str());
+    return barfont::scan::kSkipped;
+  }
+  if (const char* seed = std::getenv("BARFONT_SCAN_SEED")) barfont::scan::gSeed = unsigned(std::atoi(seed));
+  std::printf("random data from seed %u (BARFONT_SCAN_SEED)\n", barfont::scan::gSeed);
+  char dir[] = "/tmp/barfont-scan-XXXXXX";
+  if (mkdtemp(dir) == nullptr) return 1;
+  barfont::scan::gWorkDir = dir;
+  const int status = RUN_ALL_TESTS();
+  // The images stay for a look when something failed.
+  if (status == 0) std::filesystem::remove_all(barfont::scan::gWorkDir);
+  else std::printf("images in %s\n", dir);
+  return status;
+}

@@ -1,0 +1,341 @@
+#include "tests/scan/symbologies.h"
+
+#include <string_view>
+
+namespace barfont::scan {
+namespace {
+
+constexpr std::string_view kCode39Set = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+constexpr std::string_view kCodabarData = "0123456789-$:/.+";
+
+// ZXing reads Interleaved 2 of 5 from 6 digits on and Codabar from 2 data
+// characters on, and has no setting for either.
+constexpr size_t kZxingItfMinimum = 6;
+constexpr size_t kZxingCodabarMinimum = 2;
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return text;
+}
+
+int Uniform(std::mt19937& random, int low, int high) {
+  return std::uniform_int_distribution<int>(low, high)(random);
+}
+
+std::string RandomOf(std::mt19937& random, std::string_view alphabet, int length) {
+  std::string text;
+  for (int i = 0; i < length; ++i)
+    text += alphabet[size_t(Uniform(random, 0, int(alphabet.size()) - 1))];
+  return text;
+}
+
+std::string RandomDigits(std::mt19937& random, int length) {
+  return RandomOf(random, "0123456789", length);
+}
+
+// Digits with a dash or space now and then, which the encoders drop.
+std::string Sprinkled(std::mt19937& random, const std::string& digits) {
+  std::string text;
+  for (char digit : digits) {
+    text += digit;
+    if (Uniform(random, 0, 9) == 0) text += Uniform(random, 0, 1) ? '-' : ' ';
+  }
+  return text;
+}
+
+Case Same(const std::string& input, const std::string& text) { return {input, text, text, "", true}; }
+
+// --- Code 39 ---------------------------------------------------------------
+
+Case Code39Case(const std::string& input) { return Same(input, Upper(Trimmed(input))); }
+
+Case Code39Mod43Case(const std::string& input) {
+  std::string kept;
+  for (char c : Upper(Trimmed(input)))
+    if (kCode39Set.find(c) != std::string_view::npos) kept += c;
+  return Same(input, kept + Mod43Char(kept));
+}
+
+// --- Code 128 --------------------------------------------------------------
+
+// FNC1 (byte 202) first in the symbol marks GS1 data: both decoders leave it
+// out of the text. Elsewhere ZXing reports it as GS (29); zbar leaves it out.
+Case Code128Case(const std::string& input) {
+  std::string zbar, zxing;
+  for (size_t i = 0; i < input.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(input[i]);
+    if (c == 202) {
+      if (i > 0) zxing += '\x1d';
+    } else if (c != 31 && c < 127) {
+      zbar += char(c);
+      zxing += char(c);
+    }
+  }
+  return {input, zbar, zxing, "", true};
+}
+
+// In set A the characters 96 to 126 stand for the controls 0 to 30.
+Case Code128ACase(const std::string& input) {
+  std::string text = Trimmed(input);
+  for (char& c : text)
+    if (c >= 96) c = char(c - 96);
+  return Same(input, text);
+}
+
+Case Code128BCase(const std::string& input) { return Same(input, Trimmed(input)); }
+
+Case Code128CCase(const std::string& input) {
+  std::string digits = DigitsOf(input);
+  if (digits.size() % 2) digits += '0';
+  return Same(input, digits);
+}
+
+// --- Interleaved 2 of 5, Codabar ---------------------------------------------
+
+Case ItfCase(const std::string& input, std::string digits) {
+  Case c = Same(input, digits);
+  c.zxingReads = digits.size() >= kZxingItfMinimum;
+  return c;
+}
+
+Case I2of5Case(const std::string& input) {
+  std::string digits = DigitsOf(input);
+  if (digits.size() % 2) digits.insert(0, "0");
+  return ItfCase(input, digits);
+}
+
+Case I2of5Mod10Case(const std::string& input) {
+  std::string digits = DigitsOf(input);
+  if (digits.size() % 2 == 0) digits.insert(0, "0");
+  return ItfCase(input, digits + Mod10Weighted31(digits));
+}
+
+Case CodabarCase(const std::string& input) {
+  std::string kept;
+  for (char c : input)
+    if (kCodabarData.find(c) != std::string_view::npos) kept += c;
+  Case c = Same(input, "A" + kept + "B");
+  c.zxingReads = kept.size() >= kZxingCodabarMinimum;
+  return c;
+}
+
+// --- EAN/UPC ---------------------------------------------------------------
+
+// `main` data digits (12 for EAN-13, 11 for UPC-A) and an add-on taken from
+// the typed digits as the encoders read them: a typed check digit, where
+// there is one, is dropped.
+Case EanCase(const std::string& input, size_t main) {
+  const std::string digits = DigitsOf(input);
+  std::string data = digits.substr(0, main), addOn;
+  const size_t rest = digits.size() - main;
+  if (rest == 2 || rest == 5) addOn = digits.substr(main);
+  if (rest == 3 || rest == 6) addOn = digits.substr(main + 1);
+  const std::string number = data + Mod10Weighted31(data);
+  return {input, number, addOn.empty() ? number : number + " " + addOn, addOn, true};
+}
+
+Case Ean13Case(const std::string& input) { return EanCase(input, 12); }
+Case UpcaCase(const std::string& input) { return EanCase(input, 11); }
+Case Ean8Case(const std::string& input) {
+  const std::string digits = DigitsOf(input);
+  return Same(input, digits + Mod10Weighted31(digits));
+}
+
+// --- Data ------------------------------------------------------------------
+
+struct Data {
+  Case (*expect)(const std::string&);
+  std::vector<std::string> table;
+  std::string (*random)(std::mt19937&);
+};
+
+// Never spaces alone: they trim to a symbol without data.
+std::string RandomCode39(std::mt19937& r) {
+  return RandomOf(r, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcxyz-.$/+%", 1) +
+         RandomOf(r, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcxyz-. $/+%", Uniform(r, 0, 29));
+}
+std::string RandomCode39Mod43(std::mt19937& r) {
+  return RandomOf(r, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcxyz-. $/+%#*&", Uniform(r, 1, 30));
+}
+
+// Printable text with runs of digits (set C) and controls (set A) between.
+std::string RandomCode128(std::mt19937& r) {
+  std::string text;
+  for (int parts = Uniform(r, 1, 5); parts > 0; --parts) {
+    switch (Uniform(r, 0, 3)) {
+      case 0: text += RandomDigits(r, Uniform(r, 1, 9)); break;
+      case 1: text += char(Uniform(r, 1, 30)); break;
+      default:
+        for (int n = Uniform(r, 1, 8); n > 0; --n) text += char(Uniform(r, 32, 126));
+    }
+  }
+  return text;
+}
+std::string RandomCode128A(std::mt19937& r) {
+  std::string text;
+  for (int n = Uniform(r, 1, 30); n > 0; --n) text += char(Uniform(r, 0, 5) ? Uniform(r, 32, 95) : Uniform(r, 97, 126));
+  return text;
+}
+std::string RandomCode128B(std::mt19937& r) {
+  std::string text;
+  for (int n = Uniform(r, 1, 30); n > 0; --n) text += char(Uniform(r, 32, 126));
+  return text;
+}
+std::string RandomCode128C(std::mt19937& r) { return Sprinkled(r, RandomDigits(r, Uniform(r, 1, 50))); }
+std::string RandomI2of5(std::mt19937& r) { return Sprinkled(r, RandomDigits(r, Uniform(r, 5, 40))); }
+std::string RandomI2of5Mod10(std::mt19937& r) { return Sprinkled(r, RandomDigits(r, Uniform(r, 5, 40))); }
+std::string RandomCodabar(std::mt19937& r) {
+  return RandomOf(r, "0123456789-$:/.+0123456789xAB ", Uniform(r, 1, 30));
+}
+std::string RandomPostnet(std::mt19937& r) {
+  static constexpr int kLengths[] = {5, 9, 11, 5, 9, 11, 1, 3, 20};
+  return Sprinkled(r, RandomDigits(r, kLengths[Uniform(r, 0, 8)]));
+}
+std::string RandomMsi(std::mt19937& r) { return Sprinkled(r, RandomDigits(r, Uniform(r, 1, 19))); }
+
+// Main digits, then no add-on, an add-on, or a typed check digit and one.
+std::string RandomEan(std::mt19937& r, int main) {
+  std::string digits = RandomDigits(r, main);
+  switch (Uniform(r, 0, 5)) {
+    case 0: digits += RandomDigits(r, 1); break;
+    case 1: digits += RandomDigits(r, 2); break;
+    case 2: digits += RandomDigits(r, 5); break;
+    case 3: digits += RandomDigits(r, 3); break;
+    case 4: digits += RandomDigits(r, 6); break;
+    default: break;
+  }
+  return Sprinkled(r, digits);
+}
+std::string RandomEan13(std::mt19937& r) { return RandomEan(r, 12); }
+std::string RandomUpca(std::mt19937& r) { return RandomEan(r, 11); }
+std::string RandomEan8(std::mt19937& r) { return Sprinkled(r, RandomDigits(r, 7)); }
+
+const Data& DataOf(const std::string& function) {
+  static const std::vector<std::pair<std::string, Data>> kData = {
+      {"CODE39", {Code39Case, {"abc 12", "CODE 39", "  HELLO  ", "-.$/+%", "0", "WIKIPEDIA"}, RandomCode39}},
+      {"CODE39MOD43",
+       {Code39Mod43Case, {"CODE 39", "a-b", "12#3", "Z3", "Z1", "#*5", "$/+%"}, RandomCode39Mod43}},
+      {"CODE128",
+       {Code128Case,
+        {"1234", "12345", "1234567", "123", "00", "\tA", "\x01" "a", "  ", " 1234",
+         "12  ab", "A\x7f" "B", "\t\t\t", "\xca" "0123", "\xca" "AB", "AB\xca" "CD", "Hello, World!",
+         "0000000000", "~}|{`_^"},
+        RandomCode128}},
+      {"CODE128A", {Code128ACase, {"ABC", " a b ", "a", "HELLO WORLD", "09:45", "_^]"}, RandomCode128A}},
+      {"CODE128B", {Code128BCase, {"ABC", " a b ", "HI", "AB", "AAA", "~{|}"}, RandomCode128B}},
+      {"CODE128C", {Code128CCase, {"123", "5", "00", "99", "A1", "1 2", "9595969798"}, RandomCode128C}},
+      {"I2OF5", {I2of5Case, {"1234", "123", "1-23", "  12 34  ", "9999", "94", "5", "123456", "9493949596979899"}, RandomI2of5}},
+      {"I2OF5MOD10", {I2of5Mod10Case, {"1234", "123", "7", "12345670", "ABC", "99999"}, RandomI2of5Mod10}},
+      {"CODABAR", {CodabarCase, {"12.50$", "A123B", "C12D", "  12 34  ", "1", "-$:/.+", "abc"}, RandomCodabar}},
+      {"POSTNET", {nullptr, {"12345", "12345-6789", "19", "12345678901", "0"}, RandomPostnet}},
+      {"MSI", {nullptr, {"1234", "123", "1526", "80523", "7", " 12-34 ", "0"}, RandomMsi}},
+      {"EAN8", {Ean8Case, {"1234567", "123-4567", " 1 2 3 4 5 6 7 ", "5512345", "9999999", "0000000"}, RandomEan8}},
+      {"EAN13",
+       {Ean13Case,
+        {"1234567890128", "123456789012", "1-234567-89012-8", "1234567890121", "123456789012 12",
+         "1234567890128 12", "123456789012-51234", "1234567890128 51234", "1234567890128999",
+         "012345678901", "512345678901", "999999999999 99", "000000000000 00000"},
+        RandomEan13}},
+      {"UPCA",
+       {UpcaCase,
+        {"12345678901", "123456789012", "1-23456-78901-2", "123456789015", "12345678901 12",
+         "12345678901-51234", "123456789012 51234", "123456789012345", "51234567890",
+         "00000000000", "99999999999 99"},
+        RandomUpca}},
+  };
+  for (const auto& [name, data] : kData)
+    if (name == function) return data;
+  static const Data kNone = {};
+  return kNone;
+}
+
+}  // namespace
+
+const std::vector<Symbology>& Symbologies() {
+  static const std::vector<std::string> kEan13Zbar = {"ean13.enable", "ean2.enable", "ean5.enable"};
+  static const std::vector<std::string> kUpcaZbar = {"ean13.enable", "upca.enable", "ean2.enable",
+                                                      "ean5.enable"};
+  static const std::vector<std::string> kItfZbar = {"i25.enable", "i25.min-length=2"};
+  static const std::vector<Symbology> kSymbologies = {
+      {"CODE39", "soCode39", Check::kDecoders, "CODE-39", {"code39.enable"}, "Code39", {"--formats", "Code39"}},
+      {"CODE39MOD43", "soCode39mod43", Check::kDecoders, "CODE-39", {"code39.enable"}, "Code39", {"--formats", "Code39"}},
+      {"CODE128", "soCode128", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
+      {"CODE128A", "soCode128A", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
+      {"CODE128B", "soCode128B", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
+      {"CODE128C", "soCode128C", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
+      {"I2OF5", "soI2of5", Check::kDecoders, "I2/5", kItfZbar, "ITF", {"--formats", "ITF"}},
+      {"I2OF5MOD10", "soI2of5mod10", Check::kDecoders, "I2/5", kItfZbar, "ITF", {"--formats", "ITF"}},
+      {"CODABAR", "soCodabar", Check::kDecoders, "Codabar", {"codabar.enable", "codabar.min-length=1"}, "Codabar",
+       {"--formats", "Codabar", "--codabar-start-end"}},
+      {"POSTNET", "soPostnet", Check::kZintBars, "", {}, "", {}},
+      {"MSI", "soMSI", Check::kZintBars, "", {}, "", {}},
+      {"EAN8", "soEAN8", Check::kDecoders, "EAN-8", {"ean8.enable"}, "EAN-8", {"--formats", "EAN-8"}},
+      {"EAN13", "soEAN13", Check::kDecoders, "EAN-13", kEan13Zbar, "EAN-13", {"--formats", "EAN-13", "--addons"}},
+      {"UPCA", "soUPCA", Check::kDecoders, "UPC-A", kUpcaZbar, "UPC-A", {"--formats", "UPC-A", "--addons"}},
+  };
+  return kSymbologies;
+}
+
+std::vector<Case> CasesOf(const Symbology& symbology, std::mt19937& random, int randomCount) {
+  const Data& data = DataOf(symbology.function);
+  std::vector<Case> cases;
+  const auto add = [&](const std::string& input) {
+    cases.push_back(data.expect ? data.expect(input) : Case{input, "", "", "", true});
+  };
+  for (const std::string& input : data.table) add(input);
+  for (int i = 0; i < randomCount && data.random; ++i) add(data.random(random));
+  return cases;
+}
+
+std::vector<Unscannable> UnscannableOf(const Symbology& symbology) {
+  const std::string function = symbology.function;
+  if (function == "CODE39")
+    return {{"   ", "no data: the frame alone"},
+            {"x*y", "\"*\" is no Code 39 character"},
+            {"a#b", "\"#\" is no Code 39 character"},
+            {"caf\xe9", "bytes above 127 are no Code 39 characters"}};
+  if (function == "I2OF5") return {{"ABC", "no digits: the frame alone"}};
+  if (function == "EAN13")
+    return {{"123", "fewer than 12 digits give a partial symbol"},
+            {"1234567", "fewer than 12 digits give a partial symbol"},
+            {"12345678901", "fewer than 12 digits give a partial symbol"}};
+  if (function == "UPCA")
+    return {{"1", "fewer than 11 digits give a partial symbol"},
+            {"12345", "fewer than 11 digits give a partial symbol"},
+            {"abc", "no digits give a partial symbol"}};
+  return {};
+}
+
+std::string DigitsOf(const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if (c >= '0' && c <= '9') digits += c;
+  return digits;
+}
+
+char Mod43Char(const std::string& code39Text) {
+  size_t sum = 0;
+  for (char c : code39Text) sum += kCode39Set.find(c);
+  return kCode39Set[sum % 43];
+}
+
+char Mod10Weighted31(const std::string& digits) {
+  int sum = 0, weight = 3;
+  for (size_t i = digits.size(); i-- > 0; weight = 4 - weight) sum += (digits[i] - '0') * weight;
+  return char('0' + (10 - sum % 10) % 10);
+}
+
+char PostnetCheck(const std::string& digits) {
+  int sum = 0;
+  for (char digit : digits) sum += digit - '0';
+  return char('0' + (10 - sum % 10) % 10);
+}
+
+}  // namespace barfont::scan

@@ -1,0 +1,59 @@
+// What each worksheet function's barcode must scan as: the test's own reading
+// of the symbologies, written apart from the encoders, and the data it feeds
+// them: a table of chosen cases and random data.
+#pragma once
+
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace barfont::scan {
+
+struct Case {
+  std::string input;  // the cell's text (8-bit)
+  std::string zbar;   // the main symbol's text as zbar reports it
+  std::string zxing;  // the whole text as the ZXing reader reports it
+  std::string addOn;  // the EAN-2 or EAN-5 digits zbar reports apart, or ""
+  bool zxingReads = true;  // false below ZXing's fixed minimum length
+};
+
+// A FontString no scanner can read, and why.
+struct Unscannable {
+  std::string input;
+  const char* reason;
+};
+
+enum class Check { kDecoders, kZintBars };
+
+struct Symbology {
+  const char* function;  // host name
+  const char* entry;     // exported entry point
+  Check check;
+  const char* zbarType;
+  std::vector<std::string> zbarSettings;
+  const char* zxingFormat;
+  std::vector<std::string> zxingOptions;
+};
+
+const std::vector<Symbology>& Symbologies();
+
+// For test names and messages.
+inline void PrintTo(const Symbology& symbology, std::ostream* out) { *out << symbology.function; }
+
+// The chosen cases of a function followed by `randomCount` random ones.
+std::vector<Case> CasesOf(const Symbology& symbology, std::mt19937& random, int randomCount);
+
+// Inputs whose FontStrings are incomplete or hold characters the symbology
+// cannot draw, by design.
+std::vector<Unscannable> UnscannableOf(const Symbology& symbology);
+
+// The digits of a text, in order.
+std::string DigitsOf(const std::string& text);
+
+// Check digits, computed here from the symbology standards.
+char Mod43Char(const std::string& code39Text);
+char Mod10Weighted31(const std::string& digits);  // I2of5, EAN/UPC: 3 on the last digit
+char PostnetCheck(const std::string& digits);
+
+}  // namespace barfont::scan

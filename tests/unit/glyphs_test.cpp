@@ -1,0 +1,93 @@
+// The glyph tables against the rules the font build relies on, and the
+// preview's quiet zones.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "glyphs/glyphs.h"
+
+namespace barfont::glyphs {
+namespace {
+
+TEST(Glyphs, EveryGlyphKeepsTheFontBuildsRules) {
+  for (const Family* family : Families()) {
+    SCOPED_TRACE(std::string(family->id));
+    int previous = 31;
+    for (const Glyph& glyph : family->glyphs) {
+      SCOPED_TRACE(glyph.code);
+      EXPECT_GT(glyph.code, previous) << "glyphs in code order, each code once";
+      previous = glyph.code;
+      int end = 0;
+      for (const Bar& bar : glyph.Bars()) {
+        EXPECT_GT(bar.width, 0);
+        if (glyph.Bars().data() != &bar) {
+          EXPECT_GT(bar.x, end) << "bars in order, none touching or overlapping the one before";
+        }
+        end = bar.x + bar.width;
+        if (bar.height == Height::kTall || bar.height == Height::kShort) {
+          EXPECT_GT(family->tallHeight, 0);
+        }
+        if (bar.height == Height::kGuard) {
+          EXPECT_GT(family->guardHeight, family->barHeight);
+        }
+      }
+      EXPECT_LE(end, glyph.advance);
+      EXPECT_TRUE(glyph.text == 0 || (glyph.text >= '0' && glyph.text <= '9'));
+      if (glyph.text != 0) {
+        EXPECT_GT(family->textHeight, 0);
+      }
+    }
+    const Glyph* space = FindGlyph(*family, ' ');
+    ASSERT_NE(space, nullptr) << "the closing space";
+    EXPECT_EQ(space->barCount, 0);
+    EXPECT_GE(family->guardHeight, family->barHeight);
+    EXPECT_LE(family->guardHeight, family->barHeight + family->textHeight);
+  }
+}
+
+TEST(Glyphs, EveryFunctionHasItsFamily) {
+  for (const char* function : {"CODE39", "code39mod43", "CODE128", "CODE128A", "CODE128B",
+                               "CODE128C", "CODABAR", "I2OF5", "I2OF5MOD10", "POSTNET", "EAN8",
+                               "EAN13", "UPCA", "MSI"})
+    EXPECT_NE(FamilyOfFunction(function), nullptr) << function;
+  EXPECT_EQ(FamilyOfFunction("CODE93"), nullptr);
+  EXPECT_EQ(FamilyOfFunction("EAN13")->id, "eanupc");
+}
+
+// The preview's page width, in modules, from its viewBox.
+int PageWidth(const std::string& svg) {
+  const size_t at = svg.find("viewBox=\"0 0 ");
+  return at == std::string::npos ? -1 : std::stoi(svg.substr(at + 13));
+}
+
+int Advances(const Family& family, const std::string& fontString) {
+  int width = 0;
+  for (char byte : fontString) width += FindGlyph(family, static_cast<uint8_t>(byte))->advance;
+  return width;
+}
+
+// The page adds only the quiet zone the FontString does not draw itself.
+TEST(Svg, PageAddsTheQuietZoneTheFontStringLacks) {
+  const Family& ean = *FindFamily("eanupc");
+  const std::string ean13 = "V(23E5GH*STKLMS( ";  // the readable digit stands in the quiet zone
+  EXPECT_EQ(PageWidth(SvgOf(ean, ean13)), Advances(ean, ean13));
+  const std::string ean8 = "(1234*PQRK( ";  // nothing before the guard
+  EXPECT_EQ(PageWidth(SvgOf(ean, ean8)), ean.leadingQuietZone + Advances(ean, ean8));
+  const Family& code128 = *FindFamily("code128");
+  const std::string hi = "\xcc" "HI4\xce ";
+  EXPECT_EQ(PageWidth(SvgOf(code128, hi)), Advances(code128, hi));
+  const Family& code39 = *FindFamily("code39");
+  EXPECT_EQ(PageWidth(SvgOf(code39, "!A! ")), code39.leadingQuietZone + Advances(code39, "!A! "));
+}
+
+TEST(Svg, ShowsReadableDigitsAndMarksBytesWithoutGlyph) {
+  const std::string ean13 = SvgOf(*FindFamily("eanupc"), "V(23E5GH*STKLMS( ");
+  EXPECT_NE(ean13.find(">1</text>"), std::string::npos);
+  EXPECT_NE(ean13.find(">8</text>"), std::string::npos);  // the check digit, set C "S"
+  const std::string code39 = SvgOf(*FindFamily("code39"), "!X*Y! ");
+  EXPECT_NE(code39.find("stroke=\"#c00\""), std::string::npos);
+  EXPECT_EQ(SvgOf(*FindFamily("code39"), "!XY! ").find("stroke="), std::string::npos);
+}
+
+}  // namespace
+}  // namespace barfont::glyphs
