@@ -8,7 +8,8 @@ usage: build_font.py --barfont PATH --family ID --version X.Y.Z --output FILE.tt
 Each listed glyph sits at the code point of its byte (U+0020 to U+00FF), so
 that a FontString read as Latin-1 text draws its barcode. Every coordinate is
 a whole number of modules times UNITS_PER_MODULE, so advances are whole
-modules and the bars of neighbouring glyphs meet exactly.
+modules and the bars of neighbouring glyphs meet exactly. The full bar (for
+Postnet the tall bar) is one em high, so the font size is the bar height.
 """
 
 import argparse
@@ -23,8 +24,6 @@ from fontTools.pens.ttGlyphPen import TTGlyphPen
 sys.dont_write_bytecode = True
 import digits  # noqa: E402  (beside this script)
 
-UNITS_PER_EM = 1000
-# A module is 1/40 em: at a font size of S points a module is S/40 points wide.
 UNITS_PER_MODULE = 25
 # Blank modules above the tallest bar and below the baseline, so that
 # barcodes in neighbouring lines stay apart.
@@ -173,7 +172,13 @@ def build(geometry, version, output):
     ascent = top + LINE_MARGIN_MODULES * unit
     descent = LINE_MARGIN_MODULES * unit
 
-    builder = FontBuilder(UNITS_PER_EM, isTTF=True)
+    # One em is the full bar: at a font size of S points a module is
+    # S / bar_height points wide.
+    units_per_em = geometry["bar_height"] * unit
+    if not 16 <= units_per_em <= 16384:
+        raise GeometryError(f"a bar height of {geometry['bar_height']} modules gives "
+                            f"{units_per_em} units per em")
+    builder = FontBuilder(units_per_em, isTTF=True)
     builder.setupGlyphOrder(order)
     builder.setupCharacterMap({code: names[code] for code in codes})
     builder.setupGlyf(glyphs)

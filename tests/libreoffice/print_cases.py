@@ -9,6 +9,13 @@ where a symbol is "TYPE:text" as the decoder reports it, or
 for the symbologies no decoder reads, whose printed bars must match zint's.
 """
 
+# The font size is the height of a full bar (Postnet: of a tall bar). A
+# narrow element is 1/40 of it (1/60 for EAN/UPC), so these sizes print
+# narrow elements of 0.8 pt (0.28 mm); Postnet at 9 pt has its standard bars,
+# 1/8 inch tall at 22 to the inch.
+FONT_SIZES = {"code39": 32, "code128": 32, "i2of5": 32, "codabar": 32, "msi": 32,
+              "eanupc": 48, "postnet": 9}
+
 _CODE128 = (["code128.enable"], ["--formats", "Code128"])
 _ITF = (["i25.enable", "i25.min-length=2"], ["--formats", "ITF"])
 _EAN = ["ean13.enable", "upca.enable", "ean8.enable", "ean2.enable", "ean5.enable"]

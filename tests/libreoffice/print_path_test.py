@@ -22,8 +22,8 @@ import time
 sys.dont_write_bytecode = True
 
 SKIP = 77
-FONT_SIZE_PT = 30
 DPI = 300
+MARGIN_PT = 20
 
 
 def decoded_by_zbar(settings, png):
@@ -43,35 +43,12 @@ def decoded_by_zxing(reader, options, png):
     return sorted(symbols)
 
 
-def read_pgm(path):
-    with open(path, "rb") as image:
-        data = image.read()
-    fields = []
-    position = 0
-    while len(fields) < 4:
-        while data[position:position + 1].isspace():
-            position += 1
-        if data[position:position + 1] == b"#":
-            position = data.index(b"\n", position)
-            continue
-        end = position
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[position:end])
-        position = end
-    assert fields[0] == b"P5" and fields[3] == b"255", f"{path}: not an 8-bit PGM"
-    width, height = int(fields[1]), int(fields[2])
-    pixels = data[position + 1:position + 1 + width * height]
-    return width, height, pixels
-
-
-def dark_columns(width, height, pixels, row):
-    line = pixels[row * width:(row + 1) * width]
-    return [value < 128 for value in line]
+def dark_flags(width, pixels, row):
+    return [value < 128 for value in pixels[row * width:(row + 1) * width]]
 
 
 def runs_of(flags):
-    """(dark?, length) for each run, from the first dark pixel to the last."""
+    """[dark?, length] of each run, from the first dark pixel to the last."""
     first = flags.index(True)
     last = len(flags) - 1 - flags[::-1].index(True)
     runs = []
@@ -93,22 +70,15 @@ def zint_rows(options, data):
     return rows
 
 
-def trimmed_modules(bits):
-    return bits[:bits.rindex("1") + 1]
-
-
-def printed_msi(pgm):
-    """The printed bars as modules ('1' dark), read along the middle row."""
-    width, height, pixels = read_pgm(pgm)
-    rows = [r for r in range(height) if any(dark_columns(width, height, pixels, r))]
-    middle = (rows[0] + rows[-1]) // 2
-    return dark_columns(width, height, pixels, middle), rows
-
-
 def msi_matches(pgm, zint_bits):
-    flags, _ = printed_msi(pgm)
-    runs = runs_of(flags)
-    expected = trimmed_modules(zint_bits)
+    """The printed bars as modules ('1' dark), read along the middle row,
+    against zint's."""
+    from print_sheet import dark_box, read_pgm
+
+    width, _, pixels = read_pgm(pgm)
+    _, top, _, bottom = dark_box(pgm)
+    runs = runs_of(dark_flags(width, pixels, (top + bottom) // 2))
+    expected = zint_bits[:zint_bits.rindex("1") + 1]
     module = sum(length for _, length in runs) / len(expected)
     printed = "".join(("1" if dark else "0") * max(1, round(length / module))
                       for dark, length in runs)
@@ -118,13 +88,13 @@ def msi_matches(pgm, zint_bits):
 def postnet_matches(pgm, zint):
     """Tall ('T') and short ('S') bars, left to right, against zint's two rows:
     the tops of the tall bars over all the bars."""
-    width, height, pixels = read_pgm(pgm)
-    rows = [r for r in range(height) if any(dark_columns(width, height, pixels, r))]
-    bottom = rows[-1]
-    flags = dark_columns(width, height, pixels, bottom - 1)
-    classes = []
+    from print_sheet import dark_box, read_pgm
+
+    width, _, pixels = read_pgm(pgm)
+    _, top, _, bottom = dark_box(pgm)
     heights = []
     x = 0
+    flags = dark_flags(width, pixels, bottom - 1)
     while x < width:
         if not flags[x]:
             x += 1
@@ -133,15 +103,14 @@ def postnet_matches(pgm, zint):
         while x < width and flags[x]:
             x += 1
         centre = (start + x) // 2
-        top = bottom
-        while top > 0 and pixels[(top - 1) * width + centre] < 128:
-            top -= 1
-        heights.append(bottom - top + 1)
-    tallest = max(heights)
-    classes = "".join("T" if h > tallest * 0.7 else "S" for h in heights)
+        y = bottom - 1
+        while y > top and pixels[(y - 1) * width + centre] < 128:
+            y -= 1
+        heights.append(bottom - y)
+    printed = "".join("T" if h > max(heights) * 0.7 else "S" for h in heights)
     tops, bars = zint
     expected = "".join("T" if tops[i] == "1" else "S" for i, bit in enumerate(bars) if bit == "1")
-    return classes == expected, classes, expected
+    return printed == expected, printed, expected
 
 
 def exported_entry_points(library):
@@ -164,7 +133,7 @@ def main(argv):
               "install python3-uno (scripts/deps)")
         return SKIP
     from calc_session import CalcSession, find_soffice
-    from print_cases import ROWS
+    from print_cases import FONT_SIZES, ROWS
     import print_sheet
 
     soffice = find_soffice()
@@ -196,7 +165,7 @@ def main(argv):
     try:
         session.start()
         doc = session.new_spreadsheet()
-        sheet, _ = print_sheet.fill_sheet(doc, [row[:3] for row in rows], names, FONT_SIZE_PT,
+        sheet, _ = print_sheet.fill_sheet(doc, [row[:3] for row in rows], names, FONT_SIZES,
                                           label_column=None, fonts_dir=fonts_dir)
         print_sheet.plain_pages(doc)
         # Only the formulas are printed, one to a page.
@@ -215,25 +184,42 @@ def main(argv):
         if family.replace(" ", "") not in fonts_in_pdf.replace(" ", ""):
             failures.append(f"the PDF does not embed {family}:\n{fonts_in_pdf}")
 
-    pngs = print_sheet.rasterise(pdf, os.path.join(work, "page"), DPI)
-    pgms = print_sheet.rasterise(pdf, os.path.join(work, "gray"), DPI, "pgm")
-    if len(pngs) != len(rows):
-        failures.append(f"{len(pngs)} pages for {len(rows)} barcodes")
-    for (function, text, _, check), png, pgm in zip(rows, pngs, pgms):
+    boxes = print_sheet.printed_boxes(pdf, work)
+    if len(boxes) != len(rows):
+        failures.append(f"{len(boxes)} pages for {len(rows)} barcodes")
+    for page, ((function, text, _, check), box) in enumerate(zip(rows, boxes), start=1):
         what = f"{function}({text!r})"
+        if box is None:
+            failures.append(f"{what}: page {page} is blank")
+            continue
+        # The decoders get the barcode with white around it, not the whole
+        # page: ZXing 1.4 aborts on some pages of linear symbols.
+        image = os.path.join(work, f"page{page:02}")
         if check[0] == "decode":
             _, zbar_settings, zbar_expected, zxing_options, zxing_expected = check
+            png = print_sheet.rasterise(pdf, page, box, DPI, MARGIN_PT, image)
             got = decoded_by_zbar(zbar_settings, png)
             status = "zbar " + ("ok" if got == sorted(zbar_expected) else "FAIL")
             if got != sorted(zbar_expected):
                 failures.append(f"{what}: zbarimg read {got}, expected {zbar_expected}")
             if reader:
                 got = decoded_by_zxing(reader, zxing_options, png)
-                status += ", ZXing " + ("ok" if got == sorted(zxing_expected) else "FAIL")
-                if got != sorted(zxing_expected):
+                accepted = [sorted(zxing_expected)]
+                if function == "UPCA" and " " in zxing_expected[0]:
+                    # ZXing looks for an add-on at most 3.5 guard widths (10.5
+                    # modules) after the symbol; UPC-A's stands 11 modules
+                    # after it, behind the readable check digit, within the
+                    # 7 to 12 that the standard allows. ZXing finds it or not
+                    # as the pixels round.
+                    accepted.append([zxing_expected[0].split(" ")[0]])
+                status += ", ZXing " + ("ok" if got in accepted else "FAIL")
+                if got != accepted[0] and got in accepted:
+                    status += " (without the add-on)"
+                if got not in accepted:
                     failures.append(f"{what}: ZXing read {got}, expected {zxing_expected}")
         else:
             _, options, data = check
+            pgm = print_sheet.rasterise(pdf, page, box, DPI, MARGIN_PT, image, "pgm")
             zint = zint_rows(options, data)
             if function == "POSTNET":
                 same, printed, expected = postnet_matches(pgm, zint)

@@ -60,10 +60,10 @@ def row_height(fonts_dir, family, font_size):
     return max(math.ceil(points * 2540 / 72) + 50, MIN_ROW_HEIGHT)
 
 
-def fill_sheet(doc, rows, names, font_size, label_column, fonts_dir):
+def fill_sheet(doc, rows, names, font_sizes, label_column, fonts_dir):
     """Writes one row per (function, input, family): the input in column A, the
-    formula beside it in its font, and, with `label_column`, the formula's
-    text after it. Gives the cell address of each formula."""
+    formula beside it in its font at the family's size (points), and, with
+    `label_column`, a label after it. Gives the cell address of each formula."""
     sheet = doc.Sheets.getByIndex(0)
     formula_column = 1
     addresses = []
@@ -74,7 +74,7 @@ def fill_sheet(doc, rows, names, font_size, label_column, fonts_dir):
         # Typed as a user types it: only then does Calc find the add-in's name.
         cell.FormulaLocal = f"={function}(A{row + 1})"
         cell.CharFontName = names[family]
-        cell.CharHeight = font_size
+        cell.CharHeight = font_sizes[family]
         cell.VertJustify = 2  # centred
         if label_column:
             label = sheet.getCellByPosition(label_column, row)
@@ -88,7 +88,7 @@ def fill_sheet(doc, rows, names, font_size, label_column, fonts_dir):
     # given the line height of its barcode font.
     sheet_rows = sheet.getRows()
     for row, (_, _, family) in enumerate(rows):
-        sheet_rows.getByIndex(row).Height = row_height(fonts_dir, family, font_size)
+        sheet_rows.getByIndex(row).Height = row_height(fonts_dir, family, font_sizes[family])
     return sheet, addresses
 
 
@@ -120,16 +120,65 @@ def export_pdf(doc, pdf_path):
                    (_property("FilterName", "calc_pdf_Export"),))
 
 
-def rasterise(pdf_path, prefix, dpi, extension="png"):
-    """One grey image file per page (PNG, or PGM), in page order."""
-    command = ["pdftoppm", "-r", str(dpi), "-gray"] + (["-png"] if extension == "png" else [])
-    subprocess.run(command + [pdf_path, prefix], check=True, timeout=120,
-                   capture_output=True)
-    folder, stem = os.path.split(prefix)
-    pages = sorted((f for f in os.listdir(folder or ".")
-                    if f.startswith(stem + "-") and f.endswith("." + extension)),
-                   key=lambda f: int(f[len(stem) + 1:-len(extension) - 1]))
-    return [os.path.join(folder, f) for f in pages]
+def read_pgm(path):
+    """Width, height and the bytes of an 8-bit PGM (P5) image."""
+    with open(path, "rb") as image:
+        data = image.read()
+    fields, position = [], 0
+    while len(fields) < 4:
+        while data[position:position + 1].isspace():
+            position += 1
+        if data[position:position + 1] == b"#":
+            position = data.index(b"\n", position)
+            continue
+        end = position
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[position:end])
+        position = end
+    if fields[0] != b"P5" or fields[3] != b"255":
+        raise ValueError(f"{path}: not an 8-bit PGM")
+    width, height = int(fields[1]), int(fields[2])
+    return width, height, data[position + 1:position + 1 + width * height]
+
+
+_DARK = bytes(1 if value < 128 else 0 for value in range(256))
+
+
+def dark_box(pgm):
+    """Left, top, right and bottom (exclusive) of the dark pixels, or None."""
+    width, height, pixels = read_pgm(pgm)
+    dark = pixels.translate(_DARK)
+    rows = [y for y in range(height) if 1 in dark[y * width:(y + 1) * width]]
+    if not rows:
+        return None
+    columns = [x for x in range(width) if 1 in dark[x::width]]
+    return columns[0], rows[0], columns[-1] + 1, rows[-1] + 1
+
+
+def printed_boxes(pdf_path, folder):
+    """For each page, the box around what is printed on it, in points (None
+    for a blank page)."""
+    prefix = os.path.join(folder, "points")
+    subprocess.run(["pdftoppm", "-r", "72", "-gray", pdf_path, prefix], check=True,
+                   timeout=120, capture_output=True)
+    pages = sorted(f for f in os.listdir(folder) if f.startswith("points-"))
+    return [dark_box(os.path.join(folder, f)) for f in pages]
+
+
+def rasterise(pdf_path, page, box, dpi, margin, output, extension="png"):
+    """Page `page` (from 1) at `dpi`, grey, cut to `box` (points) widened by
+    `margin` points on every side; a PNG or a PGM. Gives the file's path."""
+    scale = dpi / 72
+    left, top = max(box[0] - margin, 0), max(box[1] - margin, 0)
+    width, height = box[2] + margin - left, box[3] + margin - top
+    command = ["pdftoppm", "-r", str(dpi), "-gray", "-f", str(page), "-l", str(page),
+               "-singlefile", "-x", str(int(left * scale)), "-y", str(int(top * scale)),
+               "-W", str(int(width * scale)), "-H", str(int(height * scale))]
+    if extension == "png":
+        command.append("-png")
+    subprocess.run(command + [pdf_path, output], check=True, timeout=120, capture_output=True)
+    return f"{output}.{extension}"
 
 
 def embedded_fonts(pdf_path):

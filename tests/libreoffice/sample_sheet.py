@@ -13,7 +13,8 @@ import tempfile
 
 sys.dont_write_bytecode = True
 
-FONT_SIZE_PT = 16
+# Half the print-path test's sizes.
+SCALE = 0.5
 DPI = 110
 MARGIN_PX = 12
 
@@ -35,7 +36,7 @@ def main(argv):
         return 2
     library, cli, fonts_dir, output = (os.path.abspath(a) for a in argv[1:5])
     from calc_session import CalcSession, find_soffice
-    from print_cases import ROWS
+    from print_cases import FONT_SIZES, ROWS
     import print_sheet
 
     soffice = find_soffice()
@@ -50,7 +51,8 @@ def main(argv):
     try:
         session.start()
         doc = session.new_spreadsheet()
-        print_sheet.fill_sheet(doc, rows, names, FONT_SIZE_PT, label_column=2, fonts_dir=fonts_dir)
+        sizes = {family: size * SCALE for family, size in FONT_SIZES.items()}
+        print_sheet.fill_sheet(doc, rows, names, sizes, label_column=2, fonts_dir=fonts_dir)
         print_sheet.plain_pages(doc, landscape=True)
         pdf = os.path.join(work, "sheet.pdf")
         print_sheet.export_pdf(doc, pdf)
