@@ -23,6 +23,9 @@ sys.dont_write_bytecode = True
 
 SKIP = 77
 DPI = 300
+# Each barcode at the sizes of print_cases and at three quarters of them,
+# where a module is 2.5 pixels and most bar edges fall inside a pixel.
+SCALES = (1, 0.75)
 MARGIN_PT = 20
 
 
@@ -152,7 +155,9 @@ def main(argv):
         missing.append("ZXing: the ZXing reader is not built (needs libzxing-dev and libpng-dev)")
 
     exported = exported_entry_points(library)
-    rows = [row for row in ROWS if row[0] in exported]
+    rows = [(function, text, family, check, FONT_SIZES[family] * scale)
+            for scale in SCALES for function, text, family, check in ROWS
+            if function in exported]
     for function in sorted({row[0] for row in ROWS} - exported):
         print(f"skipped: {function}: the library does not export it yet")
     names = print_sheet.font_names(cli, [row[2] for row in rows])
@@ -165,7 +170,7 @@ def main(argv):
     try:
         session.start()
         doc = session.new_spreadsheet()
-        sheet, _ = print_sheet.fill_sheet(doc, [row[:3] for row in rows], names, FONT_SIZES,
+        sheet, _ = print_sheet.fill_sheet(doc, [row[:3] + row[4:] for row in rows], names,
                                           label_column=None, fonts_dir=fonts_dir)
         print_sheet.plain_pages(doc)
         # Only the formulas are printed, one to a page.
@@ -187,8 +192,8 @@ def main(argv):
     boxes = print_sheet.printed_boxes(pdf, work)
     if len(boxes) != len(rows):
         failures.append(f"{len(boxes)} pages for {len(rows)} barcodes")
-    for page, ((function, text, _, check), box) in enumerate(zip(rows, boxes), start=1):
-        what = f"{function}({text!r})"
+    for page, ((function, text, _, check, size), box) in enumerate(zip(rows, boxes), start=1):
+        what = f"{function}({text!r}) at {size:g} pt"
         if box is None:
             failures.append(f"{what}: page {page} is blank")
             continue
@@ -228,7 +233,7 @@ def main(argv):
             status = "bars as zint's" if same else "FAIL"
             if not same:
                 failures.append(f"{what}: printed bars {printed}, zint {expected}")
-        print(f"{what:32} {status}")
+        print(f"{what:44} {status}")
     if failures:
         print(f"the PDF and its pages are kept in {work}")
     else:

@@ -60,21 +60,21 @@ def row_height(fonts_dir, family, font_size):
     return max(math.ceil(points * 2540 / 72) + 50, MIN_ROW_HEIGHT)
 
 
-def fill_sheet(doc, rows, names, font_sizes, label_column, fonts_dir):
-    """Writes one row per (function, input, family): the input in column A, the
-    formula beside it in its font at the family's size (points), and, with
+def fill_sheet(doc, rows, names, label_column, fonts_dir):
+    """Writes one row per (function, input, family, font size in points): the
+    input in column A, the formula beside it in its font, and, with
     `label_column`, a label after it. Gives the cell address of each formula."""
     sheet = doc.Sheets.getByIndex(0)
     formula_column = 1
     addresses = []
-    for row, (function, text, family) in enumerate(rows):
+    for row, (function, text, family, size) in enumerate(rows):
         source = sheet.getCellByPosition(0, row)
         source.setString(text)
         cell = sheet.getCellByPosition(formula_column, row)
         # Typed as a user types it: only then does Calc find the add-in's name.
         cell.FormulaLocal = f"={function}(A{row + 1})"
         cell.CharFontName = names[family]
-        cell.CharHeight = font_sizes[family]
+        cell.CharHeight = size
         cell.VertJustify = 2  # centred
         if label_column:
             label = sheet.getCellByPosition(label_column, row)
@@ -87,8 +87,8 @@ def fill_sheet(doc, rows, names, font_sizes, label_column, fonts_dir):
     # Headless Calc sizes every row as for its default font, so each row is
     # given the line height of its barcode font.
     sheet_rows = sheet.getRows()
-    for row, (_, _, family) in enumerate(rows):
-        sheet_rows.getByIndex(row).Height = row_height(fonts_dir, family, font_sizes[family])
+    for row, (_, _, family, size) in enumerate(rows):
+        sheet_rows.getByIndex(row).Height = row_height(fonts_dir, family, size)
     return sheet, addresses
 
 

@@ -43,7 +43,8 @@ def main(argv):
     if soffice is None:
         print("no soffice found; install libreoffice-calc (scripts/deps)")
         return 1
-    rows = [row[:3] for row in ROWS]
+    rows = [(function, text, family, FONT_SIZES[family] * SCALE)
+            for function, text, family, _ in ROWS]
     names = print_sheet.font_names(cli, [row[2] for row in rows])
     work = tempfile.mkdtemp(prefix="barfont-sample-")
     fontconfig = print_sheet.use_fonts(fonts_dir)
@@ -51,8 +52,7 @@ def main(argv):
     try:
         session.start()
         doc = session.new_spreadsheet()
-        sizes = {family: size * SCALE for family, size in FONT_SIZES.items()}
-        print_sheet.fill_sheet(doc, rows, names, sizes, label_column=2, fonts_dir=fonts_dir)
+        print_sheet.fill_sheet(doc, rows, names, label_column=2, fonts_dir=fonts_dir)
         print_sheet.plain_pages(doc, landscape=True)
         pdf = os.path.join(work, "sheet.pdf")
         print_sheet.export_pdf(doc, pdf)
