@@ -14,6 +14,7 @@ import tempfile
 
 from calc_session import _property
 
+CENTRED = 2  # com.sun.star.table.CellVertJustify2.CENTER
 # A line of the default 10 pt font, in 1/100 mm.
 MIN_ROW_HEIGHT = 500
 
@@ -70,15 +71,17 @@ def fill_sheet(doc, rows, names, label_column, fonts_dir):
     for row, (function, text, family, size) in enumerate(rows):
         source = sheet.getCellByPosition(0, row)
         source.setString(text)
+        source.VertJustify = CENTRED
         cell = sheet.getCellByPosition(formula_column, row)
         # Typed as a user types it: only then does Calc find the add-in's name.
         cell.FormulaLocal = f"={function}(A{row + 1})"
         cell.CharFontName = names[family]
         cell.CharHeight = size
-        cell.VertJustify = 2  # centred
+        cell.VertJustify = CENTRED
         if label_column:
             label = sheet.getCellByPosition(label_column, row)
             label.setString(f"{function}, font {names[family]}")
+            label.VertJustify = CENTRED
         addresses.append((formula_column, row))
     doc.calculateAll()
     columns = sheet.getColumns()
@@ -98,20 +101,16 @@ def page_per_row(sheet, count):
         rows.getByIndex(row).IsStartOfNewPage = True
 
 
-def plain_pages(doc, landscape=False):
-    """No header or footer, and the cells alone: only the barcodes are printed."""
+def plain_pages(doc, one_page=False):
+    """No header or footer, and the cells alone: only the barcodes are printed.
+    With `one_page`, the sheet is scaled down to fit one page."""
     styles = doc.StyleFamilies.getByName("PageStyles")
     style = styles.getByName(doc.Sheets.getByIndex(0).PageStyle)
     style.HeaderIsOn = False
     style.FooterIsOn = False
     style.PrintGrid = False
-    if landscape:
-        width, height = style.Size.Width, style.Size.Height
-        if width < height:
-            size = style.Size
-            size.Width, size.Height = height, width
-            style.IsLandscape = True
-            style.Size = size
+    if one_page:
+        style.ScaleToPages = 1
 
 
 def export_pdf(doc, pdf_path):

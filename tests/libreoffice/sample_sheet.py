@@ -7,27 +7,15 @@ usage: sample_sheet.py LIBRARY BARFONT_COMMAND FONTS_DIR OUTPUT.png [OUTPUT.pdf]
 
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
 sys.dont_write_bytecode = True
 
-# Half the print-path test's sizes.
-SCALE = 0.5
-DPI = 110
-MARGIN_PX = 12
-
-
-def content_box(pgm):
-    from print_path_test import read_pgm
-
-    width, height, pixels = read_pgm(pgm)
-    rows = [y for y in range(height) if min(pixels[y * width:(y + 1) * width]) < 200]
-    columns = [x for x in range(width) if min(pixels[x::width]) < 200]
-    left, top = max(columns[0] - MARGIN_PX, 0), max(rows[0] - MARGIN_PX, 0)
-    right, bottom = min(columns[-1] + MARGIN_PX, width), min(rows[-1] + MARGIN_PX, height)
-    return left, top, right - left, bottom - top
+# The print-path test's sizes; the page scales them down to fit.
+SCALE = 1
+DPI = 180
+MARGIN_PT = 8
 
 
 def main(argv):
@@ -53,7 +41,7 @@ def main(argv):
         session.start()
         doc = session.new_spreadsheet()
         print_sheet.fill_sheet(doc, rows, names, label_column=2, fonts_dir=fonts_dir)
-        print_sheet.plain_pages(doc, landscape=True)
+        print_sheet.plain_pages(doc, one_page=True)
         pdf = os.path.join(work, "sheet.pdf")
         print_sheet.export_pdf(doc, pdf)
         doc.close(True)
@@ -61,21 +49,18 @@ def main(argv):
         session.stop()
         shutil.rmtree(fontconfig, ignore_errors=True)
     try:
-        pages = print_sheet.rasterise(pdf, os.path.join(work, "page"), DPI, "pgm")
-        if len(pages) != 1:
-            print(f"the sheet took {len(pages)} pages, not one")
+        boxes = print_sheet.printed_boxes(pdf, work)
+        if len(boxes) != 1:
+            print(f"the sheet took {len(boxes)} pages, not one")
             return 1
-        left, top, width, height = content_box(pages[0])
-        stem = os.path.join(work, "crop")
-        subprocess.run(["pdftoppm", "-r", str(DPI), "-gray", "-png", "-singlefile",
-                        "-x", str(left), "-y", str(top), "-W", str(width), "-H", str(height),
-                        pdf, stem], check=True, timeout=120)
-        shutil.copy(stem + ".png", output)
+        png = print_sheet.rasterise(pdf, 1, boxes[0], DPI, MARGIN_PT,
+                                    os.path.join(work, "sheet"))
+        shutil.copy(png, output)
         if len(argv) == 6:
             shutil.copy(pdf, os.path.abspath(argv[5]))
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    print(f"wrote {output} ({width} x {height} pixels)")
+    print(f"wrote {output}")
     return 0
 
 
