@@ -43,6 +43,9 @@ def decoded_by_zxing(reader, options, png):
         _, symbology, text = line.split("\t", 2)
         if symbology != "-":
             symbols.append(f"{symbology}:{text}")
+    if done.returncode != 0:
+        # ZXing 1.4 aborts on some images; that must not pass for "no symbol".
+        symbols.append(f"(the reader's exit status {done.returncode})")
     return sorted(symbols)
 
 

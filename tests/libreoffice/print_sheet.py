@@ -2,8 +2,8 @@
 rasterised: the path a user's printout takes.
 
 The office finds the fonts through fontconfig: a configuration of our own
-(FONTCONFIG_FILE) adds the folder of built fonts to the system's, with a
-cache in the session's temporary folder.
+(FONTCONFIG_FILE) adds the folder of built fonts to the system's, and keeps
+out any other copy of them, with a cache in a temporary folder.
 """
 
 import json
@@ -24,6 +24,11 @@ _FONTCONFIG = """<?xml version="1.0"?>
   <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
   <dir>{fonts}</dir>
   <cachedir>{cache}</cachedir>
+  <!-- Installed copies, perhaps older, must not stand in for the built fonts. -->
+  <selectfont>
+    <acceptfont><glob>{fonts}/*</glob></acceptfont>
+    <rejectfont><glob>*/barfont-*.ttf</glob></rejectfont>
+  </selectfont>
 </fontconfig>
 """
 
