@@ -24,10 +24,14 @@ constexpr int kDigitModules = 7;
 // more than the 9 of UPC-A; after a UPC-A it also makes the 9 to 12 module gap
 // before an add-on.
 constexpr int kReadableModules = 11;
+constexpr int kLeadingQuietZone = 11;   // EAN-13; UPC-A 9, EAN-8 7
+constexpr int kTrailingQuietZone = 7;   // EAN-13 and EAN-8; UPC-A 9, add-ons 5
+static_assert(kReadableModules >= kLeadingQuietZone);
 // The closing space, and the space before an EAN-13 add-on: EAN-13 and EAN-8
 // ask for 7 blank modules on the right, an add-on for 7 to 12 before it and 5
 // after it.
 constexpr int kSpaceModules = 9;
+static_assert(kSpaceModules >= kTrailingQuietZone);
 
 constexpr std::string_view kSetA[] = {
     "3211", "2221", "2122", "1411", "1132", "1231", "1114", "1312", "1213", "3112",
@@ -96,8 +100,8 @@ const Family kEanUpcFamily = {
     .tallHeight = 0,
     .shortHeight = 0,
     .textHeight = 9,
-    .leadingQuietZone = kReadableModules,
-    .trailingQuietZone = 7,
+    .leadingQuietZone = kLeadingQuietZone,
+    .trailingQuietZone = kTrailingQuietZone,
     .moduleMm = 0.33,
     .glyphs = kGlyphs,
 };

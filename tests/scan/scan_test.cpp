@@ -24,7 +24,7 @@
 namespace barfont::scan {
 namespace {
 
-constexpr int kRandomPerSymbology = 200;
+int gRandomPerSymbology = 200;
 // 192 dpi puts 2.5 pixels on a 0.33 mm module: about what a phone camera
 // makes of a label at arm's length.
 constexpr int kDpi = 192;
@@ -83,6 +83,20 @@ std::vector<PlacedBar> BarsOf(const glyphs::Family& family, const std::string& f
   return bars;
 }
 
+// The preview's width in modules, from its viewBox.
+int PageWidth(const std::string& svg) {
+  const size_t at = svg.find("viewBox=\"0 0 ");
+  return at == std::string::npos ? -1 : std::atoi(svg.c_str() + at + 13);
+}
+
+int Advances(const glyphs::Family& family, const std::string& fontString) {
+  int width = 0;
+  for (char byte : fontString)
+    if (const glyphs::Glyph* glyph = glyphs::FindGlyph(family, static_cast<uint8_t>(byte)))
+      width += glyph->advance;
+  return width;
+}
+
 bool AllBytesHaveGlyphs(const glyphs::Family& family, const std::string& fontString) {
   for (char byte : fontString)
     if (glyphs::FindGlyph(family, static_cast<uint8_t>(byte)) == nullptr) return false;
@@ -110,7 +124,13 @@ class Scan : public testing::TestWithParam<Symbology> {
           << "input " << Shown(cases[i].input) << " gives " << Shown(fontString)
           << ", which the font cannot draw";
       const std::string svg = (dir_ / (std::to_string(i) + ".svg")).string();
-      std::ofstream(svg) << glyphs::SvgOf(*family_, fontString);
+      const std::string drawing = glyphs::SvgOf(*family_, fontString);
+      // The glyphs hold the quiet zones themselves: the page around them adds
+      // none, but where the start glyph is also the stop.
+      const int page = GetParam().pageGivesLeadingQuietZone ? family_->leadingQuietZone : 0;
+      EXPECT_EQ(PageWidth(drawing), page + Advances(*family_, fontString))
+          << Shown(fontString) << " does not hold its own quiet zones";
+      std::ofstream(svg) << drawing;
       svgs.push_back(svg);
     }
     return svgs;
@@ -123,7 +143,7 @@ class Scan : public testing::TestWithParam<Symbology> {
 
 std::vector<Case> CasesFor(const Symbology& symbology) {
   std::mt19937 random(gSeed + std::hash<std::string>{}(symbology.function) % 1000);
-  return CasesOf(symbology, random, kRandomPerSymbology);
+  return CasesOf(symbology, random, gRandomPerSymbology);
 }
 
 TEST_P(Scan, DecodersReadTheData) {
@@ -260,18 +280,25 @@ TEST_P(Scan, BarsMatchZint) {
   EXPECT_EQ(matched, int(cases.size()));
 }
 
-// Listed, not decoded: what they give is not a whole symbol of the symbology.
+// Listed, not decoded: what they give is not a whole symbol with data.
 TEST_P(Scan, UnscannableByDesign) {
   const std::vector<Unscannable> listed = UnscannableOf(GetParam());
   if (listed.empty()) GTEST_SKIP() << "every FontString of " << GetParam().function << " is whole";
   for (const Unscannable& u : listed) {
     const std::string fontString = FontStringOf(entry_, u.input);
-    const bool partial = family_->id == "eanupc" &&
-                         std::count(fontString.begin(), fontString.end(), '(') < 2;
-    const bool frameAlone = fontString.size() == 3;  // start, stop, space
-    EXPECT_TRUE(partial || frameAlone || !AllBytesHaveGlyphs(*family_, fontString))
-        << Shown(u.input) << " gives " << Shown(fontString) << ", a whole symbol, but is listed: "
-        << u.reason;
+    switch (u.why) {
+      case Why::kNoData:
+        EXPECT_EQ(fontString, u.frame) << Shown(u.input) << " should give the frame alone";
+        break;
+      case Why::kOutsideSet:
+        EXPECT_FALSE(AllBytesHaveGlyphs(*family_, fontString))
+            << Shown(u.input) << " gives " << Shown(fontString) << ", all of it drawn";
+        break;
+      case Why::kPartial:
+        EXPECT_LT(std::count(fontString.begin(), fontString.end(), '('), 2)
+            << Shown(u.input) << " gives " << Shown(fontString) << ", with its closing guard";
+        break;
+    }
   }
 }
 
@@ -298,7 +325,10 @@ int main(int argc, char** argv) {
     return barfont::scan::kSkipped;
   }
   if (const char* seed = std::getenv("BARFONT_SCAN_SEED")) barfont::scan::gSeed = unsigned(std::atoi(seed));
-  std::printf("random data from seed %u (BARFONT_SCAN_SEED)\n", barfont::scan::gSeed);
+  if (const char* count = std::getenv("BARFONT_SCAN_RANDOM"))
+    barfont::scan::gRandomPerSymbology = std::max(200, std::atoi(count));
+  std::printf("%d random data per function from seed %u (BARFONT_SCAN_RANDOM, BARFONT_SCAN_SEED)\n",
+              barfont::scan::gRandomPerSymbology, barfont::scan::gSeed);
   char dir[] = "/tmp/barfont-scan-XXXXXX";
   if (mkdtemp(dir) == nullptr) return 1;
   barfont::scan::gWorkDir = dir;

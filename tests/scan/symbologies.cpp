@@ -66,19 +66,18 @@ Case Code39Mod43Case(const std::string& input) {
 // --- Code 128 --------------------------------------------------------------
 
 // FNC1 (byte 202) first in the symbol marks GS1 data: both decoders leave it
-// out of the text. Elsewhere ZXing reports it as GS (29); zbar leaves it out.
+// out of the text. Elsewhere both report it as GS (29).
 Case Code128Case(const std::string& input) {
-  std::string zbar, zxing;
+  std::string text;
   for (size_t i = 0; i < input.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(input[i]);
     if (c == 202) {
-      if (i > 0) zxing += '\x1d';
+      if (i > 0) text += '\x1d';
     } else if (c != 31 && c < 127) {
-      zbar += char(c);
-      zxing += char(c);
+      text += char(c);
     }
   }
-  return {input, zbar, zxing, "", true};
+  return Same(input, text);
 }
 
 // In set A the characters 96 to 126 stand for the controls 0 to 30.
@@ -178,14 +177,15 @@ std::string RandomCode128(std::mt19937& r) {
   }
   return text;
 }
+// Never spaces alone, in sets A and B: they trim to a symbol without data.
 std::string RandomCode128A(std::mt19937& r) {
-  std::string text;
-  for (int n = Uniform(r, 1, 30); n > 0; --n) text += char(Uniform(r, 0, 5) ? Uniform(r, 32, 95) : Uniform(r, 97, 126));
+  std::string text(1, char(Uniform(r, 33, 95)));
+  for (int n = Uniform(r, 0, 29); n > 0; --n) text += char(Uniform(r, 0, 5) ? Uniform(r, 32, 95) : Uniform(r, 97, 126));
   return text;
 }
 std::string RandomCode128B(std::mt19937& r) {
-  std::string text;
-  for (int n = Uniform(r, 1, 30); n > 0; --n) text += char(Uniform(r, 32, 126));
+  std::string text(1, char(Uniform(r, 33, 126)));
+  for (int n = Uniform(r, 0, 29); n > 0; --n) text += char(Uniform(r, 32, 126));
   return text;
 }
 std::string RandomCode128C(std::mt19937& r) { return Sprinkled(r, RandomDigits(r, Uniform(r, 1, 50))); }
@@ -219,19 +219,20 @@ std::string RandomEan8(std::mt19937& r) { return Sprinkled(r, RandomDigits(r, 7)
 
 const Data& DataOf(const std::string& function) {
   static const std::vector<std::pair<std::string, Data>> kData = {
-      {"CODE39", {Code39Case, {"abc 12", "CODE 39", "  HELLO  ", "-.$/+%", "0", "WIKIPEDIA"}, RandomCode39}},
+      {"CODE39", {Code39Case, {"abc 12", "CODE 39", "  HELLO  ", "-.$/+%", "0", "WIKIPEDIA", std::string(100, 'W')}, RandomCode39}},
       {"CODE39MOD43",
        {Code39Mod43Case, {"CODE 39", "a-b", "12#3", "Z3", "Z1", "#*5", "$/+%"}, RandomCode39Mod43}},
       {"CODE128",
        {Code128Case,
         {"1234", "12345", "1234567", "123", "00", "\tA", "\x01" "a", "  ", " 1234",
          "12  ab", "A\x7f" "B", "\t\t\t", "\xca" "0123", "\xca" "AB", "AB\xca" "CD", "Hello, World!",
-         "0000000000", "~}|{`_^"},
+         "0000000000", "~}|{`_^", "\xe9" "AB", "\x7f" "12345",
+         std::string(40, 'x') + std::string(40, '7') + "\t" + std::string(40, 'Q')},
         RandomCode128}},
       {"CODE128A", {Code128ACase, {"ABC", " a b ", "a", "HELLO WORLD", "09:45", "_^]"}, RandomCode128A}},
       {"CODE128B", {Code128BCase, {"ABC", " a b ", "HI", "AB", "AAA", "~{|}"}, RandomCode128B}},
-      {"CODE128C", {Code128CCase, {"123", "5", "00", "99", "A1", "1 2", "9595969798"}, RandomCode128C}},
-      {"I2OF5", {I2of5Case, {"1234", "123", "1-23", "  12 34  ", "9999", "94", "5", "123456", "9493949596979899"}, RandomI2of5}},
+      {"CODE128C", {Code128CCase, {"123", "5", "00", "99", "A1", "1 2", "9595969798", std::string(200, '9')}, RandomCode128C}},
+      {"I2OF5", {I2of5Case, {"1234", "123", "1-23", "  12 34  ", "9999", "94", "5", "123456", "9493949596979899", std::string(200, '8')}, RandomI2of5}},
       {"I2OF5MOD10", {I2of5Mod10Case, {"1234", "123", "7", "12345670", "ABC", "99999"}, RandomI2of5Mod10}},
       {"CODABAR", {CodabarCase, {"12.50$", "A123B", "C12D", "  12 34  ", "1", "-$:/.+", "abc"}, RandomCodabar}},
       {"POSTNET", {nullptr, {"12345", "12345-6789", "19", "12345678901", "0"}, RandomPostnet}},
@@ -264,8 +265,8 @@ const std::vector<Symbology>& Symbologies() {
                                                       "ean5.enable"};
   static const std::vector<std::string> kItfZbar = {"i25.enable", "i25.min-length=2"};
   static const std::vector<Symbology> kSymbologies = {
-      {"CODE39", "soCode39", Check::kDecoders, "CODE-39", {"code39.enable"}, "Code39", {"--formats", "Code39"}},
-      {"CODE39MOD43", "soCode39mod43", Check::kDecoders, "CODE-39", {"code39.enable"}, "Code39", {"--formats", "Code39"}},
+      {"CODE39", "soCode39", Check::kDecoders, "CODE-39", {"code39.enable"}, "Code39", {"--formats", "Code39"}, true},
+      {"CODE39MOD43", "soCode39mod43", Check::kDecoders, "CODE-39", {"code39.enable"}, "Code39", {"--formats", "Code39"}, true},
       {"CODE128", "soCode128", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
       {"CODE128A", "soCode128A", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
       {"CODE128B", "soCode128B", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
@@ -276,7 +277,7 @@ const std::vector<Symbology>& Symbologies() {
        {"--formats", "Codabar", "--codabar-start-end"}},
       {"POSTNET", "soPostnet", Check::kZintBars, "", {}, "", {}},
       {"MSI", "soMSI", Check::kZintBars, "", {}, "", {}},
-      {"EAN8", "soEAN8", Check::kDecoders, "EAN-8", {"ean8.enable"}, "EAN-8", {"--formats", "EAN-8"}},
+      {"EAN8", "soEAN8", Check::kDecoders, "EAN-8", {"ean8.enable"}, "EAN-8", {"--formats", "EAN-8"}, true},
       {"EAN13", "soEAN13", Check::kDecoders, "EAN-13", kEan13Zbar, "EAN-13", {"--formats", "EAN-13", "--addons"}},
       {"UPCA", "soUPCA", Check::kDecoders, "UPC-A", kUpcaZbar, "UPC-A", {"--formats", "UPC-A", "--addons"}},
   };
@@ -297,19 +298,20 @@ std::vector<Case> CasesOf(const Symbology& symbology, std::mt19937& random, int 
 std::vector<Unscannable> UnscannableOf(const Symbology& symbology) {
   const std::string function = symbology.function;
   if (function == "CODE39")
-    return {{"   ", "no data: the frame alone"},
-            {"x*y", "\"*\" is no Code 39 character"},
-            {"a#b", "\"#\" is no Code 39 character"},
-            {"caf\xe9", "bytes above 127 are no Code 39 characters"}};
-  if (function == "I2OF5") return {{"ABC", "no digits: the frame alone"}};
+    return {{"   ", Why::kNoData, "!! "},
+            {"x*y", Why::kOutsideSet},
+            {"a#b", Why::kOutsideSet},
+            {"caf\xe9", Why::kOutsideSet}};
+  if (function == "CODE128A")
+    return {{" ", Why::kNoData, "\xcb\xc2\xce "}, {"caf\xe9", Why::kOutsideSet}, {"A\tB", Why::kOutsideSet}};
+  if (function == "CODE128B")
+    return {{" ", Why::kNoData, "\xcc!\xce "}, {"caf\xe9", Why::kOutsideSet}, {"A\tB", Why::kOutsideSet}};
+  if (function == "CODE128C") return {{"abc", Why::kNoData, "\xcd\"\xce "}};
+  if (function == "I2OF5") return {{"ABC", Why::kNoData, "\xcb\xcc "}};
   if (function == "EAN13")
-    return {{"123", "fewer than 12 digits give a partial symbol"},
-            {"1234567", "fewer than 12 digits give a partial symbol"},
-            {"12345678901", "fewer than 12 digits give a partial symbol"}};
+    return {{"123", Why::kPartial}, {"1234567", Why::kPartial}, {"12345678901", Why::kPartial}};
   if (function == "UPCA")
-    return {{"1", "fewer than 11 digits give a partial symbol"},
-            {"12345", "fewer than 11 digits give a partial symbol"},
-            {"abc", "no digits give a partial symbol"}};
+    return {{"1", Why::kPartial}, {"12345", Why::kPartial}, {"abc", Why::kPartial}};
   return {};
 }
 

@@ -19,9 +19,16 @@ struct Case {
 };
 
 // A FontString no scanner can read, and why.
+enum class Why {
+  kNoData,     // nothing left to encode: the frame alone (zbar reads some as "")
+  kOutsideSet, // a byte stands for no character of the symbology
+  kPartial,    // too few digits for the whole symbol
+};
+
 struct Unscannable {
   std::string input;
-  const char* reason;
+  Why why;
+  std::string frame = "";  // kNoData: the FontString, frame and check alone
 };
 
 enum class Check { kDecoders, kZintBars };
@@ -34,6 +41,9 @@ struct Symbology {
   std::vector<std::string> zbarSettings;
   const char* zxingFormat;
   std::vector<std::string> zxingOptions;
+  // The start glyph also closes the symbol, so it holds no quiet zone; the
+  // page around the text gives it.
+  bool pageGivesLeadingQuietZone = false;
 };
 
 const std::vector<Symbology>& Symbologies();
