@@ -1,13 +1,10 @@
-"""The sheet of the print-path test: one barcode per function (two more for the
-EAN/UPC add-ons), what each decoder must read from the printed page, and the
-font that draws it.
-
-Each row: host-side function name, cell input, font family, then either
-  ("decode", zbar settings, zbar symbols, ZXing options, ZXing symbols)
-where a symbol is "TYPE:text" as the decoder reports it, or
-  ("zint", zint options, zint data)
-for the symbologies no decoder reads, whose printed bars must match zint's.
+"""What the print-path test and the sample sheet print: the scan test's cases
+(its table and random data, with what each decoder must read, as
+barfont_scan_cases gives them) and the font size of each family.
 """
+
+import subprocess
+from dataclasses import dataclass
 
 # The font size is the height of a full bar (Postnet: of a tall bar). A
 # narrow element is 1/40 of it (1/60 for EAN/UPC), so these sizes print
@@ -16,47 +13,48 @@ for the symbologies no decoder reads, whose printed bars must match zint's.
 FONT_SIZES = {"code39": 32, "code128": 32, "i2of5": 32, "codabar": 32, "msi": 32,
               "eanupc": 48, "postnet": 9}
 
-_CODE128 = (["code128.enable"], ["--formats", "Code128"])
-_ITF = (["i25.enable", "i25.min-length=2"], ["--formats", "ITF"])
-_EAN = ["ean13.enable", "upca.enable", "ean8.enable", "ean2.enable", "ean5.enable"]
-
-ROWS = [
-    ("CODE39", "Code 39", "code39",
-     ("decode", ["code39.enable"], ["CODE-39:CODE 39"], ["--formats", "Code39"], ["Code39:CODE 39"])),
-    ("CODE39MOD43", "CODE 39", "code39",
-     ("decode", ["code39.enable"], ["CODE-39:CODE 39R"], ["--formats", "Code39"],
-      ["Code39:CODE 39R"])),
-    ("CODE128", "Code 128 / 12345678", "code128",
-     ("decode", _CODE128[0], ["CODE-128:Code 128 / 12345678"], _CODE128[1],
-      ["Code128:Code 128 / 12345678"])),
-    ("CODE128A", "CODE 128A", "code128",
-     ("decode", _CODE128[0], ["CODE-128:CODE 128A"], _CODE128[1], ["Code128:CODE 128A"])),
-    ("CODE128B", "barfont 128b", "code128",
-     ("decode", _CODE128[0], ["CODE-128:barfont 128b"], _CODE128[1], ["Code128:barfont 128b"])),
-    ("CODE128C", "12345678", "code128",
-     ("decode", _CODE128[0], ["CODE-128:12345678"], _CODE128[1], ["Code128:12345678"])),
-    ("CODABAR", "12.50$", "codabar",
-     ("decode", ["codabar.enable"], ["Codabar:A12.50$B"],
-      ["--formats", "Codabar", "--codabar-start-end"], ["Codabar:A12.50$B"])),
-    ("I2OF5", "1234567890", "i2of5",
-     ("decode", _ITF[0], ["I2/5:1234567890"], _ITF[1], ["ITF:1234567890"])),
-    ("I2OF5MOD10", "123456789", "i2of5",
-     ("decode", _ITF[0], ["I2/5:1234567895"], _ITF[1], ["ITF:1234567895"])),
-    ("POSTNET", "12345-6789", "postnet", ("zint", ["-b", "40"], "123456789")),
-    # zint computes an MSI check digit of its own otherwise; it is given our data and check.
-    ("MSI", "80523", "msi", ("zint", ["-b", "47"], "805230")),
-    ("EAN8", "1234567", "eanupc",
-     ("decode", _EAN, ["EAN-8:12345670"], ["--formats", "EAN-8"], ["EAN-8:12345670"])),
-    ("EAN13", "5901234123457", "eanupc",
-     ("decode", _EAN, ["EAN-13:5901234123457"], ["--formats", "EAN-13", "--addons"],
-      ["EAN-13:5901234123457"])),
-    ("EAN13", "1234567890128 12", "eanupc",
-     ("decode", _EAN, ["EAN-13:1234567890128", "EAN-2:12"], ["--formats", "EAN-13", "--addons"],
-      ["EAN-13:1234567890128 12"])),
-    ("UPCA", "03600029145", "eanupc",
-     ("decode", _EAN, ["UPC-A:036000291452"], ["--formats", "UPC-A", "--addons"],
-      ["UPC-A:036000291452"])),
-    ("UPCA", "12345678901 51234", "eanupc",
-     ("decode", _EAN, ["UPC-A:123456789012", "EAN-5:51234"], ["--formats", "UPC-A", "--addons"],
-      ["UPC-A:123456789012 51234"])),
+# The sample sheet: one barcode per function, and the EAN/UPC add-ons.
+SAMPLE = [
+    ("CODE39", "Code 39"), ("CODE39MOD43", "CODE 39"), ("CODE128", "Code 128 / 12345678"),
+    ("CODE128A", "CODE 128A"), ("CODE128B", "barfont 128b"), ("CODE128C", "12345678"),
+    ("CODABAR", "12.50$"), ("I2OF5", "1234567890"), ("I2OF5MOD10", "123456789"),
+    ("POSTNET", "12345-6789"), ("MSI", "80523"), ("EAN8", "1234567"),
+    ("EAN13", "5901234123457"), ("EAN13", "1234567890128 12"), ("UPCA", "03600029145"),
+    ("UPCA", "12345678901 51234"),
 ]
+
+
+@dataclass
+class Case:
+    function: str
+    family: str
+    decoders: bool      # False: Postnet and MSI, checked against zint's bars
+    input: str          # the cell's text, one Latin-1 character per byte
+    zbar_type: str
+    zbar_settings: list
+    zbar_text: bytes
+    add_on: str         # the EAN-2 or EAN-5 digits zbar reports apart, or ""
+    zxing_format: str
+    zxing_options: list
+    zxing_text: bytes
+    zxing_reads: bool   # False below ZXing's fixed minimum length
+
+
+def scan_cases(tool, random_per_function, seed):
+    done = subprocess.run([tool, str(random_per_function), str(seed)], capture_output=True,
+                          timeout=60, check=True)
+    cases = []
+    for line in done.stdout.decode("ascii").splitlines():
+        (function, family, check, text, zbar_type, zbar_settings, zbar_text, add_on,
+         zxing_format, zxing_options, zxing_text, zxing_reads) = line.split("\t")
+        cases.append(Case(function, family, check == "decoders",
+                          bytes.fromhex(text).decode("latin-1"), zbar_type,
+                          zbar_settings.split(), bytes.fromhex(zbar_text), add_on,
+                          zxing_format, zxing_options.split(), bytes.fromhex(zxing_text),
+                          zxing_reads == "1"))
+    return cases
+
+
+def families(tool):
+    """The font family of each function."""
+    return {case.function: case.family for case in scan_cases(tool, 0, 0)}

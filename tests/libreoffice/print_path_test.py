@@ -1,16 +1,20 @@
 #!/usr/bin/python3
-"""The real print path: a Calc sheet with a barfont formula for each of the
-fourteen functions, each cell in its barfont font, exported by LibreOffice to
-PDF, rasterised by pdftoppm; zbarimg and the ZXing reader must read every
-barcode as its data, and the printed Postnet and MSI bars must match zint's.
+"""The real print path: a Calc sheet of barfont formulas for the fourteen
+functions, each cell in its barfont font, exported by LibreOffice to PDF, one
+barcode a page, rasterised by pdftoppm; zbarimg and the ZXing reader must read
+every barcode as its data, and the printed Postnet and MSI bars must match
+zint's. The data are the scan test's: its table at the sizes of print_cases,
+and random data (BARFONT_PRINT_RANDOM per function, default 5, from
+BARFONT_SCAN_SEED) at three quarters of them.
 
-usage: print_path_test.py LIBRARY BARFONT_COMMAND FONTS_DIR [ZXING_READER]
+usage: print_path_test.py LIBRARY BARFONT_COMMAND FONTS_DIR SCAN_CASES [ZXING_READER]
 
 Exits 0 when every check passed, 1 when any failed, and 77 (skipped) when
 LibreOffice, the uno module, pdftoppm, zbarimg, zint or the ZXing reader is
 missing; what can be checked without a missing decoder is still checked.
 """
 
+import base64
 import ctypes
 import os
 import shutil
@@ -18,34 +22,53 @@ import subprocess
 import sys
 import tempfile
 import time
+from xml.etree import ElementTree
 
 sys.dont_write_bytecode = True
 
 SKIP = 77
 DPI = 300
-# Each barcode at the sizes of print_cases and at three quarters of them,
-# where a module is 2.5 pixels and most bar edges fall inside a pixel.
-SCALES = (1, 0.75)
+# Random data print at three quarters of the sizes of print_cases, where a
+# narrow bar is 2.5 pixels and most bar edges fall inside a pixel.
+RANDOM_SCALE = 0.75
+VERBOSE = bool(os.environ.get("BARFONT_PRINT_VERBOSE"))
 MARGIN_PT = 20
 
 
 def decoded_by_zbar(settings, png):
-    command = ["zbarimg", "--quiet"] + [f"-S{s}" for s in settings] + [png]
-    done = subprocess.run(command, capture_output=True, timeout=60, check=False)
-    return sorted(line for line in done.stdout.decode("latin-1").splitlines() if line)
+    """(type, bytes) of each symbol zbarimg finds."""
+    command = ["zbarimg", "--nodbus", "--xml", "-q", "-Sdisable"]
+    done = subprocess.run(command + [f"-S{s}" for s in settings] + [png],
+                          capture_output=True, timeout=60, check=False)
+    symbols = []
+    for element in ElementTree.fromstring(done.stdout or b"<barcodes/>").iter():
+        if element.tag.endswith("}symbol"):
+            data = next(e for e in element if e.tag.endswith("}data"))
+            text = data.text or ""
+            value = (base64.b64decode(text) if data.get("format") == "base64"
+                     else text.encode("latin-1"))
+            symbols.append((element.get("type"), value))
+    return sorted(symbols)
+
+
+def escaped(data):
+    """As the ZXing reader writes a text: printable ASCII but the backslash
+    as it is, every other byte as \\xNN."""
+    return "".join(chr(b) if 32 <= b < 127 and b != 92 else f"\\x{b:02x}" for b in data)
 
 
 def decoded_by_zxing(reader, options, png):
+    """(format, escaped text) of each symbol the ZXing reader finds."""
     done = subprocess.run([reader] + options + [png], capture_output=True, timeout=60,
                           check=False)
     symbols = []
     for line in done.stdout.decode("latin-1").splitlines():
         _, symbology, text = line.split("\t", 2)
         if symbology != "-":
-            symbols.append(f"{symbology}:{text}")
+            symbols.append((symbology, text))
     if done.returncode != 0:
         # ZXing 1.4 aborts on some images; that must not pass for "no symbol".
-        symbols.append(f"(the reader's exit status {done.returncode})")
+        symbols.append(("exit status", str(done.returncode)))
     return sorted(symbols)
 
 
@@ -71,7 +94,8 @@ def zint_rows(options, data):
                           timeout=30, check=True)
     rows = []
     for line in done.stdout.decode("ascii").splitlines():
-        bits = "".join(f"{int(byte, 16):08b}"[:8] for byte in line.split())
+        # Each hex digit is four modules; the last group may be shorter.
+        bits = "".join(f"{int(group, 16):0{4 * len(group)}b}" for group in line.split())
         rows.append(bits)
     return rows
 
@@ -126,12 +150,63 @@ def exported_entry_points(library):
     return {host for host, entry, *_ in CATALOGUE if hasattr(addin, entry)}
 
 
+def digits_of(text):
+    return "".join(c for c in text if c in "0123456789")
+
+
+def check_decoders(case, png, reader):
+    """What went wrong, if anything, and the line to print."""
+    problems = []
+    wanted = [(case.zbar_type, case.zbar_text)]
+    if case.add_on:
+        wanted.append(("EAN-2" if len(case.add_on) == 2 else "EAN-5", case.add_on.encode()))
+    got = decoded_by_zbar(case.zbar_settings, png)
+    status = "zbar ok" if got == sorted(wanted) else "zbar FAIL"
+    if got != sorted(wanted):
+        problems.append(f"zbarimg read {got}, expected {wanted}")
+    if reader is None:
+        return problems, status
+    if not case.zxing_reads:
+        return problems, status + ", too short for ZXing"
+    text = escaped(case.zxing_text)
+    accepted = [[(case.zxing_format, text)]]
+    if case.function == "UPCA" and case.add_on:
+        # ZXing looks for an add-on at most 3.5 guard widths (10.5 modules)
+        # after the symbol; UPC-A's stands 11 modules after it, behind the
+        # readable check digit, within the 7 to 12 that the standard allows.
+        # ZXing finds it or not as the pixels round.
+        accepted.append([(case.zxing_format, text.split(" ")[0])])
+    got = decoded_by_zxing(reader, case.zxing_options, png)
+    if got == accepted[0]:
+        status += ", ZXing ok"
+    elif got in accepted:
+        status += ", ZXing ok without the add-on"
+    else:
+        status += ", ZXing FAIL"
+        problems.append(f"ZXing read {got}, expected {accepted[0]}")
+    return problems, status
+
+
+def check_bars(case, font_string, pgm):
+    digits = digits_of(case.input)
+    if case.function == "POSTNET":
+        same, printed, expected = postnet_matches(pgm, zint_rows(["-b", "40"], digits))
+    else:
+        # zint's own MSI check digit counts positions otherwise; it is given
+        # the data and the FontString's check digit.
+        check = font_string[-3] if len(font_string) >= 3 else "?"
+        same, printed, expected = msi_matches(pgm, zint_rows(["-b", "47"], digits + check)[0])
+    if same:
+        return [], "bars as zint's"
+    return [f"printed bars {printed}, zint {expected}"], "FAIL"
+
+
 def main(argv):
-    if len(argv) not in (4, 5):
+    if len(argv) not in (5, 6):
         print(__doc__)
         return 2
-    library, cli, fonts_dir = (os.path.abspath(a) for a in argv[1:4])
-    reader = argv[4] if len(argv) == 5 and argv[4] else None
+    library, cli, fonts_dir, cases_tool = (os.path.abspath(a) for a in argv[1:5])
+    reader = argv[5] if len(argv) == 6 and argv[5] else None
     try:
         import uno  # noqa: F401  (python3-uno)
     except ImportError as error:
@@ -139,7 +214,7 @@ def main(argv):
               "install python3-uno (scripts/deps)")
         return SKIP
     from calc_session import CalcSession, find_soffice
-    from print_cases import FONT_SIZES, ROWS
+    from print_cases import FONT_SIZES, scan_cases
     import print_sheet
 
     soffice = find_soffice()
@@ -157,13 +232,21 @@ def main(argv):
     if reader is None:
         missing.append("ZXing: the ZXing reader is not built (needs libzxing-dev and libpng-dev)")
 
+    random_count = int(os.environ.get("BARFONT_PRINT_RANDOM", "5"))
+    seed = int(os.environ.get("BARFONT_SCAN_SEED", "20261222"))
+    table = scan_cases(cases_tool, 0, seed)
+    with_random = scan_cases(cases_tool, random_count, seed)
+    # The random cases follow each function's table.
+    randoms = [c for c in with_random if c not in table]
     exported = exported_entry_points(library)
-    rows = [(function, text, family, check, FONT_SIZES[family] * scale)
-            for scale in SCALES for function, text, family, check in ROWS
-            if function in exported]
-    for function in sorted({row[0] for row in ROWS} - exported):
+    rows = [(case, FONT_SIZES[case.family] * scale)
+            for cases, scale in ((table, 1), (randoms, RANDOM_SCALE))
+            for case in cases if case.function in exported]
+    for function in sorted({case.function for case in table} - exported):
         print(f"skipped: {function}: the library does not export it yet")
-    names = print_sheet.font_names(cli, [row[2] for row in rows])
+    print(f"{len(table)} table cases and {len(randoms)} random ones "
+          f"(BARFONT_PRINT_RANDOM={random_count}, BARFONT_SCAN_SEED={seed})")
+    geometry = print_sheet.geometries(cli, [case.family for case, _ in rows])
 
     started = time.monotonic()
     work = tempfile.mkdtemp(prefix="barfont-print-")
@@ -173,9 +256,10 @@ def main(argv):
     try:
         session.start()
         doc = session.new_spreadsheet()
-        sheet, _ = print_sheet.fill_sheet(doc, [row[:3] + row[4:] for row in rows], names,
-                                          label_column=None, fonts_dir=fonts_dir)
-        print_sheet.plain_pages(doc)
+        print_sheet.plain_pages(doc, landscape=True)
+        sheet, printed = print_sheet.fill_sheet(
+            doc, [(c.function, c.input, c.family, size) for c, size in rows], geometry,
+            fonts_dir, max_width=print_sheet.printable_width(doc) - 20)
         # Only the formulas are printed, one to a page.
         sheet.getColumns().getByIndex(0).IsVisible = False
         print_sheet.page_per_row(sheet, len(rows))
@@ -187,56 +271,43 @@ def main(argv):
         shutil.rmtree(fontconfig, ignore_errors=True)
     print(f"Calc exported {len(rows)} barcodes in {time.monotonic() - started:.1f} s")
 
-    fonts_in_pdf = print_sheet.embedded_fonts(pdf)
-    for family in sorted(set(names.values())):
-        if family.replace(" ", "") not in fonts_in_pdf.replace(" ", ""):
-            failures.append(f"the PDF does not embed {family}:\n{fonts_in_pdf}")
+    fonts_in_pdf = print_sheet.embedded_fonts(pdf).replace(" ", "")
+    for name in sorted({g["font_name"] for g in geometry.values()}):
+        if name.replace(" ", "") not in fonts_in_pdf:
+            failures.append(f"the PDF does not embed {name}:\n{fonts_in_pdf}")
 
     boxes = print_sheet.printed_boxes(pdf, work)
     if len(boxes) != len(rows):
         failures.append(f"{len(boxes)} pages for {len(rows)} barcodes")
-    for page, ((function, text, _, check, size), box) in enumerate(zip(rows, boxes), start=1):
-        what = f"{function}({text!r}) at {size:g} pt"
-        if box is None:
-            failures.append(f"{what}: page {page} is blank")
+    counts = {}
+    for page, ((case, _), (size, font_string, kept), box) in enumerate(
+            zip(rows, printed, boxes), start=1):
+        what = f"{case.function} {case.input!r} at {size:g} pt"
+        if kept != case.input:
+            # Not what the scan test encoded: the host changed the text.
+            print(f"{what}: not checked, the cell keeps the text as {kept!r}")
             continue
         # The decoders get the barcode with white around it, not the whole
         # page: ZXing 1.4 aborts on some pages of linear symbols.
-        image = os.path.join(work, f"page{page:02}")
-        if check[0] == "decode":
-            _, zbar_settings, zbar_expected, zxing_options, zxing_expected = check
+        image = os.path.join(work, f"page{page:03}")
+        if box is None:
+            problems, status = ["its page is blank"], "FAIL"
+        elif case.decoders:
             png = print_sheet.rasterise(pdf, page, box, DPI, MARGIN_PT, image)
-            got = decoded_by_zbar(zbar_settings, png)
-            status = "zbar " + ("ok" if got == sorted(zbar_expected) else "FAIL")
-            if got != sorted(zbar_expected):
-                failures.append(f"{what}: zbarimg read {got}, expected {zbar_expected}")
-            if reader:
-                got = decoded_by_zxing(reader, zxing_options, png)
-                accepted = [sorted(zxing_expected)]
-                if function == "UPCA" and " " in zxing_expected[0]:
-                    # ZXing looks for an add-on at most 3.5 guard widths (10.5
-                    # modules) after the symbol; UPC-A's stands 11 modules
-                    # after it, behind the readable check digit, within the
-                    # 7 to 12 that the standard allows. ZXing finds it or not
-                    # as the pixels round.
-                    accepted.append([zxing_expected[0].split(" ")[0]])
-                status += ", ZXing " + ("ok" if got in accepted else "FAIL")
-                if got != accepted[0] and got in accepted:
-                    status += " (without the add-on)"
-                if got not in accepted:
-                    failures.append(f"{what}: ZXing read {got}, expected {zxing_expected}")
+            problems, status = check_decoders(case, png, reader)
         else:
-            _, options, data = check
             pgm = print_sheet.rasterise(pdf, page, box, DPI, MARGIN_PT, image, "pgm")
-            zint = zint_rows(options, data)
-            if function == "POSTNET":
-                same, printed, expected = postnet_matches(pgm, zint)
-            else:
-                same, printed, expected = msi_matches(pgm, zint[0])
-            status = "bars as zint's" if same else "FAIL"
-            if not same:
-                failures.append(f"{what}: printed bars {printed}, zint {expected}")
-        print(f"{what:44} {status}")
+            problems, status = check_bars(case, font_string, pgm)
+        failures += [f"{what}: {problem}" for problem in problems]
+        passed, total = counts.get(case.function, (0, 0))
+        counts[case.function] = (passed + (not problems), total + 1)
+        if problems or VERBOSE:
+            print(f"{what}: {status}")
+    shrunk = sum(1 for (_, wanted), (size, *_) in zip(rows, printed) if size != wanted)
+    if shrunk:
+        print(f"{shrunk} barcodes set smaller to fit the page's width")
+    for function, (passed, total) in counts.items():
+        print(f"{function:12} {passed} of {total} printed barcodes read as their data")
     if failures:
         print(f"the PDF and its pages are kept in {work}")
     else:

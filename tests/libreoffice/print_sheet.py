@@ -45,14 +45,23 @@ def use_fonts(fonts_dir):
     return folder
 
 
-def font_names(cli, families):
-    """The font name of each family, as the glyph geometry gives it."""
-    names = {}
+def geometries(cli, families):
+    """The glyph geometry of each family (barfont --glyphs), with each glyph's
+    advance by byte under "advances"."""
+    found = {}
     for family in set(families):
         done = subprocess.run([cli, "--glyphs", family], capture_output=True, timeout=30,
                               check=True)
-        names[family] = json.loads(done.stdout)["font_name"]
-    return names
+        geometry = json.loads(done.stdout)
+        geometry["advances"] = {g["code"]: g["advance"] for g in geometry["glyphs"]}
+        found[family] = geometry
+    return found
+
+
+def width_in_points(geometry, font_string, size):
+    """How wide the FontString prints at that size: one em is the bar height."""
+    modules = sum(geometry["advances"].get(ord(c), 0) for c in font_string)
+    return modules * size / geometry["bar_height"]
 
 
 def row_height(fonts_dir, family, font_size):
@@ -66,38 +75,50 @@ def row_height(fonts_dir, family, font_size):
     return max(math.ceil(points * 2540 / 72) + 50, MIN_ROW_HEIGHT)
 
 
-def fill_sheet(doc, rows, names, label_column, fonts_dir):
+def fill_sheet(doc, rows, geometry, fonts_dir, label_column=None, max_width=None):
     """Writes one row per (function, input, family, font size in points): the
     input in column A, the formula beside it in its font, and, with
-    `label_column`, a label after it. Gives the cell address of each formula."""
+    `label_column`, a label after it. A barcode wider than `max_width` points
+    is set smaller, to fit. Gives, for each row, the font size, the FontString
+    and the input as the cell keeps it (Calc turns a carriage return into a
+    line feed)."""
     sheet = doc.Sheets.getByIndex(0)
     formula_column = 1
-    addresses = []
+    cells, sources = [], []
     for row, (function, text, family, size) in enumerate(rows):
+        name = geometry[family]["font_name"]
         source = sheet.getCellByPosition(0, row)
         source.setString(text)
         source.VertJustify = CENTRED
+        sources.append(source)
         cell = sheet.getCellByPosition(formula_column, row)
         # Typed as a user types it: only then does Calc find the add-in's name.
         cell.FormulaLocal = f"={function}(A{row + 1})"
-        cell.CharFontName = names[family]
+        cell.CharFontName = name
         cell.CharHeight = size
         cell.VertJustify = CENTRED
         if label_column:
             label = sheet.getCellByPosition(label_column, row)
-            label.setString(f"{function}, font {names[family]}")
+            label.setString(f"{function}, font {name}")
             label.VertJustify = CENTRED
-        addresses.append((formula_column, row))
+        cells.append(cell)
     doc.calculateAll()
+    printed = []
+    sheet_rows = sheet.getRows()
+    for row, ((_, _, family, size), cell, source) in enumerate(zip(rows, cells, sources)):
+        font_string = cell.getString()
+        width = width_in_points(geometry[family], font_string, size)
+        if max_width and width > max_width:
+            size = math.floor(size * max_width / width * 10) / 10
+            cell.CharHeight = size
+        # Headless Calc sizes every row as for its default font, so each row
+        # is given the line height of its barcode font.
+        sheet_rows.getByIndex(row).Height = row_height(fonts_dir, family, size)
+        printed.append((size, font_string, source.getString()))
     columns = sheet.getColumns()
     for index in range(3):
         columns.getByIndex(index).OptimalWidth = True
-    # Headless Calc sizes every row as for its default font, so each row is
-    # given the line height of its barcode font.
-    sheet_rows = sheet.getRows()
-    for row, (_, _, family, size) in enumerate(rows):
-        sheet_rows.getByIndex(row).Height = row_height(fonts_dir, family, size)
-    return sheet, addresses
+    return sheet, printed
 
 
 def page_per_row(sheet, count):
@@ -106,7 +127,7 @@ def page_per_row(sheet, count):
         rows.getByIndex(row).IsStartOfNewPage = True
 
 
-def plain_pages(doc, one_page=False):
+def plain_pages(doc, one_page=False, landscape=False):
     """No header or footer, and the cells alone: only the barcodes are printed.
     With `one_page`, the sheet is scaled down to fit one page."""
     styles = doc.StyleFamilies.getByName("PageStyles")
@@ -116,6 +137,18 @@ def plain_pages(doc, one_page=False):
     style.PrintGrid = False
     if one_page:
         style.ScaleToPages = 1
+    if landscape and style.Size.Width < style.Size.Height:
+        size = style.Size
+        size.Width, size.Height = size.Height, size.Width
+        style.IsLandscape = True
+        style.Size = size
+
+
+def printable_width(doc):
+    """The page's width inside its margins, in points."""
+    styles = doc.StyleFamilies.getByName("PageStyles")
+    style = styles.getByName(doc.Sheets.getByIndex(0).PageStyle)
+    return (style.Size.Width - style.LeftMargin - style.RightMargin) * 72 / 2540
 
 
 def export_pdf(doc, pdf_path):

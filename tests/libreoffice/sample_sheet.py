@@ -2,7 +2,7 @@
 """Renders the README's sample sheet: the print-path test's formulas on one
 Calc page, exported to PDF, rasterised and cropped to the cells.
 
-usage: sample_sheet.py LIBRARY BARFONT_COMMAND FONTS_DIR OUTPUT.png [OUTPUT.pdf]
+usage: sample_sheet.py LIBRARY BARFONT_COMMAND FONTS_DIR SCAN_CASES OUTPUT.png [OUTPUT.pdf]
 """
 
 import os
@@ -19,29 +19,30 @@ MARGIN_PT = 8
 
 
 def main(argv):
-    if len(argv) not in (5, 6):
+    if len(argv) not in (6, 7):
         print(__doc__)
         return 2
-    library, cli, fonts_dir, output = (os.path.abspath(a) for a in argv[1:5])
+    library, cli, fonts_dir, cases_tool, output = (os.path.abspath(a) for a in argv[1:6])
     from calc_session import CalcSession, find_soffice
-    from print_cases import FONT_SIZES, ROWS
+    from print_cases import FONT_SIZES, SAMPLE, families
     import print_sheet
 
     soffice = find_soffice()
     if soffice is None:
         print("no soffice found; install libreoffice-calc (scripts/deps)")
         return 1
-    rows = [(function, text, family, FONT_SIZES[family] * SCALE)
-            for function, text, family, _ in ROWS]
-    names = print_sheet.font_names(cli, [row[2] for row in rows])
+    family_of = families(cases_tool)
+    rows = [(function, text, family_of[function], FONT_SIZES[family_of[function]] * SCALE)
+            for function, text in SAMPLE]
+    geometry = print_sheet.geometries(cli, [row[2] for row in rows])
     work = tempfile.mkdtemp(prefix="barfont-sample-")
     fontconfig = print_sheet.use_fonts(fonts_dir)
     session = CalcSession(soffice, library)
     try:
         session.start()
         doc = session.new_spreadsheet()
-        print_sheet.fill_sheet(doc, rows, names, label_column=2, fonts_dir=fonts_dir)
         print_sheet.plain_pages(doc, one_page=True)
+        print_sheet.fill_sheet(doc, rows, geometry, fonts_dir, label_column=2)
         pdf = os.path.join(work, "sheet.pdf")
         print_sheet.export_pdf(doc, pdf)
         doc.close(True)
@@ -56,8 +57,8 @@ def main(argv):
         png = print_sheet.rasterise(pdf, 1, boxes[0], DPI, MARGIN_PT,
                                     os.path.join(work, "sheet"))
         shutil.copy(png, output)
-        if len(argv) == 6:
-            shutil.copy(pdf, os.path.abspath(argv[5]))
+        if len(argv) == 7:
+            shutil.copy(pdf, os.path.abspath(argv[6]))
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print(f"wrote {output}")
