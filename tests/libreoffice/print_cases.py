@@ -38,20 +38,21 @@ class Case:
     zxing_options: list
     zxing_text: bytes
     zxing_reads: bool   # False below ZXing's fixed minimum length
+    zint_rows: list     # Postnet and MSI: zint's modules ('1' dark), row by row
 
 
-def scan_cases(tool, random_per_function, seed):
-    done = subprocess.run([tool, str(random_per_function), str(seed)], capture_output=True,
-                          timeout=60, check=True)
+def scan_cases(tool, random_per_function, seed, zint=None):
+    command = [tool, str(random_per_function), str(seed)] + ([zint] if zint else [])
+    done = subprocess.run(command, capture_output=True, timeout=120, check=True)
     cases = []
     for line in done.stdout.decode("ascii").splitlines():
         (function, family, check, text, zbar_type, zbar_settings, zbar_text, add_on,
-         zxing_format, zxing_options, zxing_text, zxing_reads) = line.split("\t")
+         zxing_format, zxing_options, zxing_text, zxing_reads, zint_rows) = line.split("\t")
         cases.append(Case(function, family, check == "decoders",
                           bytes.fromhex(text).decode("latin-1"), zbar_type,
                           zbar_settings.split(), bytes.fromhex(zbar_text), add_on,
                           zxing_format, zxing_options.split(), bytes.fromhex(zxing_text),
-                          zxing_reads == "1"))
+                          zxing_reads == "1", zint_rows.split("/") if zint_rows else []))
     return cases
 
 

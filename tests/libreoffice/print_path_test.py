@@ -89,17 +89,6 @@ def runs_of(flags):
     return runs
 
 
-def zint_rows(options, data):
-    done = subprocess.run(["zint", "--dump"] + options + ["-d", data], capture_output=True,
-                          timeout=30, check=True)
-    rows = []
-    for line in done.stdout.decode("ascii").splitlines():
-        # Each hex digit is four modules; the last group may be shorter.
-        bits = "".join(f"{int(group, 16):0{4 * len(group)}b}" for group in line.split())
-        rows.append(bits)
-    return rows
-
-
 def msi_matches(pgm, zint_bits):
     """The printed bars as modules ('1' dark), read along the middle row,
     against zint's."""
@@ -150,10 +139,6 @@ def exported_entry_points(library):
     return {host for host, entry, *_ in CATALOGUE if hasattr(addin, entry)}
 
 
-def digits_of(text):
-    return "".join(c for c in text if c in "0123456789")
-
-
 def check_decoders(case, png, reader):
     """What went wrong, if anything, and the line to print."""
     problems = []
@@ -187,15 +172,13 @@ def check_decoders(case, png, reader):
     return problems, status
 
 
-def check_bars(case, font_string, pgm):
-    digits = digits_of(case.input)
+def check_bars(case, pgm):
+    if not case.zint_rows:
+        return ["zint gave no symbol"], "FAIL"
     if case.function == "POSTNET":
-        same, printed, expected = postnet_matches(pgm, zint_rows(["-b", "40"], digits))
+        same, printed, expected = postnet_matches(pgm, case.zint_rows)
     else:
-        # zint's own MSI check digit counts positions otherwise; it is given
-        # the data and the FontString's check digit.
-        check = font_string[-3] if len(font_string) >= 3 else "?"
-        same, printed, expected = msi_matches(pgm, zint_rows(["-b", "47"], digits + check)[0])
+        same, printed, expected = msi_matches(pgm, case.zint_rows[-1])
     if same:
         return [], "bars as zint's"
     return [f"printed bars {printed}, zint {expected}"], "FAIL"
@@ -234,8 +217,9 @@ def main(argv):
 
     random_count = int(os.environ.get("BARFONT_PRINT_RANDOM", "5"))
     seed = int(os.environ.get("BARFONT_SCAN_SEED", "20261222"))
-    table = scan_cases(cases_tool, 0, seed)
-    with_random = scan_cases(cases_tool, random_count, seed)
+    zint = shutil.which("zint")
+    table = scan_cases(cases_tool, 0, seed, zint)
+    with_random = scan_cases(cases_tool, random_count, seed, zint)
     # The random cases follow each function's table.
     randoms = [c for c in with_random if c not in table]
     exported = exported_entry_points(library)
@@ -280,7 +264,7 @@ def main(argv):
     if len(boxes) != len(rows):
         failures.append(f"{len(boxes)} pages for {len(rows)} barcodes")
     counts = {}
-    for page, ((case, _), (size, font_string, kept), box) in enumerate(
+    for page, ((case, _), (size, _, kept), box) in enumerate(
             zip(rows, printed, boxes), start=1):
         what = f"{case.function} {case.input!r} at {size:g} pt"
         if kept != case.input:
@@ -297,7 +281,7 @@ def main(argv):
             problems, status = check_decoders(case, png, reader)
         else:
             pgm = print_sheet.rasterise(pdf, page, box, DPI, MARGIN_PT, image, "pgm")
-            problems, status = check_bars(case, font_string, pgm)
+            problems, status = check_bars(case, pgm)
         failures += [f"{what}: {problem}" for problem in problems]
         passed, total = counts.get(case.function, (0, 0))
         counts[case.function] = (passed + (not problems), total + 1)
