@@ -6,9 +6,9 @@ usage: build_font.py --barfont PATH --family ID --version X.Y.Z --output FILE.tt
        build_font.py --geometry DUMP.json --version X.Y.Z --output FILE.ttf
 
 Each listed glyph sits at the code point of its byte (U+0020 to U+00FF), so
-that a FontString read as Latin-1 text draws its barcode. Every coordinate is
-a whole number of modules times UNITS_PER_MODULE, so advances are whole
-modules and the bars of neighbouring glyphs meet exactly. The full bar (for
+that a FontString read as Latin-1 text draws its barcode. Every advance and
+every bar edge is a whole number of modules, UNITS_PER_MODULE font units
+each, so the bars of neighbouring glyphs meet exactly. The full bar (for
 Postnet the tall bar) is one em high, so the font size is the bar height.
 """
 
@@ -114,7 +114,7 @@ def draw_glyph(geometry, glyph):
         advance = glyph["advance"] * unit
         # Centred in the text area below the bars; a readable digit alone
         # (the EAN-13 leading digit, the UPC-A outer digits) stands on the
-        # same line as the others.
+        # same line as the others, centred in its quiet zone.
         text_top = geometry["text_height"] * unit
         left = (advance - digits.WIDTH) // 2
         bottom = (text_top - digits.HEIGHT) // 2
