@@ -15,7 +15,7 @@ constexpr int kWide = 3;  // wide:narrow 3:1
 constexpr int kQuietZone = 10;
 constexpr int kPairModules = 2 * (3 + 2 * kWide);
 
-// Digit patterns, widest first: 2 wide of 5.
+// Narrow and wide elements of each digit, by value; two of five are wide.
 constexpr std::string_view kDigits[] = {
     "nnwwn", "wnnnw", "nwnnw", "wwnnn", "nnwnw", "wnwnn", "nwwnn", "nnnww", "wnnwn", "nwnwn",
 };

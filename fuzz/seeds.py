@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of every fuzz target into fuzz/corpus/.
+
+Each entry-point seed is the catalogue row (one byte) followed by the cell's
+text. Run it again after changing the examples: it rewrites its own files and
+leaves every other file (a finding kept as a regression case) alone.
+libFuzzer adds what it finds to a copy of these directories, not to them.
+"""
+import hashlib
+import pathlib
+
+CORPUS = pathlib.Path(__file__).resolve().parent / "corpus"
+
+# Catalogue rows, in catalogue order.
+ROWS = ["soCode39", "soCode39mod43", "soCode128", "soCode128A", "soCode128B", "soCode128C",
+        "soCodabar", "soI2of5", "soI2of5mod10", "soPostnet", "soEAN8", "soEAN13", "soUPCA",
+        "soMSI"]
+
+CODE39 = ["abc 12", "  x*y  ", "CODE 39", "a-b", "12#3", "Z3", "Z1", "#*", "$/+%.-"]
+CODE128 = ["1234", "12345", "1234567", "123", "0123", " 123", "12", "ab", "ABC", "a b",
+           "1230", "50", "99", "A1", "1 2", "ab12345cd", "\x01\x02abc", "12\x7f34",
+           "\xc2\xca\xcb\xce", "\x1f\x00"]
+NUMERIC = ["1234", "123", "0123", "1-23", "  12 34  ", "9999", "94", "05", "ABC", "01234",
+           "012348", "1236", "79", "12345670", "012345670", "12.50$", "A123B", "C12D", "abc",
+           "12345", "12345-6789", "  12345", "12345  ", "19", "24", "1526", "56", "80523",
+           "02", " 12-34 ", "-$:/.+ABCD"]
+EANUPC = ["1234567890128", "123456789012", "1-234567-89012-8", "1234567890121",
+          "123456789012 12", "1234567890128 12", "123456789012-51234", "1234567890128 51234",
+          "1234567890128999", "012345678901", "512345678901", "123", "1234567", "12345678901",
+          "1-23456-78901-2", "23456", "123456789015", "12345678901 12", "12345678901-51234",
+          "123456789012 51234", "123456789012345", "51234567890", "12345", "123-4567",
+          " 1 2 3 4 5 6 7 ", "5512345", "9999999", "0000000", "12345670", "123456", "abc",
+          "  12-34 ab5 ", "- -", "000000000000", "12345678901234567"]
+
+FAMILY = {"soCode39": CODE39, "soCode39mod43": CODE39, "soCode128": CODE128,
+          "soCode128A": CODE128, "soCode128B": CODE128, "soCode128C": CODE128,
+          "soCodabar": NUMERIC, "soI2of5": NUMERIC, "soI2of5mod10": NUMERIC,
+          "soPostnet": NUMERIC, "soMSI": NUMERIC, "soEAN8": EANUPC, "soEAN13": EANUPC,
+          "soUPCA": EANUPC}
+
+HIGH = bytes(range(128, 256))
+CONTROL = bytes(range(1, 32)) + b"\x7f"
+# Every cell shape: empty, spaces only, control characters, high bytes, and
+# lengths around the 255 characters of a WorkString and beyond a host cell.
+EVERY = [b"", b" ", b"   ", b"\t\r\n", CONTROL, HIGH, b"\xff" * 255, b"\x80" * 40,
+         b"1\xff2\x013\xc24", b"12 \xcb34\x7f56", b"x" * 80,
+         b"7" * 11, b"7" * 12, b"7" * 13, b"7" * 16, b"7" * 18,
+         b"1" * 250, b"1" * 252, b"1" * 253, b"1" * 254, b"1" * 255, b"1" * 256,
+         b" " * 100 + b"5" * 200, b"9" * 300, b"8" * 400,
+         b"A" * 251, b"A" * 252, b"a" * 253, b"A" * 255, b"A" * 256, b"z" * 400,
+         b"".join(bytes([48 + i % 10, 97 + i % 26]) for i in range(200)),
+         bytes(range(1, 256)) + bytes(range(1, 146))]
+
+
+def latin1(text):
+    return text.encode("latin-1")
+
+
+def entry_seeds():
+    for row, name in enumerate(ROWS):
+        for text in [latin1(t) for t in FAMILY[name]] + EVERY:
+            yield name, bytes([row]) + text
+
+
+def write(target, seeds):
+    directory = CORPUS / target
+    directory.mkdir(parents=True, exist_ok=True)
+    for label, data in seeds:
+        digest = hashlib.sha1(data).hexdigest()[:12]
+        (directory / f"{label}-{digest}").write_bytes(data)
+
+
+def isolation_seeds():
+    entries = list(entry_seeds())
+    # A probe, then disturbers from other families: long, refused and
+    # high-byte inputs that leave the most behind in static storage.
+    disturbers = [bytes([10]) + b"abc", bytes([2]) + b"1" * 255, bytes([11]) + HIGH,
+                  bytes([5]) + b"9" * 300, bytes([0]) + CONTROL, bytes([13]) + b"8" * 400]
+    for i, (name, probe) in enumerate(entries[::7]):
+        others = [disturbers[(i + k) % len(disturbers)] for k in range(1 + i % 3)]
+        yield name, b"\0".join([probe] + others)
+
+
+def catalogue_seeds():
+    for function, parameter in [(0, 0), (0, 1), (3, 0), (6, 1), (10, 0), (12, 1), (13, 1),
+                                (0, 2), (13, 65535), (14, 0), (15, 1), (1000, 1),
+                                (65535, 0), (65535, 65535)]:
+        data = function.to_bytes(2, "little") + parameter.to_bytes(2, "little")
+        yield f"row{function}-param{parameter}", data
+
+
+write("entry_points", entry_seeds())
+write("isolation", isolation_seeds())
+write("catalogue", catalogue_seeds())
