@@ -7,8 +7,10 @@ usage: sample_sheet.py LIBRARY BARFONT_COMMAND FONTS_DIR SCAN_CASES OUTPUT.png [
 
 import os
 import shutil
+import struct
 import sys
 import tempfile
+import zlib
 
 sys.dont_write_bytecode = True
 
@@ -16,6 +18,22 @@ sys.dont_write_bytecode = True
 SCALE = 1
 DPI = 180
 MARGIN_PT = 8
+
+
+def write_grey_png(width, height, pixels, output):
+    """8-bit grey pixels as a PNG (pdftoppm writes grey pages as RGB ones,
+    three times the size)."""
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    rows = b"".join(b"\0" + pixels[y * width:(y + 1) * width] for y in range(height))
+    with open(output, "wb") as png:
+        png.write(b"\x89PNG\r\n\x1a\n")
+        png.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0)))
+        png.write(chunk(b"IDAT", zlib.compress(rows, 9)))
+        png.write(chunk(b"IEND", b""))
 
 
 def main(argv):
@@ -54,9 +72,9 @@ def main(argv):
         if len(boxes) != 1:
             print(f"the sheet took {len(boxes)} pages, not one")
             return 1
-        png = print_sheet.rasterise(pdf, 1, boxes[0], DPI, MARGIN_PT,
-                                    os.path.join(work, "sheet"))
-        shutil.copy(png, output)
+        pgm = print_sheet.rasterise(pdf, 1, boxes[0], DPI, MARGIN_PT,
+                                    os.path.join(work, "sheet"), "pgm")
+        write_grey_png(*print_sheet.read_pgm(pgm), output)
         if len(argv) == 7:
             shutil.copy(pdf, os.path.abspath(argv[6]))
     finally:
