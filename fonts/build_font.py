@@ -1,0 +1,241 @@
+#!/usr/bin/python3
+"""Builds one barfont TrueType font from the glyph geometry that
+`barfont --glyphs FAMILY` prints.
+
+usage: build_font.py --barfont PATH --family ID --version X.Y.Z --output FILE.ttf
+       build_font.py --geometry DUMP.json --version X.Y.Z --output FILE.ttf
+
+Each listed glyph sits at the code point of its byte (U+0020 to U+00FF), so
+that a FontString read as Latin-1 text draws its barcode. Every advance and
+every bar edge is a whole number of modules, UNITS_PER_MODULE font units
+each, so the bars of neighbouring glyphs meet exactly. The full bar (for
+Postnet the tall bar) is one em high, so the font size is the bar height.
+"""
+
+import argparse
+import datetime
+import json
+import subprocess
+import sys
+
+from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+
+sys.dont_write_bytecode = True
+import digits  # noqa: E402  (beside this script)
+
+UNITS_PER_MODULE = 25
+# Blank modules above the tallest bar and below the baseline, so that
+# barcodes in neighbouring lines stay apart.
+LINE_MARGIN_MODULES = 2
+NOTDEF_ADVANCE_MODULES = 10
+
+# Fixed, so that a build of the same geometry gives the same bytes.
+BUILD_TIME = datetime.datetime(2026, 1, 1, tzinfo=datetime.timezone.utc)
+MAC_EPOCH = datetime.datetime(1904, 1, 1, tzinfo=datetime.timezone.utc)
+
+COPYRIGHT = "Copyright (c) 2026, the barfont authors"
+LICENSE = "This Font Software is licensed under the SIL Open Font License, Version 1.1."
+LICENSE_URL = "https://openfontlicense.org"
+
+FIRST_CODE, LAST_CODE = 0x20, 0xFF
+
+
+class GeometryError(Exception):
+    pass
+
+
+def load_geometry(args):
+    if args.geometry:
+        with open(args.geometry, encoding="utf-8") as dump:
+            return json.load(dump)
+    done = subprocess.run([args.barfont, "--glyphs", args.family],
+                          capture_output=True, check=False)
+    if done.returncode != 0:
+        raise GeometryError(f"{args.barfont} --glyphs {args.family} failed "
+                            f"(status {done.returncode}): {done.stderr.decode(errors='replace')}")
+    return json.loads(done.stdout.decode("utf-8"))
+
+
+def bar_span(geometry, height_class):
+    """Bottom and top of a bar of that height class, in modules."""
+    text = geometry["text_height"]
+    top = text + geometry["bar_height"]
+    spans = {
+        "full": (text, top),
+        "guard": (top - geometry["guard_height"], top),
+        "tall": (0, geometry["tall_height"]),
+        "short": (0, geometry["short_height"]),
+    }
+    if height_class not in spans:
+        raise GeometryError(f"unknown height class {height_class!r}")
+    bottom, top = spans[height_class]
+    if not 0 <= bottom < top:
+        raise GeometryError(f"{height_class} bars span {bottom}..{top} modules")
+    return bottom, top
+
+
+def merged_bars(glyph):
+    """The glyph's bars as runs: bars of one height class that touch are one
+    rectangle, so that no seam can show between them."""
+    runs = []
+    end = 0
+    for x, width, height_class in sorted(glyph["bars"]):
+        if width <= 0 or x < end or x + width > glyph["advance"]:
+            raise GeometryError(f"byte {glyph['code']}: bar at {x} of width {width} "
+                                "overlaps another or leaves the glyph")
+        if runs and runs[-1][0] + runs[-1][1] == x and runs[-1][2] == height_class:
+            runs[-1][1] += width
+        else:
+            runs.append([x, width, height_class])
+        end = x + width
+    return runs
+
+
+def draw_rectangle(pen, x0, y0, x1, y1):
+    # Clockwise, as TrueType wants outer contours.
+    pen.moveTo((x0, y0))
+    pen.lineTo((x0, y1))
+    pen.lineTo((x1, y1))
+    pen.lineTo((x1, y0))
+    pen.closePath()
+
+
+def draw_glyph(geometry, glyph):
+    unit = UNITS_PER_MODULE
+    pen = TTGlyphPen(None)
+    boxes = []
+    for x, width, height_class in merged_bars(glyph):
+        bottom, top = bar_span(geometry, height_class)
+        box = (x * unit, bottom * unit, (x + width) * unit, top * unit)
+        draw_rectangle(pen, *box)
+        boxes.append(box)
+    if glyph["text"]:
+        advance = glyph["advance"] * unit
+        # Centred in the text area below the bars; a readable digit alone
+        # (the EAN-13 leading digit, the UPC-A outer digits) stands on the
+        # same line as the others, centred in its quiet zone.
+        text_top = geometry["text_height"] * unit
+        left = (advance - digits.WIDTH) // 2
+        bottom = (text_top - digits.HEIGHT) // 2
+        if left < 0 or bottom < 0:
+            raise GeometryError(f"byte {glyph['code']}: no room for the digit "
+                                f"{glyph['text']!r}")
+        digit_box = (left, bottom, left + digits.WIDTH, bottom + digits.HEIGHT)
+        if any(b[0] < digit_box[2] and digit_box[0] < b[2] and
+               b[1] < digit_box[3] and digit_box[1] < b[3] for b in boxes):
+            raise GeometryError(f"byte {glyph['code']}: the digit {glyph['text']!r} "
+                                "would overlap a bar")
+        digits.draw(pen, glyph["text"], left, bottom)
+    return pen.glyph()
+
+
+def draw_notdef(top):
+    # A hollow box: an outer clockwise contour and an inner counter-clockwise one.
+    unit = UNITS_PER_MODULE
+    pen = TTGlyphPen(None)
+    x0, x1 = unit, (NOTDEF_ADVANCE_MODULES - 1) * unit
+    draw_rectangle(pen, x0, 0, x1, top)
+    pen.moveTo((x0 + unit, unit))
+    pen.lineTo((x1 - unit, unit))
+    pen.lineTo((x1 - unit, top - unit))
+    pen.lineTo((x0 + unit, top - unit))
+    pen.closePath()
+    return pen.glyph()
+
+
+def glyph_top(geometry, glyph):
+    tops = [bar_span(geometry, height_class)[1] for _, _, height_class in glyph["bars"]]
+    return max(tops, default=0) * UNITS_PER_MODULE
+
+
+def build(geometry, version, output):
+    listed = geometry["glyphs"]
+    codes = [glyph["code"] for glyph in listed]
+    if len(set(codes)) != len(codes):
+        raise GeometryError("a byte is listed twice")
+    if any(not FIRST_CODE <= code <= LAST_CODE for code in codes):
+        raise GeometryError(f"a byte outside {FIRST_CODE}..{LAST_CODE}")
+
+    unit = UNITS_PER_MODULE
+    names = {glyph["code"]: "space" if glyph["code"] == 0x20 else f"uni{glyph['code']:04X}"
+             for glyph in listed}
+    glyphs = {names[glyph["code"]]: draw_glyph(geometry, glyph) for glyph in listed}
+    top = max([glyph_top(geometry, glyph) for glyph in listed] +
+              [geometry["text_height"] * unit])
+    glyphs[".notdef"] = draw_notdef(top)
+    metrics = {names[glyph["code"]]: (glyph["advance"] * unit, 0) for glyph in listed}
+    metrics[".notdef"] = (NOTDEF_ADVANCE_MODULES * unit, unit)
+    order = [".notdef"] + [names[code] for code in sorted(codes)]
+
+    family = geometry["font_name"]
+    ascent = top + LINE_MARGIN_MODULES * unit
+    descent = LINE_MARGIN_MODULES * unit
+
+    # One em is the full bar: at a font size of S points a module is
+    # S / bar_height points wide.
+    units_per_em = geometry["bar_height"] * unit
+    if not 16 <= units_per_em <= 16384:
+        raise GeometryError(f"a bar height of {geometry['bar_height']} modules gives "
+                            f"{units_per_em} units per em")
+    builder = FontBuilder(units_per_em, isTTF=True)
+    builder.setupGlyphOrder(order)
+    builder.setupCharacterMap({code: names[code] for code in codes})
+    builder.setupGlyf(glyphs)
+    # Left side bearings as the outlines give them.
+    glyf = builder.font["glyf"]
+    builder.setupHorizontalMetrics(
+        {name: (advance, getattr(glyf[name], "xMin", 0)) for name, (advance, _) in metrics.items()})
+    builder.setupHorizontalHeader(ascent=ascent, descent=-descent, lineGap=0)
+    builder.setupNameTable({
+        "copyright": COPYRIGHT,
+        "familyName": family,
+        "styleName": "Regular",
+        "uniqueFontIdentifier": f"{version};barfont;{family.replace(' ', '')}-Regular",
+        "fullName": family,
+        "version": f"Version {version}",
+        "psName": family.replace(" ", "") + "-Regular",
+        "description": f"Draws the FontStrings of the barfont worksheet functions: {family}.",
+        "licenseDescription": LICENSE,
+        "licenseInfoURL": LICENSE_URL,
+    })
+    builder.setupOS2(
+        fsType=0,  # installable: documents may embed the font
+        achVendID="NONE",
+        fsSelection=0x40,  # regular
+        sTypoAscender=ascent, sTypoDescender=-descent, sTypoLineGap=0,
+        usWinAscent=ascent, usWinDescent=descent,
+        ulCodePageRange1=1,  # Latin 1
+        usFirstCharIndex=min(codes), usLastCharIndex=max(codes))
+    os2 = builder.font["OS/2"]
+    os2.recalcUnicodeRanges(builder.font)
+    os2.recalcAvgCharWidth(builder.font)
+    builder.setupPost(isFixedPitch=0, keepGlyphNames=True)
+    head = builder.font["head"]
+    stamp = int((BUILD_TIME - MAC_EPOCH).total_seconds())
+    head.created = head.modified = stamp
+    head.fontRevision = float(".".join(version.split(".")[:2]))
+    builder.save(output)
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    source = parser.add_mutually_exclusive_group(required=True)
+    source.add_argument("--barfont", help="the barfont command")
+    source.add_argument("--geometry", help="a dump of barfont --glyphs")
+    parser.add_argument("--family", help="the family id, with --barfont")
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--output", required=True)
+    args = parser.parse_args(argv)
+    if args.barfont and not args.family:
+        parser.error("--barfont needs --family")
+    try:
+        build(load_geometry(args), args.version, args.output)
+    except (GeometryError, KeyError, ValueError) as error:
+        print(f"build_font.py: {args.family or args.geometry}: {error}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

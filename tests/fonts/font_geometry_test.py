@@ -1,0 +1,147 @@
+#!/usr/bin/python3
+"""The built fonts against the glyph geometry they were made from: each byte
+of the dump at its Latin-1 code point and nowhere else, advances of whole
+modules, every bar a rectangle on the module grid at its height class, no
+outline outside its advance, readable digits only in the text area, and the
+names and embedding rights a user's office needs.
+
+usage: font_geometry_test.py BARFONT_COMMAND FONTS_DIR
+
+Runs Debian's /usr/bin/python3 (python3-fonttools). Exits 0 when every check
+passed, 1 otherwise.
+"""
+
+import json
+import os
+import subprocess
+import sys
+
+from fontTools.pens.recordingPen import DecomposingRecordingPen
+from fontTools.ttLib import TTFont
+
+FAMILIES = ("code39", "code128", "i2of5", "codabar", "postnet", "msi", "eanupc")
+
+
+def contours(glyph_set, name):
+    """Each closed contour as its list of points."""
+    pen = DecomposingRecordingPen(glyph_set)
+    glyph_set[name].draw(pen)
+    shapes, points = [], []
+    for operator, operands in pen.value:
+        if operator in ("moveTo", "lineTo"):
+            points.append(operands[0])
+        elif operator in ("closePath", "endPath"):
+            shapes.append(points)
+            points = []
+        else:
+            raise AssertionError(f"{name}: a {operator} segment; only straight lines expected")
+    return shapes
+
+
+def rectangle(points):
+    xs, ys = {x for x, _ in points}, {y for _, y in points}
+    if len(points) == 4 and len(xs) == 2 and len(ys) == 2:
+        return min(xs), min(ys), max(xs), max(ys)
+    return None
+
+
+def expected_bars(geometry, glyph, unit):
+    """The glyph's bars as rectangles in font units, touching bars of one
+    height class joined."""
+    text = geometry["text_height"]
+    top = text + geometry["bar_height"]
+    spans = {"full": (text, top), "guard": (top - geometry["guard_height"], top),
+             "tall": (0, geometry["tall_height"]), "short": (0, geometry["short_height"])}
+    runs = []
+    for x, width, height_class in sorted(glyph["bars"]):
+        if runs and runs[-1][0] + runs[-1][1] == x and runs[-1][2] == height_class:
+            runs[-1][1] += width
+        else:
+            runs.append([x, width, height_class])
+    return sorted((x * unit, spans[c][0] * unit, (x + w) * unit, spans[c][1] * unit)
+                  for x, w, c in runs)
+
+
+def check_family(cli, fonts_dir, family, failures):
+    done = subprocess.run([cli, "--glyphs", family], capture_output=True, timeout=30, check=True)
+    geometry = json.loads(done.stdout)
+    font = TTFont(os.path.join(fonts_dir, f"barfont-{family}.ttf"))
+    unit = font["head"].unitsPerEm // geometry["bar_height"]
+
+    def expect(condition, message):
+        if not condition:
+            failures.append(f"{family}: {message}")
+
+    expect(unit * geometry["bar_height"] == font["head"].unitsPerEm,
+           f"{font['head'].unitsPerEm} units per em for a bar of {geometry['bar_height']} modules")
+    names = font["name"]
+    expect(names.getDebugName(1) == geometry["font_name"],
+           f"family name {names.getDebugName(1)!r}, expected {geometry['font_name']!r}")
+    expect(font["OS/2"].fsType == 0, f"fsType {font['OS/2'].fsType}: embedding restricted")
+    expect("Open Font License" in (names.getDebugName(13) or ""), "no licence in the name table")
+
+    cmap = font.getBestCmap()
+    listed = {glyph["code"]: glyph for glyph in geometry["glyphs"]}
+    mapped = {code for code in cmap if 0x20 <= code <= 0xFF}
+    expect(mapped == set(listed), f"maps {sorted(mapped ^ set(listed))} differently from the dump")
+    expect(all(code <= 0xFF for code in cmap), "maps code points beyond U+00FF")
+
+    glyph_set = font.getGlyphSet()
+    hmtx = font["hmtx"]
+    top = 0
+    digit_shapes = {}
+    for code, glyph in sorted(listed.items()):
+        name = cmap.get(code)
+        if name is None:
+            continue
+        what = f"byte {code}"
+        advance = hmtx[name][0]
+        expect(advance == glyph["advance"] * unit,
+               f"{what}: advance {advance}, expected {glyph['advance']} modules")
+        shapes = contours(glyph_set, name)
+        rectangles = sorted(r for r in map(rectangle, shapes) if r)
+        others = [s for s in shapes if not rectangle(s)]
+        bars = expected_bars(geometry, glyph, unit)
+        expect(rectangles == bars, f"{what}: bars {rectangles}, expected {bars}")
+        points = [p for s in shapes for p in s]
+        expect(all(0 <= x <= advance for x, _ in points), f"{what}: outline outside its advance")
+        if glyph["text"]:
+            expect(others, f"{what}: the digit {glyph['text']!r} is not drawn")
+            text_top = geometry["text_height"] * unit
+            expect(all(y <= text_top for s in others for _, y in s),
+                   f"{what}: the digit reaches above the text area")
+            left = min(x for s in others for x, _ in s)
+            bottom = min(y for s in others for _, y in s)
+            shape = tuple(sorted(tuple((x - left, y - bottom) for x, y in s) for s in others))
+            digit_shapes.setdefault(glyph["text"], set()).add(shape)
+        else:
+            expect(not others, f"{what}: {len(others)} contours that are not bars")
+        top = max([top] + [y for _, y in points])
+    # One figure per digit, the same wherever it is drawn, and ten different.
+    expect(all(len(shapes) == 1 for shapes in digit_shapes.values()),
+           "a digit drawn in more than one way")
+    figures = [next(iter(shapes)) for shapes in digit_shapes.values()]
+    expect(len(set(figures)) == len(figures), "two digits drawn alike")
+    expect(family != "eanupc" or sorted(digit_shapes) == list("0123456789"),
+           f"readable digits {sorted(digit_shapes)}")
+    expect(font["hhea"].ascent >= top and font["OS/2"].usWinAscent >= top,
+           f"ascent {font['hhea'].ascent} below the tallest bar {top}")
+    return len(listed)
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__)
+        return 2
+    cli, fonts_dir = argv[1], argv[2]
+    failures = []
+    for family in FAMILIES:
+        count = check_family(cli, fonts_dir, family, failures)
+        print(f"{family}: {count} glyphs")
+    for failure in failures:
+        print("FAIL:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,99 @@
+// Prints the scan test's cases (its table and random data, with what each
+// decoder must read) for the print-path test, which feeds them to Calc: one
+// tab-separated line per case, byte strings in hex.
+//
+//   function  family  check  input  zbar-type  zbar-settings  zbar-text
+//   add-on  zxing-format  zxing-options  zxing-text  zxing-reads  zint-rows
+//
+// check is "decoders" or "zint"; settings and options are space-separated.
+// zint-rows, given ZINT: for Postnet and MSI, zint's symbol of the same data
+// as rows of modules ('1' dark) separated by "/" (Postnet: the tops of the
+// tall bars over all bars).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "addin/entry_points.h"
+#include "barfont/addin.h"
+#include "glyphs/glyphs.h"
+#include "tests/scan/symbologies.h"
+#include "tests/scan/tools.h"
+
+namespace {
+
+std::string Hex(const std::string& bytes) {
+  std::string out;
+  for (unsigned char c : bytes) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", c);
+    out += hex;
+  }
+  return out;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string out;
+  for (const std::string& word : words) out += (out.empty() ? "" : " ") + word;
+  return out;
+}
+
+// zint's rows for a Postnet or MSI case. zint computes an MSI check digit of
+// its own otherwise (counting positions from the other end); it is given the
+// data and the FontString's check digit.
+std::string ZintRowsOf(const std::string& zint, const barfont::scan::Symbology& symbology,
+                       const std::string& input) {
+  const std::string digits = barfont::scan::DigitsOf(input);
+  std::optional<std::vector<std::string>> rows;
+  if (symbology.function == std::string("POSTNET")) {
+    rows = barfont::scan::ZintRows(zint, {"-b", "40"}, digits);
+  } else {
+    const barfont::EntryFunction entry = barfont::FindEntryPoint(symbology.entry);
+    if (entry == nullptr) return "";
+    char fontString[BARFONT_BUFFER_SIZE] = {};
+    entry(fontString, input.c_str());
+    const size_t length = std::strlen(fontString);
+    if (length < 3) return "";
+    rows = barfont::scan::ZintRows(zint, {"-b", "47"}, digits + fontString[length - 3]);
+  }
+  std::string out;
+  for (const std::string& row : rows.value_or(std::vector<std::string>{}))
+    out += (out.empty() ? "" : "/") + row;
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3 && argc != 4) {
+    std::fputs("usage: barfont_scan_cases RANDOM_PER_FUNCTION SEED [ZINT]\n", stderr);
+    return 2;
+  }
+  const std::string zint = argc == 4 ? argv[3] : "";
+  const int randomCount = std::atoi(argv[1]);
+  const unsigned seed = unsigned(std::strtoul(argv[2], nullptr, 10));
+  using barfont::scan::Check;
+  for (const barfont::scan::Symbology& symbology : barfont::scan::Symbologies()) {
+    const barfont::glyphs::Family* family = barfont::glyphs::FamilyOfFunction(symbology.function);
+    if (family == nullptr) {
+      std::fprintf(stderr, "barfont_scan_cases: no font family for %s\n", symbology.function);
+      return 1;
+    }
+    std::mt19937 random(seed + std::hash<std::string>{}(symbology.function) % 1000);
+    const bool decoders = symbology.check == Check::kDecoders;
+    for (const barfont::scan::Case& c : barfont::scan::CasesOf(symbology, random, randomCount)) {
+      const std::string zintRows =
+          decoders || zint.empty() ? "" : ZintRowsOf(zint, symbology, c.input);
+      std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%d\t%s\n", symbology.function,
+                  std::string(family->id).c_str(), decoders ? "decoders" : "zint",
+                  Hex(c.input).c_str(), symbology.zbarType, Joined(symbology.zbarSettings).c_str(),
+                  Hex(c.zbar).c_str(), c.addOn.c_str(), symbology.zxingFormat,
+                  Joined(symbology.zxingOptions).c_str(), Hex(c.zxing).c_str(), c.zxingReads ? 1 : 0,
+                  zintRows.c_str());
+    }
+  }
+  return 0;
+}
