@@ -3,18 +3,13 @@
 
 #include "encoders/code128/code128.h"
 #include "encoders/code128/code128_rules.h"
-#include "text/text.h"
+#include "text/trimmed_input.h"
 #include "text/work_string.h"
 
 namespace barfont {
 namespace {
 
-size_t Trim(TrimmedText& trimmed, const char* input) {
-  return TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
-}
-
 struct Buffers {
-  TrimmedText& trimmed;
   WorkString& data;
   WorkString& fontString;
 };
@@ -23,14 +18,14 @@ struct Buffers {
 // data bytes themselves.
 const char* EncodeOneSet(const char* input, uint8_t start, Buffers work) {
   work.data[0] = work.fontString[0] = '\0';
-  const size_t length = Trim(work.trimmed, input);
+  const auto [trimmed, length] = TrimLeftThenRight(input);
   if (length > kCode128MaxData) return work.fontString;
 
   // Typed values: a byte 194 in the text counts 94, though the space, which
   // is written as 194, counts 0.
   int32_t sum = StartValueOf(start);
   for (size_t i = 0; i < length; ++i) {
-    const uint8_t byte = static_cast<uint8_t>(work.trimmed[i]);
+    const uint8_t byte = static_cast<uint8_t>(trimmed[i]);
     sum += Code128TypedValueOf(byte) * static_cast<int32_t>(i + 1);
     work.data[i] = byte == ' ' ? static_cast<char>(Code128CharOf(0)) : static_cast<char>(byte);
   }
@@ -47,23 +42,20 @@ constexpr size_t kMaxDigits = kWorkStringMaxLength - 1;
 }  // namespace
 
 const char* EncodeCode128A(const char* input) {
-  static TrimmedText trimmed;
   static WorkString data, fontString;
-  return EncodeOneSet(input, kCode128StartA, {trimmed, data, fontString});
+  return EncodeOneSet(input, kCode128StartA, {data, fontString});
 }
 
 const char* EncodeCode128B(const char* input) {
-  static TrimmedText trimmed;
   static WorkString data, fontString;
-  return EncodeOneSet(input, kCode128StartB, {trimmed, data, fontString});
+  return EncodeOneSet(input, kCode128StartB, {data, fontString});
 }
 
 const char* EncodeCode128C(const char* input) {
-  static TrimmedText trimmed;
   static WorkString digits, data, fontString;
   digits[0] = data[0] = fontString[0] = '\0';
 
-  const size_t length = Trim(trimmed, input);
+  const auto [trimmed, length] = TrimLeftThenRight(input);
   size_t count = 0;
   for (size_t i = 0; i < length; ++i) {
     if (!IsDigit(trimmed[i])) continue;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "encoders/eanupc/eanupc.h"
-#include "text/text.h"
+#include "text/trimmed_input.h"
 
 namespace barfont {
 namespace {
@@ -35,9 +35,8 @@ static_assert(std::size(kTwoDigitParity) == 4 && AllOfLength(kTwoDigitParity, 2)
 }  // namespace
 
 size_t EanFilterDigits(const char* input, WorkString& digits) {
-  static TrimmedText trimmed;
-  const size_t length =
-      std::min(TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight), kWorkStringMaxLength);
+  const auto [trimmed, trimmedLength] = TrimLeftThenRight(input);
+  const size_t length = std::min(trimmedLength, kWorkStringMaxLength);
 
   // Without a branch: every character is written after the digits kept so
   // far, and only a digit stays. At most 255 characters keep it in bounds.

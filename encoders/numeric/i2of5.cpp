@@ -3,6 +3,7 @@
 
 #include "encoders/numeric/numeric.h"
 #include "encoders/numeric/numeric_text.h"
+#include "text/trimmed_input.h"
 
 namespace barfont {
 namespace {
@@ -51,12 +52,11 @@ struct PaddableDigits {
 }  // namespace
 
 const char* EncodeI2of5(const char* input) {
-  static TrimmedText trimmed;
   static PaddableDigits kept;
   static WorkString fontString;
   fontString[0] = '\0';
 
-  const size_t length = TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
+  const auto [trimmed, length] = TrimLeftThenRight(input);
   const ptrdiff_t digits = KeepDigits(trimmed, length, kept.digits(), kWorkStringMaxLength);
   if (digits < 0) return fontString;
   const size_t count = static_cast<size_t>(digits);
@@ -68,12 +68,11 @@ const char* EncodeI2of5(const char* input) {
 }
 
 const char* EncodeI2of5Mod10(const char* input) {
-  static TrimmedText trimmed;
   static PaddableDigits kept;
   static WorkString fontString;
   fontString[0] = '\0';
 
-  const size_t length = TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
+  const auto [trimmed, length] = TrimLeftThenRight(input);
   const ptrdiff_t digits = KeepDigits(trimmed, length, kept.digits(), kWorkStringMaxLength);
   if (digits < 0) return fontString;
   const size_t count = static_cast<size_t>(digits);

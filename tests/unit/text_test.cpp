@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "text/trimmed_input.h"
 #include "text/work_string.h"
 
 namespace barfont {
@@ -161,6 +162,28 @@ TEST(TextTrimInto, LeavesWhatTheTwoTrimsLeave) {
       EXPECT_EQ(fused.taken, expected.taken) << text.size() << " " << leftFirst;
       EXPECT_TRUE(fused.slots == expected.slots) << text.size() << " " << leftFirst;
     }
+  }
+}
+
+// The encoders' trims, read in place, against the two trims' results.
+TEST(TrimmedInput, IsWhatTheTwoTrimsGive) {
+  const std::string texts[] = {
+      "", " ", "   ", "A", " A ", "  A B  ", "\tA\t", std::string(70, ' ') + "X",
+      "X" + std::string(70, ' '), std::string(100, ' ') + "Y" + std::string(100, ' '),
+      std::string(256, 'b'), std::string(257, 'b'), "  " + std::string(255, 'c') + "  ",
+      std::string(250, 'h') + std::string(10, ' ') + "h",
+      std::string(3, ' ') + std::string(250, 'i') + std::string(10, ' ') + "i",
+      std::string(300, ' ') + "j" + std::string(300, ' '),
+  };
+  for (const std::string& text : texts) {
+    const TrimmedInput leftFirst = TrimLeftThenRight(text.c_str());
+    EXPECT_EQ(std::string(leftFirst.text, leftFirst.length),
+              TextTrimRight(TextTrimLeft(text.c_str())))
+        << text.size();
+    const TrimmedInput rightFirst = TrimRightThenLeft(text.c_str());
+    EXPECT_EQ(std::string(rightFirst.text, rightFirst.length),
+              TextTrimLeft(TextTrimRight(text.c_str())))
+        << text.size();
   }
 }
 
