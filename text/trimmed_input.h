@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "text/text.h"
 
@@ -20,9 +21,8 @@ struct TrimmedInput {
 // at most 256 characters, and of those up to the last non-space.
 inline TrimmedInput TrimLeftThenRight(const char* input) {
   while (*input == ' ') ++input;
-  size_t stop = 0;
-  for (size_t i = 0; i < kTextMaxLength && input[i] != '\0'; ++i)
-    if (input[i] != ' ') stop = i + 1;
+  size_t stop = strnlen(input, kTextMaxLength);
+  while (stop > 0 && input[stop - 1] == ' ') --stop;
   return {input, stop};
 }
 
@@ -30,9 +30,8 @@ inline TrimmedInput TrimLeftThenRight(const char* input) {
 // most the first 256 characters, and of those from the first non-space on.
 // When the cut at 256 falls before the last non-space, spaces at the cut stay.
 inline TrimmedInput TrimRightThenLeft(const char* input) {
-  size_t stop = 0;
-  for (size_t i = 0; input[i] != '\0'; ++i)
-    if (input[i] != ' ') stop = i + 1;
+  size_t stop = std::strlen(input);
+  while (stop > 0 && input[stop - 1] == ' ') --stop;
   const size_t kept = std::min<size_t>(stop, kTextMaxLength);
   size_t spaces = 0;
   while (spaces < kept && input[spaces] == ' ') ++spaces;
