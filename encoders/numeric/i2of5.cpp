@@ -1,3 +1,4 @@
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -21,9 +22,15 @@ constexpr int kHighOffset = 197 - kFirstHighPair;
 static_assert(kFirstHighPair - 1 + kLowOffset == 126);
 static_assert(99 + kHighOffset == 202);
 
-constexpr char PairCharOf(int pairValue) {
-  return static_cast<char>(pairValue + (pairValue < kFirstHighPair ? kLowOffset : kHighOffset));
+constexpr std::array<char, 100> MakePairChars() {
+  std::array<char, 100> chars{};
+  for (int pair = 0; pair < 100; ++pair)
+    chars[static_cast<size_t>(pair)] =
+        static_cast<char>(pair + (pair < kFirstHighPair ? kLowOffset : kHighOffset));
+  return chars;
 }
+constexpr std::array<char, 100> kPairCharOf = MakePairChars();
+static_assert(kPairCharOf.size() == 100 && kPairCharOf[93] == '~');
 
 // Writes byte 203, the pair characters of the even-length `digits`, byte 204
 // and a space. At most 255 digits give at most 127 pairs, so the frame fits.
@@ -31,7 +38,7 @@ void WritePairFrame(WorkString& out, const char* digits, size_t count) {
   size_t at = 0;
   out[at++] = kStart;
   for (size_t i = 0; i + 1 < count; i += 2)
-    out[at++] = PairCharOf(10 * (digits[i] - '0') + (digits[i + 1] - '0'));
+    out[at++] = kPairCharOf[static_cast<size_t>(10 * (digits[i] - '0') + (digits[i + 1] - '0'))];
   out[at++] = kStop;
   out[at++] = ' ';
   out[at] = '\0';
