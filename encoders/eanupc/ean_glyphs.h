@@ -81,10 +81,16 @@ inline int ValueOf(char digit) { return IsDigit(digit) ? digit - '0' : 0; }
 
 // The modulo 10 check digit (0 to 9) of `count` digits, weighted 3, 1, 3, ...
 // from the rightmost one. No digits give 0.
+// The digits at even and at odd indexes are summed apart and weighted as a
+// whole: the rightmost one is at an even index when `count` is odd.
 inline int EanCheckDigit(const char* digits, size_t count) {
-  int sum = 0;
-  for (size_t i = 0; i < count; ++i)
-    sum += ean_glyphs::ValueOf(digits[i]) * ((count - i) % 2 == 1 ? 3 : 1);
+  int atEven = 0, atOdd = 0;
+  for (size_t i = 0; i + 1 < count; i += 2) {
+    atEven += ean_glyphs::ValueOf(digits[i]);
+    atOdd += ean_glyphs::ValueOf(digits[i + 1]);
+  }
+  if (count % 2 == 1) atEven += ean_glyphs::ValueOf(digits[count - 1]);
+  const int sum = count % 2 == 1 ? 3 * atEven + atOdd : atEven + 3 * atOdd;
   return (10 - sum % 10) % 10;
 }
 
