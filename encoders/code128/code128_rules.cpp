@@ -26,14 +26,8 @@ void Code128Frame(WorkString& out, uint8_t start, const char* data, size_t lengt
                   uint8_t check) {
   out[0] = '\0';
   if (length > kCode128MaxData) return;
-  size_t at = 0;
-  out[at++] = static_cast<char>(start);
-  std::memcpy(out + at, data, length);
-  at += length;
-  out[at++] = static_cast<char>(check);
-  out[at++] = static_cast<char>(kCode128Stop);
-  out[at++] = ' ';
-  out[at] = '\0';
+  std::memcpy(out + 1, data, length);
+  Code128FrameInPlace(out, start, length, check);
 }
 
 }  // namespace barfont
