@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <string_view>
 
 #include "text/work_string.h"
 
@@ -62,6 +63,31 @@ constexpr SetColumns MakeSetColumns() {
   return columns;
 }
 inline constexpr SetColumns kSetColumns = MakeSetColumns();
+
+// ISO/IEC 15420: the EAN-13 leading digit is carried by the sets of the left
+// half; the right half is always set C.
+inline constexpr std::string_view kLeadingParity[] = {
+    "AAAAAACCCCCC", "AABABBCCCCCC", "AABBABCCCCCC", "AABBBACCCCCC", "ABAABBCCCCCC",
+    "ABBAABCCCCCC", "ABBBAACCCCCC", "ABABABCCCCCC", "ABABBACCCCCC", "ABBABACCCCCC",
+};
+
+// The glyph of every digit at every body position, for each leading digit:
+// the parity lookup done once, at compile time.
+struct BodyGlyphs {
+  char glyph[10][12][10];  // [leading digit][body position][digit]
+};
+constexpr BodyGlyphs MakeBodyGlyphs() {
+  BodyGlyphs body{};
+  for (int leading = 0; leading < 10; ++leading)
+    for (int k = 0; k < 12; ++k)
+      for (int value = 0; value < 10; ++value)
+        body.glyph[leading][k][value] =
+            kSetColumns.glyph[kLeadingParity[leading][static_cast<size_t>(k)] - 'A'][value];
+  return body;
+}
+inline constexpr BodyGlyphs kBodyGlyphs = MakeBodyGlyphs();
+static_assert(kBodyGlyphs.glyph[1][2][5] == kDigitGlyphs[5].setB &&
+              kBodyGlyphs.glyph[9][11][0] == kDigitGlyphs[0].setC);
 
 // The font's add-on digits follow no rule.
 struct AddOnGlyphs {
