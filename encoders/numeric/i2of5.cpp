@@ -44,6 +44,27 @@ void WritePairFrame(WorkString& out, const char* digits, size_t count) {
   out[at] = '\0';
 }
 
+// As WritePairFrame over the odd-length `digits` and their modulo 10 check
+// digit, which closes the last pair. Weighted 3 and 1 from the last digit,
+// the digits that lead a pair weigh 3 and the others 1, so the sum is taken
+// pair by pair as they are written.
+void WriteCheckedPairFrame(WorkString& out, const char* digits, size_t count) {
+  size_t at = 0;
+  out[at++] = kStart;
+  int32_t sum = 0;
+  for (size_t i = 0; i + 1 < count; i += 2) {
+    const int lead = digits[i] - '0', next = digits[i + 1] - '0';
+    sum += 3 * lead + next;
+    out[at++] = kPairCharOf[static_cast<size_t>(10 * lead + next)];
+  }
+  const int last = digits[count - 1] - '0';
+  const int check = numeric::ModTenCheckDigit(sum + 3 * last) - '0';
+  out[at++] = kPairCharOf[static_cast<size_t>(10 * last + check)];
+  out[at++] = kStop;
+  out[at++] = ' ';
+  out[at] = '\0';
+}
+
 // The digits are kept one byte in, so that the "0" that makes their number
 // even can go in front without a copy.
 struct PaddableDigits {
@@ -88,10 +109,8 @@ const char* EncodeI2of5Mod10(const char* input) {
   const bool padded = count % 2 == 0;
   if (count + (padded ? 1 : 0) + 1 > kWorkStringMaxLength) return fontString;
 
-  // Weights 3 and 1 from the last digit; the "0" in front adds nothing.
-  kept.digits()[count] = numeric::ModTenCheckDigit(numeric::WeightedSum(kept.digits(), count));
-  kept.digits()[count + 1] = '\0';
-  WritePairFrame(fontString, kept.Padded(padded), count + (padded ? 1 : 0) + 1);
+  // The "0" in front adds nothing to the check digit's sum.
+  WriteCheckedPairFrame(fontString, kept.Padded(padded), count + (padded ? 1 : 0));
   return fontString;
 }
 
