@@ -3,23 +3,12 @@
 #include <cstring>
 
 namespace barfont {
-namespace {
-
-constexpr int32_t kModulus = 103;
-
-}  // namespace
 
 uint8_t Code128CheckChar(int32_t startValue, std::span<const int32_t> values) {
   int32_t sum = startValue;
   int32_t weight = 1;
   for (const int32_t value : values) sum += value * weight++;
   return Code128CheckCharOfSum(sum);
-}
-
-uint8_t Code128CheckCharOfSum(int32_t sum) {
-  int32_t remainder = sum % kModulus;
-  if (remainder < 0) remainder += kModulus;
-  return Code128CharOf(remainder);
 }
 
 void Code128Frame(WorkString& out, uint8_t start, const char* data, size_t length,
