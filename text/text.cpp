@@ -40,79 +40,6 @@ void TakeSlotsForSpaces(size_t count) {
   for (size_t i = 0; i < count; ++i) TakeSlotForCharacter(' ');
 }
 
-bool InRing(const char* text) {
-  const auto address = reinterpret_cast<uintptr_t>(text);
-  const auto first = reinterpret_cast<uintptr_t>(&g_ring[0][0]);
-  return address >= first && address < first + sizeof(g_ring);
-}
-
-// Slot takings in a row, on a copy of the ring position that is stored back
-// once: the same slots and the same texts as TakeSlot and its kin.
-class Takings {
- public:
-  Takings() : position_(g_ringPosition) {}
-  ~Takings() { g_ringPosition = position_; }
-  Takings(const Takings&) = delete;
-  Takings& operator=(const Takings&) = delete;
-
-  void Unwritten() { Take(); }
-  void Character(char c) {
-    char* slot = Take();
-    slot[0] = c;
-    slot[1] = '\0';
-  }
-  // As TakeSlotsForSpaces.
-  void Spaces(size_t count) {
-    if (count > kSlots) {
-      position_ = static_cast<int32_t>((static_cast<size_t>(position_) + count - kSlots) % kSlots);
-      count = kSlots;
-    }
-    for (size_t i = 0; i < count; ++i) Character(' ');
-  }
-  // A result of `count` characters of `text`, which must not lie in the ring.
-  void Result(const char* text, size_t count) {
-    char* slot = Take();
-    CopyText(slot, text, count);
-    slot[count] = '\0';
-  }
-
- private:
-  static constexpr size_t kSlots = kTextRingSlots;
-  static_assert((kSlots & (kSlots - 1)) == 0, "the position wraps by a mask");
-
-  char* Take() {
-    position_ = (position_ + 1) & static_cast<int32_t>(kSlots - 1);
-    return g_ring[position_];
-  }
-
-  int32_t position_;
-};
-
-size_t TrailingSpaceStop(const char* text, size_t length) {
-  while (length > 0 && text[length - 1] == ' ') --length;
-  return length;
-}
-
-// The slot takings of TextTrimLeft on a text with `spaces` leading spaces
-// whose rest is `rest`, `restLength` characters.
-[[gnu::always_inline]] inline void TakeTrimLeftSlots(Takings& takings, size_t spaces,
-                                                     const char* rest, size_t restLength) {
-  takings.Unwritten();
-  takings.Spaces(spaces);
-  takings.Character(restLength > 0 ? rest[0] : '\0');
-  takings.Result(rest, restLength);
-}
-
-// The slot takings of TextTrimRight on a text of `length` characters whose
-// last non-space ends at `stop`, given its first `kept` characters.
-[[gnu::always_inline]] inline void TakeTrimRightSlots(Takings& takings, const char* text,
-                                                      size_t length, size_t stop, size_t kept) {
-  takings.Unwritten();
-  takings.Spaces(length - stop);
-  if (stop > 0) takings.Character(text[stop - 1]);
-  takings.Result(text, kept);
-}
-
 // The trims read their argument in full before they take any slot. The
 // argument may itself be a ring result, and a long scan would otherwise come
 // round to its slot and overwrite it halfway through the call.
@@ -191,39 +118,6 @@ int32_t TextIsDigits(const char* text) {
     if (walked[i] < '0' || walked[i] > '9') result = 0;
   }
   return result;
-}
-
-size_t TextTrimInto(char (&kept)[kTextSlotBytes], const char* text, TrimOrder order) {
-  const bool leftFirst = order == TrimOrder::kLeftThenRight;
-  const char* trimmed;
-  size_t length;
-  if (InRing(text)) {  // the slot takings could overwrite the text itself
-    trimmed = leftFirst ? TextTrimRight(TextTrimLeft(text)) : TextTrimLeft(TextTrimRight(text));
-    length = std::strlen(trimmed);
-  } else if (leftFirst) {
-    Takings takings;
-    size_t spaces = 0;
-    while (text[spaces] == ' ') ++spaces;
-    trimmed = text + spaces;
-    const size_t leftLength = strnlen(trimmed, kTextMaxLength);
-    TakeTrimLeftSlots(takings, spaces, trimmed, leftLength);
-    length = TrailingSpaceStop(trimmed, leftLength);
-    TakeTrimRightSlots(takings, trimmed, leftLength, length, length);
-  } else {
-    Takings takings;
-    const size_t fullLength = std::strlen(text);
-    const size_t stop = TrailingSpaceStop(text, fullLength);
-    const size_t rightLength = std::min<size_t>(stop, kTextMaxLength);
-    TakeTrimRightSlots(takings, text, fullLength, stop, rightLength);
-    size_t spaces = 0;
-    while (spaces < rightLength && text[spaces] == ' ') ++spaces;
-    trimmed = text + spaces;
-    length = rightLength - spaces;
-    TakeTrimLeftSlots(takings, spaces, trimmed, length);
-  }
-  CopyText(kept, trimmed, length);
-  kept[length] = '\0';
-  return length;
 }
 
 int32_t TextRingPosition() { return g_ringPosition; }

@@ -39,14 +39,6 @@ int32_t TextCharCode(const char* text);
 // 1 when `text`, trimmed of spaces, is not empty and holds only "0" to "9".
 int32_t TextIsDigits(const char* text);
 
-// The trim of an encoder's input in one pass: copies into `kept` what
-// TextTrimRight(TextTrimLeft(text)) gives, or with kRightThenLeft
-// TextTrimLeft(TextTrimRight(text)), and gives its length; takes the same
-// slots and leaves the same texts in them as those two calls, but reads each
-// byte of `text` a bounded number of times.
-enum class TrimOrder { kLeftThenRight, kRightThenLeft };
-size_t TextTrimInto(char (&kept)[kTextSlotBytes], const char* text, TrimOrder order);
-
 // Inspection of the ring, for tests: the slot taken last and a slot's text.
 int32_t TextRingPosition();
 const char* TextRingSlot(int32_t slot);

@@ -27,18 +27,6 @@ inline ptrdiff_t WorkStringAssign(WorkString& work, const char* text) {
   return static_cast<ptrdiff_t>(length);
 }
 
-// A trim's result: up to 256 characters, one more than a WorkString holds.
-// Encoders that filter it keep it whole, so that no character is lost.
-using TrimmedText = char[kTextSlotBytes];
-
-// Copies a trim's result into `kept` and gives its length.
-inline size_t KeepTrimmed(TrimmedText& kept, const char* trimmed) {
-  const size_t length = strnlen(trimmed, kTextMaxLength);
-  std::memcpy(kept, trimmed, length);
-  kept[length] = '\0';
-  return length;
-}
-
 // memcpy for the short texts most calls see, without a library call: up to
 // 32 bytes as two overlapping fixed-size copies, which the compiler writes as
 // plain moves.

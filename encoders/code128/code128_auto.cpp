@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,23 +33,33 @@ struct Input {
   bool Window(size_t at) const { return DigitsAt(at, 4); }
 };
 
-// The data bytes, and the check sum's weighted values of them as they come:
-// each byte read back through Code128ValueOf, weighted by its position.
+// Code128ValueOf of every byte, looked up once per data byte.
+constexpr std::array<int16_t, 256> MakeValueTable() {
+  std::array<int16_t, 256> values{};
+  for (int byte = 0; byte < 256; ++byte)
+    values[static_cast<size_t>(byte)] = static_cast<int16_t>(Code128ValueOf(static_cast<uint8_t>(byte)));
+  return values;
+}
+constexpr std::array<int16_t, 256> kValueOf = MakeValueTable();
+static_assert(kValueOf.size() == 256 && kValueOf[194] == 0 && kValueOf['!'] == 1);
+
+// The data bytes, written straight into the FontString after its start
+// character, and the check sum's weighted values of them as they come: each
+// byte read back through Code128ValueOf, weighted by its position. The walk
+// stops once the data is over kCode128MaxData; one input position appends at
+// most two bytes, so the FontString holds the excess.
 struct Data {
-  char bytes[kWorkStringBytes];
+  char* bytes;
   size_t length = 0;
-  bool overflowed = false;
   int32_t weightedSum = 0;
 
+  bool Overflowed() const { return length > kCode128MaxData; }
   void Append(uint8_t byte) {
-    if (length == kCode128MaxData) {
-      overflowed = true;
-      return;
-    }
     bytes[length++] = static_cast<char>(byte);
-    weightedSum += Code128ValueOf(byte) * static_cast<int32_t>(length);
+    weightedSum += kValueOf[byte] * static_cast<int32_t>(length);
   }
 };
+static_assert(1 + kCode128MaxData + 2 <= kWorkStringBytes);
 
 // Each test that holds replaces the choice of the one before. A first byte
 // of 127 to 255 other than 202 passes none of them and starts in set B.
@@ -95,10 +106,9 @@ const char* EncodeCode128Auto(const char* text) {
   const Input input{text, std::strlen(text)};
   Set current = StartSet(input);
   const uint8_t start = StartByteOf(current);
-  Data data;
-  data.bytes[0] = '\0';
+  Data data{fontString + 1};
 
-  for (size_t at = 0; at < input.length && !data.overflowed;) {
+  for (size_t at = 0; at < input.length && !data.Overflowed();) {
     const uint8_t code = input.CodeAt(at);
     if (code == kCode128Fnc1) data.Append(kCode128Fnc1);  // in whatever set is current
 
@@ -118,11 +128,10 @@ const char* EncodeCode128Auto(const char* text) {
     }
     ++at;
   }
-  if (data.overflowed) return fontString;
-  data.bytes[data.length] = '\0';
+  if (data.Overflowed()) return fontString;
 
   const uint8_t check = Code128CheckCharOfSum(StartValueOf(start) + data.weightedSum);
-  Code128Frame(fontString, start, data.bytes, data.length, check);
+  Code128FrameInPlace(fontString, start, data.length, check);
   return fontString;
 }
 

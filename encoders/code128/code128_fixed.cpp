@@ -3,41 +3,30 @@
 
 #include "encoders/code128/code128.h"
 #include "encoders/code128/code128_rules.h"
-#include "text/text.h"
+#include "text/trimmed_input.h"
 #include "text/work_string.h"
 
 namespace barfont {
 namespace {
 
-size_t Trim(TrimmedText& trimmed, const char* input) {
-  return TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
-}
-
-struct Buffers {
-  TrimmedText& trimmed;
-  WorkString& data;
-  WorkString& fontString;
-};
-
 // Sets A and B differ only in the start character: the text's bytes are the
-// data bytes themselves.
-const char* EncodeOneSet(const char* input, uint8_t start, Buffers work) {
-  work.data[0] = work.fontString[0] = '\0';
-  const size_t length = Trim(work.trimmed, input);
-  if (length > kCode128MaxData) return work.fontString;
+// data bytes themselves, written straight after the start character.
+const char* EncodeOneSet(const char* input, uint8_t start, WorkString& fontString) {
+  fontString[0] = '\0';
+  const auto [trimmed, length] = TrimLeftThenRight(input);
+  if (length > kCode128MaxData) return fontString;
 
   // Typed values: a byte 194 in the text counts 94, though the space, which
   // is written as 194, counts 0.
   int32_t sum = StartValueOf(start);
   for (size_t i = 0; i < length; ++i) {
-    const uint8_t byte = static_cast<uint8_t>(work.trimmed[i]);
+    const uint8_t byte = static_cast<uint8_t>(trimmed[i]);
     sum += Code128TypedValueOf(byte) * static_cast<int32_t>(i + 1);
-    work.data[i] = byte == ' ' ? static_cast<char>(Code128CharOf(0)) : static_cast<char>(byte);
+    fontString[i + 1] =
+        byte == ' ' ? static_cast<char>(Code128CharOf(0)) : static_cast<char>(byte);
   }
-  work.data[length] = '\0';
-  const uint8_t check = Code128CheckCharOfSum(sum);
-  Code128Frame(work.fontString, start, work.data, length, check);
-  return work.fontString;
+  Code128FrameInPlace(fontString, start, length, Code128CheckCharOfSum(sum));
+  return fontString;
 }
 
 // The digit string, its trailing "0" included, holds at most 254 digits:
@@ -47,23 +36,20 @@ constexpr size_t kMaxDigits = kWorkStringMaxLength - 1;
 }  // namespace
 
 const char* EncodeCode128A(const char* input) {
-  static TrimmedText trimmed;
-  static WorkString data, fontString;
-  return EncodeOneSet(input, kCode128StartA, {trimmed, data, fontString});
+  static WorkString fontString;
+  return EncodeOneSet(input, kCode128StartA, fontString);
 }
 
 const char* EncodeCode128B(const char* input) {
-  static TrimmedText trimmed;
-  static WorkString data, fontString;
-  return EncodeOneSet(input, kCode128StartB, {trimmed, data, fontString});
+  static WorkString fontString;
+  return EncodeOneSet(input, kCode128StartB, fontString);
 }
 
 const char* EncodeCode128C(const char* input) {
-  static TrimmedText trimmed;
-  static WorkString digits, data, fontString;
-  digits[0] = data[0] = fontString[0] = '\0';
+  static WorkString digits, fontString;
+  fontString[0] = '\0';
 
-  const size_t length = Trim(trimmed, input);
+  const auto [trimmed, length] = TrimLeftThenRight(input);
   size_t count = 0;
   for (size_t i = 0; i < length; ++i) {
     if (!IsDigit(trimmed[i])) continue;
@@ -71,18 +57,16 @@ const char* EncodeCode128C(const char* input) {
     digits[count++] = trimmed[i];
   }
   if (count % 2 == 1) digits[count++] = '0';  // the last digit leads a pair of its own
-  digits[count] = '\0';
 
+  // The pair characters go straight after the start character.
   const size_t pairs = count / 2;
   int32_t sum = StartValueOf(kCode128StartC);
   for (size_t k = 0; k < pairs; ++k) {
     const int32_t value = (digits[2 * k] - '0') * 10 + (digits[2 * k + 1] - '0');
     sum += value * static_cast<int32_t>(k + 1);
-    data[k] = static_cast<char>(Code128CharOf(value));
+    fontString[k + 1] = static_cast<char>(Code128CharOf(value));
   }
-  data[pairs] = '\0';
-  const uint8_t check = Code128CheckCharOfSum(sum);
-  Code128Frame(fontString, kCode128StartC, data, pairs, check);
+  Code128FrameInPlace(fontString, kCode128StartC, pairs, Code128CheckCharOfSum(sum));
   return fontString;
 }
 

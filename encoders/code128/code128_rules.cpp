@@ -3,11 +3,6 @@
 #include <cstring>
 
 namespace barfont {
-namespace {
-
-constexpr int32_t kModulus = 103;
-
-}  // namespace
 
 uint8_t Code128CheckChar(int32_t startValue, std::span<const int32_t> values) {
   int32_t sum = startValue;
@@ -16,24 +11,12 @@ uint8_t Code128CheckChar(int32_t startValue, std::span<const int32_t> values) {
   return Code128CheckCharOfSum(sum);
 }
 
-uint8_t Code128CheckCharOfSum(int32_t sum) {
-  int32_t remainder = sum % kModulus;
-  if (remainder < 0) remainder += kModulus;
-  return Code128CharOf(remainder);
-}
-
 void Code128Frame(WorkString& out, uint8_t start, const char* data, size_t length,
                   uint8_t check) {
   out[0] = '\0';
   if (length > kCode128MaxData) return;
-  size_t at = 0;
-  out[at++] = static_cast<char>(start);
-  std::memcpy(out + at, data, length);
-  at += length;
-  out[at++] = static_cast<char>(check);
-  out[at++] = static_cast<char>(kCode128Stop);
-  out[at++] = ' ';
-  out[at] = '\0';
+  std::memcpy(out + 1, data, length);
+  Code128FrameInPlace(out, start, length, check);
 }
 
 }  // namespace barfont

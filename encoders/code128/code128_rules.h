@@ -92,7 +92,23 @@ constexpr int32_t Code128TypedValueOf(uint8_t byte) {
 uint8_t Code128CheckChar(int32_t startValue, std::span<const int32_t> values);
 
 // Check byte of a weighted sum already taken, the start value included.
-uint8_t Code128CheckCharOfSum(int32_t sum);
+inline uint8_t Code128CheckCharOfSum(int32_t sum) {
+  constexpr int32_t kModulus = 103;
+  int32_t remainder = sum % kModulus;
+  if (remainder < 0) remainder += kModulus;
+  return Code128CharOf(remainder);
+}
+
+// Writes start, check, stop and one space around the `length` data bytes
+// that already stand in `out` from its second byte on; `length` is at most
+// kCode128MaxData.
+inline void Code128FrameInPlace(WorkString& out, uint8_t start, size_t length, uint8_t check) {
+  out[0] = static_cast<char>(start);
+  out[length + 1] = static_cast<char>(check);
+  out[length + 2] = static_cast<char>(kCode128Stop);
+  out[length + 3] = ' ';
+  out[length + 4] = '\0';
+}
 
 // Writes start, data, check, stop and one space into `out`; the empty text
 // when the data is longer than kCode128MaxData.

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "text/text.h"
+#include "text/trimmed_input.h"
 #include "text/work_string.h"
 
 namespace barfont {
@@ -73,11 +73,10 @@ void CloseFrame(WorkString& fontString, size_t at) {
 // input: "!", the text, the check character, "!" and a space.
 
 const char* EncodeCode39(const char* input) {
-  static TrimmedText trimmed;
   static WorkString fontString;
   fontString[0] = '\0';
 
-  const size_t length = TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
+  const auto [trimmed, length] = TrimLeftThenRight(input);
   if (length > kMaxPlainText) return fontString;
 
   size_t at = 0;
@@ -89,12 +88,10 @@ const char* EncodeCode39(const char* input) {
 }
 
 const char* EncodeCode39Mod43(const char* input) {
-  static TrimmedText trimmed;
   static WorkString fontString;
   fontString[0] = '\0';
 
-  // Trimmed right first, then left.
-  const size_t length = TextTrimInto(trimmed, input, TrimOrder::kRightThenLeft);
+  const auto [trimmed, length] = TrimRightThenLeft(input);
 
   // Without a branch: every byte is written after the kept ones, and only a
   // carried one stays. A text with too many to fit gives the empty text, so

@@ -27,15 +27,13 @@ const char* EncodeEAN13(const char* input) {
   const size_t bodyLength = count;
 
   const int leading = digits[0] - '0';
-  const char* parity = EanLeadingParity(leading);
   size_t at = 0;
   fontString[at++] = EanReadableChar(leading);
   fontString[at++] = '(';
-  // Body digits and parity letters are digits and "A" to "C" here, so the
-  // glyph is looked up without EanDigitChar's checks.
-  const auto glyph = [&](size_t k) {
-    return ean_glyphs::kSetColumns.glyph[parity[k] - 'A'][body[k] - '0'];
-  };
+  // The leading and body digits are digits here, so the glyph is looked up
+  // without EanDigitChar's checks.
+  const auto& glyphs = ean_glyphs::kBodyGlyphs.glyph[leading];
+  const auto glyph = [&](size_t k) { return glyphs[k][body[k] - '0']; };
   if (bodyLength == 2 * kHalf) {
     for (size_t k = 0; k < kHalf; ++k) fontString[at++] = glyph(k);
     fontString[at++] = '*';

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <string_view>
 
 #include "text/work_string.h"
 
@@ -63,6 +64,31 @@ constexpr SetColumns MakeSetColumns() {
 }
 inline constexpr SetColumns kSetColumns = MakeSetColumns();
 
+// ISO/IEC 15420: the EAN-13 leading digit is carried by the sets of the left
+// half; the right half is always set C.
+inline constexpr std::string_view kLeadingParity[] = {
+    "AAAAAACCCCCC", "AABABBCCCCCC", "AABBABCCCCCC", "AABBBACCCCCC", "ABAABBCCCCCC",
+    "ABBAABCCCCCC", "ABBBAACCCCCC", "ABABABCCCCCC", "ABABBACCCCCC", "ABBABACCCCCC",
+};
+
+// The glyph of every digit at every body position, for each leading digit:
+// the parity lookup done once, at compile time.
+struct BodyGlyphs {
+  char glyph[10][12][10];  // [leading digit][body position][digit]
+};
+constexpr BodyGlyphs MakeBodyGlyphs() {
+  BodyGlyphs body{};
+  for (int leading = 0; leading < 10; ++leading)
+    for (int k = 0; k < 12; ++k)
+      for (int value = 0; value < 10; ++value)
+        body.glyph[leading][k][value] =
+            kSetColumns.glyph[kLeadingParity[leading][static_cast<size_t>(k)] - 'A'][value];
+  return body;
+}
+inline constexpr BodyGlyphs kBodyGlyphs = MakeBodyGlyphs();
+static_assert(kBodyGlyphs.glyph[1][2][5] == kDigitGlyphs[5].setB &&
+              kBodyGlyphs.glyph[9][11][0] == kDigitGlyphs[0].setC);
+
 // The font's add-on digits follow no rule.
 struct AddOnGlyphs {
   char setA, setB;
@@ -81,10 +107,16 @@ inline int ValueOf(char digit) { return IsDigit(digit) ? digit - '0' : 0; }
 
 // The modulo 10 check digit (0 to 9) of `count` digits, weighted 3, 1, 3, ...
 // from the rightmost one. No digits give 0.
+// The digits at even and at odd indexes are summed apart and weighted as a
+// whole: the rightmost one is at an even index when `count` is odd.
 inline int EanCheckDigit(const char* digits, size_t count) {
-  int sum = 0;
-  for (size_t i = 0; i < count; ++i)
-    sum += ean_glyphs::ValueOf(digits[i]) * ((count - i) % 2 == 1 ? 3 : 1);
+  int atEven = 0, atOdd = 0;
+  for (size_t i = 0; i + 1 < count; i += 2) {
+    atEven += ean_glyphs::ValueOf(digits[i]);
+    atOdd += ean_glyphs::ValueOf(digits[i + 1]);
+  }
+  if (count % 2 == 1) atEven += ean_glyphs::ValueOf(digits[count - 1]);
+  const int sum = count % 2 == 1 ? 3 * atEven + atOdd : atEven + 3 * atOdd;
   return (10 - sum % 10) % 10;
 }
 

@@ -4,17 +4,11 @@
 #include <string_view>
 
 #include "encoders/eanupc/eanupc.h"
-#include "text/text.h"
+#include "text/trimmed_input.h"
 
 namespace barfont {
 namespace {
 
-// ISO/IEC 15420: the EAN-13 leading digit is carried by the sets of the left
-// half; the right half is always set C.
-constexpr std::string_view kLeadingParity[] = {
-    "AAAAAACCCCCC", "AABABBCCCCCC", "AABBABCCCCCC", "AABBBACCCCCC", "ABAABBCCCCCC",
-    "ABBAABCCCCCC", "ABBBAACCCCCC", "ABABABCCCCCC", "ABABBACCCCCC", "ABBABACCCCCC",
-};
 // ISO/IEC 15420 add-on symbols: the five-digit parity by the weighted sum's
 // last digit, the two-digit one by the add-on's value modulo 4.
 constexpr std::string_view kFiveDigitParity[] = {
@@ -28,16 +22,16 @@ constexpr bool AllOfLength(const std::string_view (&patterns)[N], size_t length)
     if (pattern.size() != length) return false;
   return true;
 }
-static_assert(std::size(kLeadingParity) == 10 && AllOfLength(kLeadingParity, 12));
+static_assert(std::size(ean_glyphs::kLeadingParity) == 10 &&
+              AllOfLength(ean_glyphs::kLeadingParity, 12));
 static_assert(std::size(kFiveDigitParity) == 10 && AllOfLength(kFiveDigitParity, 5));
 static_assert(std::size(kTwoDigitParity) == 4 && AllOfLength(kTwoDigitParity, 2));
 
 }  // namespace
 
 size_t EanFilterDigits(const char* input, WorkString& digits) {
-  static TrimmedText trimmed;
-  const size_t length =
-      std::min(TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight), kWorkStringMaxLength);
+  const auto [trimmed, trimmedLength] = TrimLeftThenRight(input);
+  const size_t length = std::min(trimmedLength, kWorkStringMaxLength);
 
   // Without a branch: every character is written after the digits kept so
   // far, and only a digit stays. At most 255 characters keep it in bounds.
@@ -51,7 +45,7 @@ size_t EanFilterDigits(const char* input, WorkString& digits) {
 }
 
 const char* EanLeadingParity(int leading) {
-  return ean_glyphs::IsDigitValue(leading) ? kLeadingParity[leading].data() : "";
+  return ean_glyphs::IsDigitValue(leading) ? ean_glyphs::kLeadingParity[leading].data() : "";
 }
 
 const char* EanAddOn(const char* digits, bool leadingSpace) {

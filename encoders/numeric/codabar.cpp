@@ -4,6 +4,7 @@
 
 #include "encoders/numeric/numeric.h"
 #include "encoders/numeric/numeric_text.h"
+#include "text/trimmed_input.h"
 
 namespace barfont {
 namespace {
@@ -30,7 +31,6 @@ constexpr std::array<bool, 256> kIsData = MakeDataTable();
 }  // namespace
 
 const char* EncodeCodabar(const char* input) {
-  static TrimmedText trimmed;
   static WorkString fontString;
   fontString[0] = '\0';
 
@@ -38,7 +38,7 @@ const char* EncodeCodabar(const char* input) {
   // branch: every character is written after those kept so far and only a
   // data character stays; past the limit the writes fall on the limit's own
   // byte, and the text is refused.
-  const size_t length = TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
+  const auto [trimmed, length] = TrimLeftThenRight(input);
   char* kept = fontString + 1;
   size_t count = 0;
   for (size_t i = 0; i < length; ++i) {

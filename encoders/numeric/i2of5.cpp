@@ -1,8 +1,10 @@
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "encoders/numeric/numeric.h"
 #include "encoders/numeric/numeric_text.h"
+#include "text/trimmed_input.h"
 
 namespace barfont {
 namespace {
@@ -20,9 +22,15 @@ constexpr int kHighOffset = 197 - kFirstHighPair;
 static_assert(kFirstHighPair - 1 + kLowOffset == 126);
 static_assert(99 + kHighOffset == 202);
 
-constexpr char PairCharOf(int pairValue) {
-  return static_cast<char>(pairValue + (pairValue < kFirstHighPair ? kLowOffset : kHighOffset));
+constexpr std::array<char, 100> MakePairChars() {
+  std::array<char, 100> chars{};
+  for (int pair = 0; pair < 100; ++pair)
+    chars[static_cast<size_t>(pair)] =
+        static_cast<char>(pair + (pair < kFirstHighPair ? kLowOffset : kHighOffset));
+  return chars;
 }
+constexpr std::array<char, 100> kPairCharOf = MakePairChars();
+static_assert(kPairCharOf.size() == 100 && kPairCharOf[93] == '~');
 
 // Writes byte 203, the pair characters of the even-length `digits`, byte 204
 // and a space. At most 255 digits give at most 127 pairs, so the frame fits.
@@ -30,7 +38,28 @@ void WritePairFrame(WorkString& out, const char* digits, size_t count) {
   size_t at = 0;
   out[at++] = kStart;
   for (size_t i = 0; i + 1 < count; i += 2)
-    out[at++] = PairCharOf(10 * (digits[i] - '0') + (digits[i + 1] - '0'));
+    out[at++] = kPairCharOf[static_cast<size_t>(10 * (digits[i] - '0') + (digits[i + 1] - '0'))];
+  out[at++] = kStop;
+  out[at++] = ' ';
+  out[at] = '\0';
+}
+
+// As WritePairFrame over the odd-length `digits` and their modulo 10 check
+// digit, which closes the last pair. Weighted 3 and 1 from the last digit,
+// the digits that lead a pair weigh 3 and the others 1, so the sum is taken
+// pair by pair as they are written.
+void WriteCheckedPairFrame(WorkString& out, const char* digits, size_t count) {
+  size_t at = 0;
+  out[at++] = kStart;
+  int32_t sum = 0;
+  for (size_t i = 0; i + 1 < count; i += 2) {
+    const int lead = digits[i] - '0', next = digits[i + 1] - '0';
+    sum += 3 * lead + next;
+    out[at++] = kPairCharOf[static_cast<size_t>(10 * lead + next)];
+  }
+  const int last = digits[count - 1] - '0';
+  const int check = numeric::ModTenCheckDigit(sum + 3 * last) - '0';
+  out[at++] = kPairCharOf[static_cast<size_t>(10 * last + check)];
   out[at++] = kStop;
   out[at++] = ' ';
   out[at] = '\0';
@@ -51,12 +80,11 @@ struct PaddableDigits {
 }  // namespace
 
 const char* EncodeI2of5(const char* input) {
-  static TrimmedText trimmed;
   static PaddableDigits kept;
   static WorkString fontString;
   fontString[0] = '\0';
 
-  const size_t length = TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
+  const auto [trimmed, length] = TrimLeftThenRight(input);
   const ptrdiff_t digits = KeepDigits(trimmed, length, kept.digits(), kWorkStringMaxLength);
   if (digits < 0) return fontString;
   const size_t count = static_cast<size_t>(digits);
@@ -68,12 +96,11 @@ const char* EncodeI2of5(const char* input) {
 }
 
 const char* EncodeI2of5Mod10(const char* input) {
-  static TrimmedText trimmed;
   static PaddableDigits kept;
   static WorkString fontString;
   fontString[0] = '\0';
 
-  const size_t length = TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
+  const auto [trimmed, length] = TrimLeftThenRight(input);
   const ptrdiff_t digits = KeepDigits(trimmed, length, kept.digits(), kWorkStringMaxLength);
   if (digits < 0) return fontString;
   const size_t count = static_cast<size_t>(digits);
@@ -82,10 +109,8 @@ const char* EncodeI2of5Mod10(const char* input) {
   const bool padded = count % 2 == 0;
   if (count + (padded ? 1 : 0) + 1 > kWorkStringMaxLength) return fontString;
 
-  // Weights 3 and 1 from the last digit; the "0" in front adds nothing.
-  kept.digits()[count] = numeric::ModTenCheckDigit(numeric::WeightedSum(kept.digits(), count));
-  kept.digits()[count + 1] = '\0';
-  WritePairFrame(fontString, kept.Padded(padded), count + (padded ? 1 : 0) + 1);
+  // The "0" in front adds nothing to the check digit's sum.
+  WriteCheckedPairFrame(fontString, kept.Padded(padded), count + (padded ? 1 : 0));
   return fontString;
 }
 

@@ -3,6 +3,7 @@
 
 #include "encoders/numeric/numeric.h"
 #include "encoders/numeric/numeric_text.h"
+#include "text/trimmed_input.h"
 
 namespace barfont {
 namespace {
@@ -24,12 +25,11 @@ static_assert(DoubledDigitSum(9 + 9, 2) == 1 + 9 + 8);   // 99 x 2 = 198
 }  // namespace
 
 const char* EncodeMSI(const char* input) {
-  static TrimmedText trimmed;
   static WorkString fontString;
   fontString[0] = '\0';
 
   // The digits go straight into the frame, after its "(".
-  const size_t length = TextTrimInto(trimmed, input, TrimOrder::kLeftThenRight);
+  const auto [trimmed, length] = TrimLeftThenRight(input);
   char* digits = fontString + 1;
   const ptrdiff_t kept = numeric::KeepDigits(trimmed, length, digits, numeric::kMaxBracketDigits);
   if (kept < 0) return fontString;

@@ -38,18 +38,6 @@ inline ptrdiff_t KeepDigits(const char* text, size_t length, char* digits, size_
   return KeepDigits(text, length, digits, limit, unused);
 }
 
-// The sum of `count` digits weighted 3 and 1 alternately, 3 on the last one:
-// the sums of the digits at even and at odd indexes, each weighted as a whole.
-inline int32_t WeightedSum(const char* digits, size_t count) {
-  int32_t atEven = 0, atOdd = 0;
-  for (size_t i = 0; i + 1 < count; i += 2) {
-    atEven += digits[i] - '0';
-    atOdd += digits[i + 1] - '0';
-  }
-  if (count % 2 == 1) atEven += digits[count - 1] - '0';
-  return count % 2 == 1 ? 3 * atEven + atOdd : atEven + 3 * atOdd;
-}
-
 // The modulo 10 check digit of a sum that is zero or more.
 inline char ModTenCheckDigit(int32_t sum) {
   return static_cast<char>('0' + (10 - sum % 10) % 10);

@@ -3,16 +3,16 @@
 
 #include "encoders/numeric/numeric.h"
 #include "encoders/numeric/numeric_text.h"
+#include "text/trimmed_input.h"
 
 namespace barfont {
 
 const char* EncodePostnet(const char* input) {
-  static TrimmedText trimmed;
   static WorkString fontString;
   fontString[0] = '\0';
 
   // Trimmed right first, then left. The digits go straight into the frame.
-  const size_t length = TextTrimInto(trimmed, input, TrimOrder::kRightThenLeft);
+  const auto [trimmed, length] = TrimRightThenLeft(input);
   int32_t sum = 0;
   const ptrdiff_t kept =
       numeric::KeepDigits(trimmed, length, fontString + 1, numeric::kMaxBracketDigits, sum);

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
-#include <vector>
 
+#include "text/trimmed_input.h"
 #include "text/work_string.h"
 
 namespace barfont {
@@ -103,79 +102,26 @@ TEST(TextRing, ResultSurvives63TakingsAndNotThe64th) {
   EXPECT_EQ(std::string(result), "other");
 }
 
-// The ring's 64 texts, from the slot after `start` on, each read to its
-// slot's end, so that bytes behind a NUL count too.
-std::vector<std::string> RingFrom(int32_t start) {
-  std::vector<std::string> slots;
-  for (int32_t k = 1; k <= kTextRingSlots; ++k)
-    slots.emplace_back(TextRingSlot((start + k) % kTextRingSlots), kTextSlotBytes);
-  return slots;
-}
-
-struct RingEffect {
-  std::string result;
-  size_t length;
-  int32_t taken;
-  std::vector<std::string> slots;
-};
-
-// Fills every slot to its end, runs `trim` and records what it leaves.
-template <typename Trim>
-RingEffect Observe(Trim trim) {
-  const std::string fill(kTextMaxLength, '#');
-  for (int32_t i = 0; i < kTextRingSlots; ++i) TextMid(fill.c_str(), 1, kTextMaxLength);
-  const int32_t start = TextRingPosition();
-  char kept[kTextSlotBytes];
-  const size_t length = trim(kept);
-  return {kept, length, (TextRingPosition() - start + kTextRingSlots) % kTextRingSlots,
-          RingFrom(start)};
-}
-
-// The two trims, their result then kept whole.
-size_t TrimAndKeep(char (&kept)[kTextSlotBytes], const char* trimmed) {
-  const size_t length = std::strlen(trimmed);
-  std::memcpy(kept, trimmed, length + 1);
-  return length;
-}
-
-TEST(TextTrimInto, LeavesWhatTheTwoTrimsLeave) {
+// The encoders' trims, read in place, against the two trims' results.
+TEST(TrimmedInput, IsWhatTheTwoTrimsGive) {
   const std::string texts[] = {
       "", " ", "   ", "A", " A ", "  A B  ", "\tA\t", std::string(70, ' ') + "X",
-      "X" + std::string(70, ' '), std::string(200, ' '), std::string(100, ' ') + "Y" +
-      std::string(100, ' '), std::string(255, 'a'), std::string(256, 'b'),
-      "  " + std::string(255, 'c') + "  ", std::string(300, 'd'),
-      " " + std::string(256, 'e'), std::string(256, 'f') + " ", std::string(40, ' ') +
-      std::string(230, 'g') + std::string(3, ' '),
+      "X" + std::string(70, ' '), std::string(100, ' ') + "Y" + std::string(100, ' '),
+      std::string(256, 'b'), std::string(257, 'b'), "  " + std::string(255, 'c') + "  ",
+      std::string(250, 'h') + std::string(10, ' ') + "h",
+      std::string(3, ' ') + std::string(250, 'i') + std::string(10, ' ') + "i",
+      std::string(300, ' ') + "j" + std::string(300, ' '),
   };
   for (const std::string& text : texts) {
-    for (TrimOrder order : {TrimOrder::kLeftThenRight, TrimOrder::kRightThenLeft}) {
-      const bool leftFirst = order == TrimOrder::kLeftThenRight;
-      const RingEffect expected = Observe([&](char(&kept)[kTextSlotBytes]) {
-        return TrimAndKeep(kept, leftFirst ? TextTrimRight(TextTrimLeft(text.c_str()))
-                                           : TextTrimLeft(TextTrimRight(text.c_str())));
-      });
-      const RingEffect fused = Observe(
-          [&](char(&kept)[kTextSlotBytes]) { return TextTrimInto(kept, text.c_str(), order); });
-      EXPECT_EQ(fused.result, expected.result) << text.size() << " " << leftFirst;
-      EXPECT_EQ(fused.length, expected.length) << text.size() << " " << leftFirst;
-      EXPECT_EQ(fused.taken, expected.taken) << text.size() << " " << leftFirst;
-      EXPECT_TRUE(fused.slots == expected.slots) << text.size() << " " << leftFirst;
-    }
+    const TrimmedInput leftFirst = TrimLeftThenRight(text.c_str());
+    EXPECT_EQ(std::string(leftFirst.text, leftFirst.length),
+              TextTrimRight(TextTrimLeft(text.c_str())))
+        << text.size();
+    const TrimmedInput rightFirst = TrimRightThenLeft(text.c_str());
+    EXPECT_EQ(std::string(rightFirst.text, rightFirst.length),
+              TextTrimLeft(TextTrimRight(text.c_str())))
+        << text.size();
   }
-}
-
-// A text that lies in the ring itself, as a primitive's result does.
-TEST(TextTrimInto, TakesARingResultAsTheTrimsDo) {
-  const std::string text = std::string(90, ' ') + "Z" + std::string(90, ' ');
-  const RingEffect expected = Observe([&](char(&kept)[kTextSlotBytes]) {
-    return TrimAndKeep(kept, TextTrimRight(TextTrimLeft(TextMid(text.c_str(), 1, 256))));
-  });
-  const RingEffect fused = Observe([&](char(&kept)[kTextSlotBytes]) {
-    return TextTrimInto(kept, TextMid(text.c_str(), 1, 256), TrimOrder::kLeftThenRight);
-  });
-  EXPECT_EQ(fused.result, "Z");
-  EXPECT_EQ(fused.taken, expected.taken);
-  EXPECT_TRUE(fused.slots == expected.slots);
 }
 
 TEST(TextCharCode, IsUnsigned) {
