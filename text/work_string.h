@@ -15,18 +15,6 @@ inline constexpr size_t kWorkStringMaxLength = kWorkStringBytes - 1;
 
 using WorkString = char[kWorkStringBytes];
 
-// Copies `text` into `work` and gives its length, or empties `work` and
-// gives -1 when the text does not fit.
-inline ptrdiff_t WorkStringAssign(WorkString& work, const char* text) {
-  const size_t length = strnlen(text, kWorkStringBytes);
-  if (length > kWorkStringMaxLength) {
-    work[0] = '\0';
-    return -1;
-  }
-  std::memcpy(work, text, length + 1);
-  return static_cast<ptrdiff_t>(length);
-}
-
 // memcpy for the short texts most calls see, without a library call: up to
 // 32 bytes as two overlapping fixed-size copies, which the compiler writes as
 // plain moves.
