@@ -15,6 +15,16 @@ inline constexpr size_t kWorkStringMaxLength = kWorkStringBytes - 1;
 
 using WorkString = char[kWorkStringBytes];
 
+// Copies `count` bytes, N <= count <= 2N, as two overlapping N-byte moves.
+template <size_t N>
+inline void CopyOverlapping(char* to, const char* from, size_t count) {
+  char head[N], tail[N];
+  std::memcpy(head, from, N);
+  std::memcpy(tail, from + count - N, N);
+  std::memcpy(to, head, N);
+  std::memcpy(to + count - N, tail, N);
+}
+
 // memcpy for the short texts most calls see, without a library call: up to
 // 32 bytes as two overlapping fixed-size copies, which the compiler writes as
 // plain moves.
@@ -22,23 +32,11 @@ inline void CopyText(char* to, const char* from, size_t count) {
   if (count > 32) {
     std::memcpy(to, from, count);
   } else if (count >= 16) {
-    char head[16], tail[16];
-    std::memcpy(head, from, 16);
-    std::memcpy(tail, from + count - 16, 16);
-    std::memcpy(to, head, 16);
-    std::memcpy(to + count - 16, tail, 16);
+    CopyOverlapping<16>(to, from, count);
   } else if (count >= 8) {
-    char head[8], tail[8];
-    std::memcpy(head, from, 8);
-    std::memcpy(tail, from + count - 8, 8);
-    std::memcpy(to, head, 8);
-    std::memcpy(to + count - 8, tail, 8);
+    CopyOverlapping<8>(to, from, count);
   } else if (count >= 4) {
-    char head[4], tail[4];
-    std::memcpy(head, from, 4);
-    std::memcpy(tail, from + count - 4, 4);
-    std::memcpy(to, head, 4);
-    std::memcpy(to + count - 4, tail, 4);
+    CopyOverlapping<4>(to, from, count);
   } else if (count > 0) {
     const char first = from[0], middle = from[count / 2], last = from[count - 1];
     to[0] = first;

@@ -46,14 +46,7 @@ const char* EncodeEAN13(const char* input) {
     }
   }
 
-  if (addOn[0] != '\0') {
-    const char* addOnText = EanAddOn(addOn, true);
-    const size_t addOnLength = std::strlen(addOnText);
-    std::memcpy(fontString + at, addOnText, addOnLength);
-    at += addOnLength;
-  }
-  fontString[at++] = ' ';
-  fontString[at] = '\0';
+  EanEndSymbol(fontString, at, addOn, true);
   return fontString;
 }
 

@@ -72,6 +72,17 @@ const char* EanAddOn(const char* digits, bool leadingSpace) {
   return text;
 }
 
+void EanEndSymbol(WorkString& fontString, size_t at, const char* addOn, bool leadingSpace) {
+  if (addOn[0] != '\0') {
+    const char* addOnText = EanAddOn(addOn, leadingSpace);
+    const size_t addOnLength = std::strlen(addOnText);
+    std::memcpy(fontString + at, addOnText, addOnLength);
+    at += addOnLength;
+  }
+  fontString[at++] = ' ';
+  fontString[at] = '\0';
+}
+
 size_t EanSplitAddOn(WorkString& digits, size_t count, size_t dataLength, WorkString& addOn) {
   addOn[0] = '\0';
   if (count == dataLength + 1) {

@@ -30,6 +30,10 @@ const char* EanLeadingParity(int leading);
 // Valid until the next call.
 const char* EanAddOn(const char* digits, bool leadingSpace);
 
+// Ends the FontString whose main symbol fills `fontString` up to `at`: the
+// add-on text of `addOn` (nothing when it is empty), then the closing space.
+void EanEndSymbol(WorkString& fontString, size_t at, const char* addOn, bool leadingSpace);
+
 // Splits off an add-on and drops a typed check digit: `count` filtered
 // digits give `dataLength` data digits (or fewer, when fewer were typed) and
 // the add-on digits in `addOn`, which is empty when there is none. Gives the

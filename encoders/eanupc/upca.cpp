@@ -50,15 +50,7 @@ const char* EncodeUPCA(const char* input) {
   else
     writeBody(bodyLength);
 
-
-  if (addOn[0] != '\0') {
-    const char* addOnText = EanAddOn(addOn, false);
-    const size_t addOnLength = std::strlen(addOnText);
-    std::memcpy(fontString + at, addOnText, addOnLength);
-    at += addOnLength;
-  }
-  fontString[at++] = ' ';
-  fontString[at] = '\0';
+  EanEndSymbol(fontString, at, addOn, false);
   return fontString;
 }
 
