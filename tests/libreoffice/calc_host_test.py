@@ -20,6 +20,8 @@ import time
 # The helper modules sit in the source tree, which stays free of bytecode.
 sys.dont_write_bytecode = True
 
+from host_check import find_host  # noqa: E402  (beside this file)
+
 SKIP = 77
 
 FORMULA_COLUMN = 1
@@ -180,19 +182,12 @@ def main(argv):
         print(__doc__)
         return 2
     library, cli = os.path.abspath(argv[1]), os.path.abspath(argv[2])
-    try:
-        import uno  # noqa: F401  (python3-uno)
-    except ImportError as error:
-        print(f"skipped: no UNO bridge for {sys.executable} ({error}); "
-              "install python3-uno (scripts/deps)")
+    soffice, why_not = find_host()
+    if soffice is None:
+        print(f"skipped: {why_not}")
         return SKIP
     from calc_cases import CASES, EAN8_REFUSAL
-    from calc_session import CalcSession, find_soffice
-
-    soffice = find_soffice()
-    if soffice is None:
-        print("skipped: no soffice found; install libreoffice-calc (scripts/deps)")
-        return SKIP
+    from calc_session import CalcSession
     exported = exported_entry_points(library)
     checks = Checks()
     started = time.monotonic()

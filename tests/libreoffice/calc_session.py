@@ -40,13 +40,6 @@ _PROFILE = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
-def find_soffice():
-    for candidate in (shutil.which("soffice"), "/usr/lib/libreoffice/program/soffice"):
-        if candidate and os.access(candidate, os.X_OK):
-            return candidate
-    return None
-
-
 def _property(name, value):
     prop = PropertyValue()
     prop.Name = name

@@ -26,6 +26,8 @@ from xml.etree import ElementTree
 
 sys.dont_write_bytecode = True
 
+from host_check import find_host  # noqa: E402  (beside this file)
+
 SKIP = 77
 DPI = 300
 # Random data print at three quarters of the sizes of print_cases, where a
@@ -190,20 +192,13 @@ def main(argv):
         return 2
     library, cli, fonts_dir, cases_tool = (os.path.abspath(a) for a in argv[1:5])
     reader = argv[5] if len(argv) == 6 and argv[5] else None
-    try:
-        import uno  # noqa: F401  (python3-uno)
-    except ImportError as error:
-        print(f"skipped: no UNO bridge for {sys.executable} ({error}); "
-              "install python3-uno (scripts/deps)")
+    soffice, why_not = find_host()
+    if soffice is None:
+        print(f"skipped: {why_not}")
         return SKIP
-    from calc_session import CalcSession, find_soffice
+    from calc_session import CalcSession
     from print_cases import FONT_SIZES, scan_cases
     import print_sheet
-
-    soffice = find_soffice()
-    if soffice is None:
-        print("skipped: no soffice found; install libreoffice-calc (scripts/deps)")
-        return SKIP
     for program, package in (("pdftoppm", "poppler-utils"), ("pdffonts", "poppler-utils"),
                              ("zbarimg", "zbar-tools"), ("zint", "zint")):
         if shutil.which(program) is None:

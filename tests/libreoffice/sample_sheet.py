@@ -41,7 +41,8 @@ def main(argv):
         print(__doc__)
         return 2
     library, cli, fonts_dir, cases_tool, output = (os.path.abspath(a) for a in argv[1:6])
-    from calc_session import CalcSession, find_soffice
+    from calc_session import CalcSession
+    from host_check import find_soffice
     from print_cases import FONT_SIZES, SAMPLE, families
     import print_sheet
 
