@@ -45,11 +45,13 @@ struct Family {
   std::string_view fontName;
   // Heights in modules. A full bar stands on top of the text area; guard bars
   // reach down from the same top; Postnet bars stand on the baseline.
+  // Families without guards, Postnet bars or readable digits leave the
+  // other heights at their defaults.
   int barHeight;
-  int guardHeight;
-  int tallHeight;
-  int shortHeight;
-  int textHeight;
+  int guardHeight = barHeight;
+  int tallHeight = 0;
+  int shortHeight = 0;
+  int textHeight = 0;
   // Blank modules the symbology asks for before the first bar and after the
   // last one.
   int leadingQuietZone;
