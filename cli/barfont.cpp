@@ -13,6 +13,7 @@
 
 #include "addin/entry_points.h"
 #include "barfont/addin.h"
+#include "cli/command_functions.h"
 #include "cli/latin1.h"
 #include "glyphs/glyphs.h"
 
@@ -70,6 +71,8 @@ std::vector<Function> DiscoverFunctions() {
     if (barfont::EntryFunction entry = barfont::FindEntryPoint(entryName))
       functions.push_back({hostName, entryName, description, entry});
   }
+  for (const barfont::cli::CommandFunction& f : barfont::cli::CommandFunctions())
+    functions.push_back({f.hostName, "-", f.description, f.entry});
   return functions;
 }
 
@@ -108,7 +111,10 @@ class Encoder {
       char result[BARFONT_BUFFER_SIZE];
       function_.entry(result, input->c_str());
       fontString = result;
-      if (fontString.empty())
+      const char* refusal = barfont::cli::RefusalOf(function_.entry);
+      if (fontString.empty() && refusal != nullptr)
+        std::fprintf(stderr, "barfont: %s: %s\n", where.c_str(), refusal);
+      else if (fontString.empty())
         std::fprintf(stderr, "barfont: %s: %s gives no barcode for this text\n", where.c_str(),
                      function_.hostName.c_str());
     }
@@ -147,6 +153,14 @@ int WriteSvg(const Function& function, std::string_view utf8, FILE* out) {
   result[0] = '\0';
   function.entry(result, input->c_str());
   const barfont::glyphs::Family* family = barfont::glyphs::FamilyOfFunction(function.hostName);
+  if (const auto* command = barfont::cli::FindCommandFunction(function.hostName))
+    family = barfont::glyphs::FindFamily(command->family);
+  const char* refusal = barfont::cli::RefusalOf(function.entry);
+  if (result[0] == '\0' && refusal != nullptr) {
+    std::fprintf(stderr, "barfont: %s\n", refusal);
+    std::fclose(out);
+    return kExitRefused;
+  }
   if (result[0] == '\0' || family == nullptr) {
     std::fprintf(stderr, "barfont: %s gives no barcode for this text\n", function.hostName.c_str());
     std::fclose(out);

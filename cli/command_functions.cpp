@@ -1,0 +1,47 @@
+#include "cli/command_functions.h"
+
+#include <cstring>
+
+#include "barfont/addin.h"
+#include "encoders/code128/gs1_128.h"
+
+namespace barfont::cli {
+namespace {
+
+const char* gGs1128Refusal = "";
+
+void Gs1128(char* result, const char* input) {
+  const Gs1128Result encoded = EncodeGs1128(input);
+  gGs1128Refusal = encoded.refusal;
+  const size_t length = strnlen(encoded.fontString, BARFONT_BUFFER_SIZE - 1);
+  std::memcpy(result, encoded.fontString, length);
+  result[length] = '\0';
+}
+
+constexpr CommandFunction kFunctions[] = {
+    {"GS1128", "GS1-128 of element strings such as (01)09501101530003(10)AB1", "code128",
+     Gs1128},
+};
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    if (upper(a[i]) != upper(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::span<const CommandFunction> CommandFunctions() { return kFunctions; }
+
+const char* RefusalOf(EntryFunction entry) { return entry == Gs1128 ? gGs1128Refusal : nullptr; }
+
+const CommandFunction* FindCommandFunction(std::string_view hostName) {
+  for (const CommandFunction& function : kFunctions)
+    if (SameIgnoringCase(function.hostName, hostName)) return &function;
+  return nullptr;
+}
+
+}  // namespace barfont::cli

@@ -1,0 +1,28 @@
+// Functions the command offers beyond the add-in's catalogue. Each is called
+// like an entry point; a refusal leaves the empty text and says why.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "addin/entry_points.h"
+
+namespace barfont::cli {
+
+struct CommandFunction {
+  const char* hostName;
+  const char* description;
+  const char* family;  // the glyph family that draws its FontStrings
+  EntryFunction entry;
+};
+
+std::span<const CommandFunction> CommandFunctions();
+
+// Why the last call of `entry` gave the empty text, for a command function;
+// nullptr for any other entry.
+const char* RefusalOf(EntryFunction entry);
+
+// The command function of that name in any case, or nullptr.
+const CommandFunction* FindCommandFunction(std::string_view hostName);
+
+}  // namespace barfont::cli
