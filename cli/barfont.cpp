@@ -15,6 +15,7 @@
 #include "barfont/addin.h"
 #include "cli/latin1.h"
 #include "glyphs/glyphs.h"
+#include "text/work_string.h"
 
 namespace {
 
@@ -71,15 +72,6 @@ std::vector<Function> DiscoverFunctions() {
       functions.push_back({hostName, entryName, description, entry});
   }
   return functions;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 std::string Render(std::string_view fontString, Output output) {
@@ -222,7 +214,7 @@ int main(int argc, char** argv) {
   const std::vector<Function> functions = DiscoverFunctions();
   const Function* function = nullptr;
   for (const Function& f : functions)
-    if (SameIgnoringCase(f.hostName, argv[arg])) function = &f;
+    if (barfont::SameIgnoringCase(f.hostName, argv[arg])) function = &f;
   if (function == nullptr) {
     std::fprintf(stderr, "barfont: unknown function '%s' (see barfont --list)\n", argv[arg]);
     return kExitUsage;
