@@ -16,6 +16,7 @@
 #include "cli/command_functions.h"
 #include "cli/latin1.h"
 #include "glyphs/glyphs.h"
+#include "text/work_string.h"
 
 namespace {
 
@@ -74,15 +75,6 @@ std::vector<Function> DiscoverFunctions() {
   for (const barfont::cli::CommandFunction& f : barfont::cli::CommandFunctions())
     functions.push_back({f.hostName, "-", f.description, f.entry});
   return functions;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 std::string Render(std::string_view fontString, Output output) {
@@ -236,7 +228,7 @@ int main(int argc, char** argv) {
   const std::vector<Function> functions = DiscoverFunctions();
   const Function* function = nullptr;
   for (const Function& f : functions)
-    if (SameIgnoringCase(f.hostName, argv[arg])) function = &f;
+    if (barfont::SameIgnoringCase(f.hostName, argv[arg])) function = &f;
   if (function == nullptr) {
     std::fprintf(stderr, "barfont: unknown function '%s' (see barfont --list)\n", argv[arg]);
     return kExitUsage;
