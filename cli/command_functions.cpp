@@ -4,6 +4,7 @@
 
 #include "barfont/addin.h"
 #include "encoders/code128/gs1_128.h"
+#include "text/work_string.h"
 
 namespace barfont::cli {
 namespace {
@@ -22,15 +23,6 @@ constexpr CommandFunction kFunctions[] = {
     {"GS1128", "GS1-128 of element strings such as (01)09501101530003(10)AB1", "code128",
      Gs1128},
 };
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-    if (upper(a[i]) != upper(b[i])) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
