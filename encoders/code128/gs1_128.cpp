@@ -276,6 +276,9 @@ Gs1128Result EncodeGs1128(const char* input) {
       return Refuse("(", Typed{digits}, ") is not an AI: an AI is 2 to 4 digits in brackets");
     const Ai* ai = FindAi(digits);
     if (ai == nullptr) return Refuse("unknown AI (", digits, ")");
+    // Data holds no "(", so an earlier "(AI)" is that AI.
+    if (text.substr(0, at).find(text.substr(at, close - at + 1)) != std::string_view::npos)
+      return Refuse("AI (", digits, ") appears twice");
     const size_t end = std::min(text.find('(', close + 1), text.size());
     const Element element{*ai, digits, text.substr(close + 1, end - close - 1)};
     const Gs1128Result fault = CheckElement(element);

@@ -152,10 +152,10 @@ inline constexpr Ai kAiTable[] = {
     {"4324", kOne, {N(10, Rule::kDateMinute)}},   // not before delivery date and time
     {"4325", kOne, {N(10, Rule::kDateMinute)}},   // not after delivery date and time
     {"4326", kOne, {N(6, kD)}},                   // release date
-    {"4330", kOne, {N(6), {Charset::kMinus, 0, 1}}},  // maximum temperature, Fahrenheit
-    {"4331", kOne, {N(6), {Charset::kMinus, 0, 1}}},  // maximum temperature, Celsius
-    {"4332", kOne, {N(6), {Charset::kMinus, 0, 1}}},  // minimum temperature, Fahrenheit
-    {"4333", kOne, {N(6), {Charset::kMinus, 0, 1}}},  // minimum temperature, Celsius
+    {"4330", kOne, {N(6), Field{Charset::kMinus, 0, 1}}},  // maximum temperature, Fahrenheit
+    {"4331", kOne, {N(6), Field{Charset::kMinus, 0, 1}}},  // maximum temperature, Celsius
+    {"4332", kOne, {N(6), Field{Charset::kMinus, 0, 1}}},  // minimum temperature, Fahrenheit
+    {"4333", kOne, {N(6), Field{Charset::kMinus, 0, 1}}},  // minimum temperature, Celsius
     {"7001", kOne, {N(13)}},                      // NATO stock number
     {"7002", kOne, {XUpTo(30)}},                  // UN/ECE meat carcasses and cuts
     {"7003", kOne, {N(10, Rule::kDateMinute)}},   // expiration date and time
@@ -187,7 +187,7 @@ inline constexpr Ai kAiTable[] = {
     {"8007", kOne, {XUpTo(34)}},                  // IBAN
     {"8008", kOne, {N(8, Rule::kDateHour), NOptional(4)}},  // production date and time
     {"8009", kOne, {XUpTo(50)}},                  // optically readable sensor indicator
-    {"8010", kOne, {{Charset::kCset39, 1, 30}}},  // component/part identifier
+    {"8010", kOne, {Field{Charset::kCset39, 1, 30}}},  // component/part identifier
     {"8011", kOne, {NUpTo(12)}},                  // CPID serial number
     {"8012", kOne, {XUpTo(20)}},                  // software version
     {"8013", kOne, {XUpTo(25)}},                  // global model number
@@ -259,18 +259,19 @@ constexpr bool TableIsConsistent() {
 }
 static_assert(TableIsConsistent());
 
-// GS1 assigns no AI that is the start of another.
-constexpr bool StartsWith(const Ai& longer, const Ai& shorter) {
-  return longer.digits.substr(0, shorter.digits.size()) == shorter.digits &&
-         (shorter.lastDigitMax == kOne || longer.digits.size() > shorter.digits.size());
+// GS1 assigns no AI that is the start of another. In a table in ascending
+// order an AI that starts with another follows it at once, or follows one
+// that also does.
+constexpr bool StartsWith(const Ai& later, const Ai& earlier) {
+  return later.digits.substr(0, earlier.digits.size()) == earlier.digits;
 }
-constexpr bool NoAiStartsAnother() {
-  for (const Ai& a : kAiTable)
-    for (const Ai& b : kAiTable)
-      if (&a != &b && a.Length() >= b.Length() && StartsWith(a, b)) return false;
+constexpr bool AscendingAndNoAiStartsAnother() {
+  for (size_t i = 1; i < std::size(kAiTable); ++i)
+    if (!(kAiTable[i - 1].digits < kAiTable[i].digits) || StartsWith(kAiTable[i], kAiTable[i - 1]))
+      return false;
   return true;
 }
-static_assert(NoAiStartsAnother());
+static_assert(AscendingAndNoAiStartsAnother());
 
 }  // namespace table_detail
 

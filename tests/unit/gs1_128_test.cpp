@@ -60,6 +60,7 @@ TEST(Gs1128, RefusesWithTheElementAndTheFault) {
       {"(10)AB((21)1", "((21) is not an AI: an AI is 2 to 4 digits in brackets"},
       {"(23)1", "unknown AI (23)"},
       {"(3106)001250", "unknown AI (3106)"},  // 310n takes a decimal point of 0 to 5
+      {"(21)1(10)A(21)2", "AI (21) appears twice"},
       {"(01)09501101530003(10)", "AI (10) has no data"},
       {"(01)0950110153000", "AI (01) needs 14 digits, got 13"},
       {"(01)095011015300031", "AI (01) needs 14 digits, got 15"},
