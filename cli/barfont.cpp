@@ -2,7 +2,6 @@
 // functions through the catalogue, as a spreadsheet does, and calls their
 // entry points with 256-byte buffers.
 #include <fcntl.h>
-#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +14,7 @@
 #include "cli/functions.h"
 #include "cli/options.h"
 #include "glyphs/glyphs.h"
+#include "text/work_string.h"
 
 namespace {
 
@@ -70,9 +70,7 @@ FILE* TakeOverStandardOutput() {
 
 int DumpGlyphs(std::string_view id) {
   for (const barfont::glyphs::Family* family : barfont::glyphs::Families()) {
-    if (family->id.size() != id.size() ||
-        strncasecmp(family->id.data(), id.data(), id.size()) != 0)
-      continue;
+    if (!barfont::SameIgnoringCase(family->id, id)) continue;
     std::fputs(barfont::glyphs::GlyphsJson(*family).c_str(), stdout);
     return Finished(kExitOk, stdout);
   }
