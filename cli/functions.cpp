@@ -1,10 +1,9 @@
 #include "cli/functions.h"
 
-#include <strings.h>
-
 #include <cstdint>
 
 #include "barfont/addin.h"
+#include "text/work_string.h"
 
 namespace barfont::cli {
 namespace {
@@ -39,9 +38,8 @@ const std::vector<Function>& Functions() {
 }
 
 const Function* FindFunction(std::string_view name) {
-  const std::string wanted(name);
   for (const Function& function : Functions())
-    if (strcasecmp(function.hostName.c_str(), wanted.c_str()) == 0) return &function;
+    if (SameIgnoringCase(function.hostName, name)) return &function;
   return nullptr;
 }
 

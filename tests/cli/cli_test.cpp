@@ -1,6 +1,7 @@
 // The barfont command as a user runs it: a child process with its own
 // standard input, output and error.
 #include <fcntl.h>
+#include <signal.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,8 +38,12 @@ struct Streams {
 Outcome Spawn(const std::vector<std::string>& args, const Streams& streams) {
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {-1, "", ""};
+  // A command that does not read its input closes the pipe early; the write
+  // must fail, not kill the test.
+  signal(SIGPIPE, SIG_IGN);
   const pid_t pid = fork();
   if (pid == 0) {
+    signal(SIGPIPE, SIG_DFL);
     dup2(in[0], 0), dup2(out[1], 1), dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
     if (streams.inputPath != nullptr) dup2(open(streams.inputPath, O_RDONLY), 0);
