@@ -4,7 +4,6 @@
 
 #include "barfont/addin.h"
 #include "encoders/code128/gs1_128.h"
-#include "text/work_string.h"
 
 namespace barfont::cli {
 namespace {
@@ -29,11 +28,5 @@ constexpr CommandFunction kFunctions[] = {
 std::span<const CommandFunction> CommandFunctions() { return kFunctions; }
 
 const char* RefusalOf(EntryFunction entry) { return entry == Gs1128 ? gGs1128Refusal : nullptr; }
-
-const CommandFunction* FindCommandFunction(std::string_view hostName) {
-  for (const CommandFunction& function : kFunctions)
-    if (SameIgnoringCase(function.hostName, hostName)) return &function;
-  return nullptr;
-}
 
 }  // namespace barfont::cli

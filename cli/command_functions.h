@@ -3,7 +3,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
 #include "addin/entry_points.h"
 
@@ -21,8 +20,5 @@ std::span<const CommandFunction> CommandFunctions();
 // Why the last call of `entry` gave the empty text, for a command function;
 // nullptr for any other entry.
 const char* RefusalOf(EntryFunction entry);
-
-// The command function of that name in any case, or nullptr.
-const CommandFunction* FindCommandFunction(std::string_view hostName);
 
 }  // namespace barfont::cli
