@@ -84,7 +84,10 @@ Gs1Case RandomCase(std::mt19937& random) {
     Gs1Case c;
     const int count = Uniform(random, 1, 4);
     for (int i = 0; i < count; ++i) c.elements.push_back(RandomElement(random));
-    if (DataCharacters(c) <= 48) return c;
+    bool repeated = false;
+    for (size_t i = 0; i < c.elements.size(); ++i)
+      for (size_t j = 0; j < i; ++j) repeated |= c.elements[i].ai == c.elements[j].ai;
+    if (!repeated && DataCharacters(c) <= 48) return c;
   }
 }
 

@@ -25,7 +25,7 @@ struct Gs1Case {
 };
 
 // The chosen cases followed by `randomCount` random ones, each of at most
-// 48 data characters.
+// 48 data characters and no AI twice.
 std::vector<Gs1Case> Gs1CasesOf(std::mt19937& random, int randomCount);
 
 }  // namespace barfont::scan
