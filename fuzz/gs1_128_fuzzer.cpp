@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The replay driver passes no buffer at all for an empty file.
   const std::string_view text = size == 0 ? std::string_view() : barfont::fuzz::HostText(data, size);
   const auto input = std::make_unique<char[]>(text.size() + 1);
-  std::memcpy(input.get(), text.data(), text.size());
+  if (!text.empty()) std::memcpy(input.get(), text.data(), text.size());
   input[text.size()] = '\0';
 
   const barfont::Gs1128Result first = barfont::EncodeGs1128(input.get());
