@@ -44,10 +44,6 @@ size_t EanFilterDigits(const char* input, WorkString& digits) {
   return count;
 }
 
-const char* EanLeadingParity(int leading) {
-  return ean_glyphs::IsDigitValue(leading) ? ean_glyphs::kLeadingParity[leading].data() : "";
-}
-
 const char* EanAddOn(const char* digits, bool leadingSpace) {
   static WorkString text;
   text[0] = '\0';
