@@ -3,7 +3,8 @@
 fresh profile with no legacy add-in, gets barfont.oxt, lists its fourteen
 functions, gives every function's FontString from cells whatever the case of
 the name and whichever way the formula was entered, and keeps every barcode
-through saving, quitting and loading the file in a new office.
+through saving (as .ods and as .xls), quitting and loading the file in a new
+office.
 
 usage: extension_test.py OXT LIBRARY [--installed]
 
@@ -31,6 +32,8 @@ FORMULA_WAYS = [
     ("FormulaLocal", str.upper), ("FormulaLocal", str.lower), ("FormulaLocal", str.capitalize),
 ]
 ISERROR_COLUMN = len(FORMULA_WAYS) + 1
+# The file formats whose reload must keep every formula.
+SAVED_AS = [("barcodes.ods", "calc8"), ("barcodes.xls", "MS Excel 97")]
 
 
 class Checks:
@@ -118,7 +121,7 @@ def check_sheet(sheet, cells, checks, when):
                       f"{when}: {function} {label}: ISERROR gives {caught}")
 
 
-def check_changed_inputs(sheet, cells, legacy, checks):
+def check_changed_inputs(sheet, cells, legacy, checks, when):
     """A new text in the first input cell of every function changes its
     barcodes, computed by the reloaded formulas."""
     done = set()
@@ -131,11 +134,11 @@ def check_changed_inputs(sheet, cells, legacy, checks):
         for column in range(1, len(FORMULA_WAYS) + 1):
             got = shown(sheet.getCellByPosition(column, row))
             checks.expect(got == ("text", expected),
-                          f"after reload, {function} of a new input 9876543: got {got!r}, "
+                          f"{when}: {function} of a new input 9876543: got {got!r}, "
                           f"expected {expected!r}")
         local = sheet.getCellByPosition(4, row).FormulaLocal
         checks.expect(local == f"={function}(A{row + 1})",
-                      f"after reload, {function} shows the formula {local!r}")
+                      f"{when}: {function} shows the formula {local!r}")
 
 
 def run(soffice, oxt, legacy, installed, checks):
@@ -156,7 +159,7 @@ def run(soffice, oxt, legacy, installed, checks):
             session.stop(keep=True)
             root = session.root
     session = CalcSession(soffice, None, locale=LOCALE, root=root)
-    saved = os.path.join(session.root, "barcodes.ods")
+    saved = [(os.path.join(session.root, name), filter_name) for name, filter_name in SAVED_AS]
     outputs = []
     try:
         session.start()
@@ -166,7 +169,8 @@ def run(soffice, oxt, legacy, installed, checks):
         fill_sheet(sheet, cells)
         doc.calculateAll()
         check_sheet(sheet, cells, checks, "entered")
-        doc.storeToURL(uno.systemPathToFileUrl(saved), (_property("FilterName", "calc8"),))
+        for path, filter_name in saved:
+            doc.storeToURL(uno.systemPathToFileUrl(path), (_property("FilterName", filter_name),))
         doc.close(True)
     finally:
         session.stop(keep=True)
@@ -175,13 +179,14 @@ def run(soffice, oxt, legacy, installed, checks):
     session = CalcSession(soffice, None, locale=LOCALE, root=session.root)
     try:
         session.start()
-        doc = session.desktop.loadComponentFromURL(
-            uno.systemPathToFileUrl(saved), "_blank", 0, (_property("Hidden", True),))
-        sheet = doc.Sheets.getByIndex(0)
-        doc.calculateAll()
-        check_sheet(sheet, cells, checks, "reloaded")
-        check_changed_inputs(sheet, cells, legacy, checks)
-        doc.close(True)
+        for path, _ in saved:
+            doc = session.desktop.loadComponentFromURL(
+                uno.systemPathToFileUrl(path), "_blank", 0, (_property("Hidden", True),))
+            sheet = doc.Sheets.getByIndex(0)
+            doc.calculateAll()
+            check_sheet(sheet, cells, checks, f"reloaded from {os.path.basename(path)}")
+            check_changed_inputs(sheet, cells, legacy, checks, os.path.basename(path))
+            doc.close(True)
     finally:
         session.stop()
         outputs.append(session.output)
