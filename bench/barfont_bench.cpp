@@ -1,4 +1,4 @@
-// Times every built entry point three ways on the same data: through the
+// Times every entry point of the catalogue three ways on the same data: through the
 // entry point, through libzint (create, encode, delete: the nearest other way
 // to the same symbol, without rendering), and the floor, copying the input
 // into a 256-byte buffer. Each entry point's runs also count the heap
@@ -11,7 +11,7 @@
 #include <deque>
 #include <string>
 
-#include "addin/entry_points.h"
+#include "addin/catalogue.h"
 #include "bench/allocation_counter.h"
 #include "bench/workloads.h"
 
@@ -144,21 +144,33 @@ void Register(const Workload& workload, EntryFunction entry, const std::string& 
   benchmark::RegisterBenchmark((prefix + "floor").c_str(), TimeFloor, c);
 }
 
+const Workload* FindWorkload(const char* entry) {
+  for (const Workload& workload : Workloads())
+    if (std::strcmp(workload.entry, entry) == 0) return &workload;
+  return nullptr;
+}
+
+// The table script lists the functions in the catalogue's order, which it
+// reads from the run's context ("functions").
 void RegisterAll() {
-  std::string skipped;
-  for (const Workload& workload : Workloads()) {
-    const EntryFunction entry = FindEntryPoint(workload.entry);
-    if (entry == nullptr) {
-      if (!skipped.empty()) skipped += ' ';
-      skipped += workload.entry;
+  std::string functions, skipped;
+  for (const CatalogueRow& row : kFunctionCatalogue) {
+    functions += functions.empty() ? "" : " ";
+    functions += row.entryName;
+    const Workload* workload = FindWorkload(row.entryName);
+    if (workload == nullptr) {
+      skipped += skipped.empty() ? "" : " ";
+      skipped += row.entryName;
       continue;
     }
-    Register(workload, entry, "typical", workload.typical);
+    Register(*workload, row.entryPoint, "typical", workload->typical);
     for (size_t length : kInputLengths)
-      Register(workload, entry, "len" + std::to_string(length), LongInput(workload, length));
+      Register(*workload, row.entryPoint, "len" + std::to_string(length),
+               LongInput(*workload, length));
   }
+  benchmark::AddCustomContext("functions", functions);
   if (!skipped.empty()) {
-    std::fprintf(stderr, "not built yet, skipped: %s\n", skipped.c_str());
+    std::fprintf(stderr, "no workload, skipped: %s\n", skipped.c_str());
     benchmark::AddCustomContext("skipped", skipped);
   }
 }

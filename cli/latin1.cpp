@@ -3,11 +3,28 @@
 #include <cstdio>
 
 namespace barfont::cli {
+namespace {
 
-std::optional<std::string> Utf8ToLatin1(std::string_view utf8, std::string& reason) {
-  std::string out;
+bool Malformed(std::string& reason) {
+  reason = "malformed UTF-8";
+  return false;
+}
+
+void Store(HostText& text, char byte) {
+  if (text.length < kMaxTextBytes) text.bytes[text.length] = byte;
+  ++text.length;
+}
+
+}  // namespace
+
+bool Utf8ToLatin1(std::string_view utf8, HostText& text, std::string& reason) {
+  text.length = 0;
   for (size_t i = 0; i < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80 && lead != 0) {  // the common case: ASCII, one byte each
+      Store(text, utf8[i++]);
+      continue;
+    }
     unsigned code = 0;
     size_t extra = 0;
     if (lead < 0x80) {
@@ -19,41 +36,31 @@ std::optional<std::string> Utf8ToLatin1(std::string_view utf8, std::string& reas
     } else if ((lead & 0xF8) == 0xF0) {
       code = lead & 0x07u, extra = 3;
     } else {
-      reason = "malformed UTF-8";
-      return std::nullopt;
+      return Malformed(reason);
     }
-    if (i + extra >= utf8.size() && extra > 0) {
-      reason = "malformed UTF-8";
-      return std::nullopt;
-    }
+    if (i + extra >= utf8.size() && extra > 0) return Malformed(reason);
     for (size_t k = 1; k <= extra; ++k) {
       const auto next = static_cast<unsigned char>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) {
-        reason = "malformed UTF-8";
-        return std::nullopt;
-      }
+      if ((next & 0xC0) != 0x80) return Malformed(reason);
       code = (code << 6) | (next & 0x3Fu);
     }
     const bool overlong = (extra == 1 && code < 0x80) || (extra == 2 && code < 0x800) ||
                           (extra == 3 && code < 0x10000);
-    if (overlong) {
-      reason = "malformed UTF-8";
-      return std::nullopt;
-    }
+    if (overlong) return Malformed(reason);
     if (code == 0 || code > 0xFF) {
       char buffer[64];
       std::snprintf(buffer, sizeof buffer, "character U+%04X is outside U+0001 to U+00FF", code);
       reason = buffer;
-      return std::nullopt;
+      return false;
     }
-    out.push_back(static_cast<char>(code));
+    Store(text, static_cast<char>(code));
     i += extra + 1;
   }
-  return out;
+  text.bytes[text.TooLong() ? kMaxTextBytes : text.length] = '\0';
+  return true;
 }
 
-std::string Latin1ToUtf8(std::string_view bytes) {
-  std::string out;
+void AppendLatin1AsUtf8(std::string_view bytes, std::string& out) {
   for (const char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
     if (b < 0x80) {
@@ -63,19 +70,32 @@ std::string Latin1ToUtf8(std::string_view bytes) {
       out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
     }
   }
-  return out;
 }
 
-std::string ToHex(std::string_view bytes) {
+void AppendHex(std::string_view bytes, std::string& out) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (!out.empty()) out.push_back(' ');
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (i > 0) out.push_back(' ');
     out.push_back(kDigits[b >> 4]);
     out.push_back(kDigits[b & 0xF]);
   }
-  return out;
+}
+
+void AppendEscaped(std::string_view bytes, std::string& out) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 32 || b == 127) {
+      out += "\\x";
+      out.push_back(kDigits[b >> 4]);
+      out.push_back(kDigits[b & 0xF]);
+    } else if (c == '\\') {
+      out += "\\\\";
+    } else {
+      AppendLatin1AsUtf8({&c, 1}, out);
+    }
+  }
 }
 
 }  // namespace barfont::cli

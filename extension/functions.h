@@ -5,9 +5,9 @@
 
 #include <span>
 
-namespace barfont::extension {
+#include "addin/catalogue.h"
 
-using Encoder = const char* (*)(const char* input);
+namespace barfont::extension {
 
 struct Function {
   const char* name;  // the UNO method name, which is also the display name

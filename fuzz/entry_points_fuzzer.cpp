@@ -13,7 +13,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const barfont::fuzz::EntryPick entry = barfont::fuzz::PickEntryPoint(data[0]);
-  if (entry.function == nullptr) return -1;  // not built: keep it out of the corpus
   barfont::fuzz::CallChecked(entry, barfont::fuzz::HostText(data + 1, size - 1));
   return 0;
 }

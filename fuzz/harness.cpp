@@ -31,7 +31,7 @@ bool IsRefusedByEan8(std::string_view input) {
 
 EntryPick PickEntryPoint(uint8_t selector) {
   const CatalogueRow& row = kFunctionCatalogue[selector % kFunctionCatalogue.size()];
-  return {row.entryName, FindEntryPoint(row.entryName)};
+  return {row.entryName, row.entryPoint};
 }
 
 std::string_view HostText(const uint8_t* data, size_t size) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "addin/entry_points.h"
+#include "addin/catalogue.h"
 
 namespace barfont::fuzz {
 
@@ -21,11 +21,10 @@ inline constexpr std::string_view kEan8Refusal =
 
 struct EntryPick {
   const char* name;        // exported name
-  EntryFunction function;  // nullptr while that entry point is not built
+  EntryFunction function;
 };
 
-// Catalogue row `selector` modulo the row count, so that a corpus file keeps
-// its function however many entry points are built.
+// Catalogue row `selector` modulo the row count.
 EntryPick PickEntryPoint(uint8_t selector);
 
 // The text the host would pass for these bytes: up to the first NUL.

@@ -2,7 +2,7 @@
 // its scratch text in static buffers shared by every encoder. The input is
 // split at NUL bytes into segments, each a selector byte and a text. The first
 // segment is encoded; then every later one by its own entry point, with the
-// catalogue functions in between, and the last by every built entry point;
+// catalogue functions in between, and the last by every entry point;
 // then the first again. Both outcomes of the first must be equal.
 #include <algorithm>
 #include <cstddef>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "addin/entry_points.h"
+#include "addin/catalogue.h"
 #include "barfont/addin.h"
 #include "fuzz/harness.h"
 
@@ -58,17 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<Segment> segments = Split(data, size);
   if (segments.empty()) return 0;
   const Segment& probe = segments.front();
-  if (probe.entry.function == nullptr) return -1;
 
   const barfont::fuzz::Outcome before = barfont::fuzz::CallChecked(probe.entry, probe.text);
   for (size_t i = 1; i < segments.size(); ++i) {
     const Segment& other = segments[i];
-    if (other.entry.function != nullptr) barfont::fuzz::CallChecked(other.entry, other.text);
+    barfont::fuzz::CallChecked(other.entry, other.text);
     ReadCatalogue(static_cast<uint16_t>(i * 3));
   }
   if (segments.size() > 1)
-    for (const barfont::EntryPoint& built : barfont::BuiltEntryPoints())
-      barfont::fuzz::CallChecked({built.name, built.function}, segments.back().text);
+    for (const barfont::CatalogueRow& row : barfont::kFunctionCatalogue)
+      barfont::fuzz::CallChecked({row.entryName, row.entryPoint}, segments.back().text);
   if (barfont::fuzz::CallChecked(probe.entry, probe.text) != before)
     barfont::fuzz::Fail("a different outcome after other calls", probe.entry.name, probe.text);
   return 0;

@@ -1,7 +1,9 @@
 #include <array>
 
+#include "addin/catalogue.h"
 #include "glyphs/families.h"
 #include "glyphs/glyphs.h"
+#include "text/work_string.h"
 
 namespace barfont::glyphs {
 namespace {
@@ -10,31 +12,6 @@ constexpr const Family* kFamilies[] = {
     &kCode39Family, &kCode128Family, &kI2of5Family, &kCodabarFamily,
     &kPostnetFamily, &kMsiFamily, &kEanUpcFamily,
 };
-
-struct FunctionFamily {
-  std::string_view hostName;
-  const Family* family;
-};
-
-constexpr FunctionFamily kFunctions[] = {
-    {"CODE39", &kCode39Family},   {"CODE39MOD43", &kCode39Family},
-    {"CODE128", &kCode128Family}, {"CODE128A", &kCode128Family},
-    {"CODE128B", &kCode128Family}, {"CODE128C", &kCode128Family},
-    {"CODABAR", &kCodabarFamily}, {"I2OF5", &kI2of5Family},
-    {"I2OF5MOD10", &kI2of5Family}, {"POSTNET", &kPostnetFamily},
-    {"EAN8", &kEanUpcFamily},     {"EAN13", &kEanUpcFamily},
-    {"UPCA", &kEanUpcFamily},     {"MSI", &kMsiFamily},
-};
-static_assert(std::size(kFunctions) == 14, "every worksheet function");
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-    if (upper(a[i]) != upper(b[i])) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -47,8 +24,8 @@ const Family* FindFamily(std::string_view id) {
 }
 
 const Family* FamilyOfFunction(std::string_view hostName) {
-  for (const FunctionFamily& function : kFunctions)
-    if (SameIgnoringCase(function.hostName, hostName)) return function.family;
+  for (const CatalogueRow& row : kFunctionCatalogue)
+    if (SameIgnoringCase(row.hostName, hostName)) return FindFamily(row.glyphFamily);
   return nullptr;
 }
 

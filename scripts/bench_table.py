@@ -12,10 +12,6 @@ import sys
 MIN_SPEEDUP = 20.0
 MAX_GROWTH = 15.0
 LENGTHS = ("len25", "len100", "len250")
-# The catalogue's order; the runs come in random order.
-ORDER = ("soCode39", "soCode39mod43", "soCode128", "soCode128A", "soCode128B", "soCode128C",
-         "soCodabar", "soI2of5", "soI2of5mod10", "soPostnet", "soEAN8", "soEAN13", "soUPCA",
-         "soMSI")
 
 
 def load(path):
@@ -55,7 +51,9 @@ def main(path):
     print("| Function | barfont ns | zint ns | zint ÷ barfont | lowest zint ÷ barfont, 25/100/250 "
           "| barfont ÷ floor | 25 ch ns | 100 ch ns | 250 ch ns | 250 ÷ 25 | allocations |")
     print("|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|")
-    ordered = sorted(runs, key=lambda f: ORDER.index(f) if f in ORDER else len(ORDER))
+    # The runs come in random order; the benchmark names the catalogue's.
+    order = context.get("functions", "").split()
+    ordered = sorted(runs, key=lambda f: order.index(f) if f in order else len(order))
     for function in ordered:
         cases = runs[function]
         typical = cases.get("typical", {})
@@ -102,7 +100,7 @@ def main(path):
           "such a length is left out of the 20x check. Allocations: the most counted in any "
           "one call.")
     if context.get("skipped"):
-        print(f"Not built yet, skipped: {context['skipped']}")
+        print(f"No workload, skipped: {context['skipped']}")
     print()
     if misses:
         print("Targets missed:")

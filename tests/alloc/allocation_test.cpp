@@ -1,4 +1,4 @@
-// No entry point allocates: every built entry point runs once on each of the
+// No entry point allocates: every entry point runs once on each of the
 // benchmark's texts and on hostile cell contents, under the counting
 // allocator, which replaces operator new and malloc in this program.
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "addin/entry_points.h"
+#include "addin/catalogue.h"
 #include "bench/allocation_counter.h"
 #include "bench/workloads.h"
 
@@ -59,17 +59,16 @@ std::vector<std::string> InputsFor(const char* entry) {
 }
 
 TEST(Allocations, NoEntryPointAllocates) {
-  ASSERT_FALSE(BuiltEntryPoints().empty());
-  for (const EntryPoint& entry : BuiltEntryPoints()) {
-    for (const std::string& input : InputsFor(entry.name)) {
+  for (const CatalogueRow& row : kFunctionCatalogue) {
+    for (const std::string& input : InputsFor(row.entryName)) {
       char result[256];
       uint64_t allocations = 0;
       {
         AllocationScope counted;
-        entry.function(result, input.c_str());
+        row.entryPoint(result, input.c_str());
         allocations = counted.count();
       }
-      EXPECT_EQ(allocations, 0u) << entry.name << " on a text of " << input.size()
+      EXPECT_EQ(allocations, 0u) << row.entryName << " on a text of " << input.size()
                                  << " characters starting \"" << input.substr(0, 20) << "\"";
     }
   }

@@ -1,6 +1,7 @@
 // The barfont command as a user runs it: a child process with its own
 // standard input, output and error.
 #include <fcntl.h>
+#include <signal.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,13 +25,31 @@ std::string Drain(int fd) {
   return text;
 }
 
-Outcome Barfont(const std::vector<std::string>& args, const std::string& input = "") {
+// The descriptors the command starts with: pipes by default; a file for
+// standard input or output, or standard output or error closed.
+struct Streams {
+  std::string input;
+  const char* inputPath = nullptr;
+  const char* outputPath = nullptr;
+  bool closeOutput = false;
+  bool closeError = false;
+};
+
+Outcome Spawn(const std::vector<std::string>& args, const Streams& streams) {
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {-1, "", ""};
+  // A command that does not read its input closes the pipe early; the write
+  // must fail, not kill the test.
+  signal(SIGPIPE, SIG_IGN);
   const pid_t pid = fork();
   if (pid == 0) {
+    signal(SIGPIPE, SIG_DFL);
     dup2(in[0], 0), dup2(out[1], 1), dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    if (streams.inputPath != nullptr) dup2(open(streams.inputPath, O_RDONLY), 0);
+    if (streams.outputPath != nullptr) dup2(open(streams.outputPath, O_WRONLY), 1);
+    if (streams.closeOutput) close(1);
+    if (streams.closeError) close(2);
     std::vector<char*> argv = {const_cast<char*>(BARFONT_CLI_PATH)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -39,8 +58,8 @@ Outcome Barfont(const std::vector<std::string>& args, const std::string& input =
   }
   close(in[0]), close(out[1]), close(err[1]);
   std::thread writer([&] {
-    for (size_t at = 0; at < input.size();) {
-      const ssize_t n = write(in[1], input.data() + at, input.size() - at);
+    for (size_t at = 0; at < streams.input.size();) {
+      const ssize_t n = write(in[1], streams.input.data() + at, streams.input.size() - at);
       if (n <= 0) break;
       at += size_t(n);
     }
@@ -56,6 +75,14 @@ Outcome Barfont(const std::vector<std::string>& args, const std::string& input =
   waitpid(pid, &status, 0);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+Outcome Barfont(const std::vector<std::string>& args, const std::string& input = "") {
+  return Spawn(args, {.input = input});
+}
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
 }
 
 TEST(Cli, EncodesEachArgumentOnItsOwnLine) {
@@ -163,6 +190,121 @@ TEST(Cli, SvgDrawsTheFontString) {
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(Barfont({"--svg", "code39"}).status, 2);
   EXPECT_EQ(Barfont({"--svg", "code39", "a", "b"}).status, 2);
+}
+
+struct OptionCase {
+  std::vector<std::string> args;
+  int status;
+  std::string out;  // the start of standard output
+  std::string err;  // a part of standard error
+};
+
+TEST(Cli, OptionRules) {
+  const std::vector<OptionCase> cases = {
+      {{"-h"}, 0, "usage: barfont", ""},
+      {{"--", "code39", "-h"}, 0, "!-H! \n", ""},
+      {{"--hex", "--", "code39", "--"}, 0, "21 2d 2d 21 20\n", ""},
+      {{"--glyphs", "CODE39"}, 0, "{\n  \"family\": \"code39\",", ""},
+      {{"--glyphs", "EanUpc"}, 0, "{\n  \"family\": \"eanupc\",", ""},
+      {{"--list", "extra"}, 2, "", "--list takes no argument"},
+      {{"--help", "code39"}, 2, "", "--help takes no argument"},
+      {{"--version", "1"}, 2, "", "--version takes no argument"},
+      {{"--glyphs", "code39", "msi"}, 2, "", "surplus 'msi'"},
+      {{"--svg", "code39", "a", "b"}, 2, "", "--svg takes a FUNCTION and one TEXT"},
+      {{"--svg", "--hex", "code39", "a"}, 2, "", "--svg and --hex exclude each other"},
+      {{"--latin1", "--svg", "code39", "a"}, 2, "", "--svg and --latin1 exclude each other"},
+      {{"--read", "--svg", "code39", "a"}, 2, "", "--read and --svg exclude each other"},
+      {{"--hex", "--latin1", "code39", "a"}, 2, "", "--hex and --latin1 exclude each other"},
+      {{"--read", "--strict", "code39", "a"}, 2, "", "--read and --strict exclude each other"},
+      {{"--list", "--hex"}, 2, "", "--list and --hex exclude each other"},
+      {{"--list", "--glyphs", "code39"}, 2, "", "--list and --glyphs exclude each other"},
+      {{"-x", "code39", "a"}, 2, "", "unknown option '-x'"},
+      {{"--hex"}, 2, "", "no FUNCTION given"},
+      {{"--glyphs"}, 2, "", "--glyphs takes one FAMILY"},
+      {{"--glyphs", "code93"}, 2, "", "unknown font family 'code93'"},
+  };
+  for (const OptionCase& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += " " + arg;
+    const Outcome run = Barfont(c.args);
+    EXPECT_EQ(run.status, c.status) << shown << ": " << run.err;
+    EXPECT_EQ(run.out.rfind(c.out, 0), 0u) << shown << ": " << run.out;
+    EXPECT_TRUE(Has(run.err, c.err)) << shown << ": " << run.err;
+    if (c.status == 2) {
+      EXPECT_EQ(run.out, "") << shown;
+    }
+  }
+}
+
+// Every mode that writes standard output fails, with a message, when the
+// write fails, and when standard output is closed.
+TEST(Cli, FailedWritesAreErrors) {
+  const std::vector<std::vector<std::string>> modes = {
+      {"--list"}, {"--help"}, {"--version"}, {"--glyphs", "code39"},
+      {"code39", "a"}, {"code39"}, {"--svg", "code39", "a"}, {"--read", "code39", "a"},
+  };
+  for (const std::vector<std::string>& args : modes) {
+    const Outcome full = Spawn(args, {.input = "a\n", .outputPath = "/dev/full"});
+    EXPECT_EQ(full.status, 1) << args[0];
+    EXPECT_TRUE(Has(full.err, "standard output: No space left on device")) << args[0] << ": " << full.err;
+    const Outcome closed = Spawn(args, {.input = "a\n", .closeOutput = true});
+    EXPECT_EQ(closed.status, 1) << args[0];
+    EXPECT_TRUE(Has(closed.err, "standard output")) << args[0] << ": " << closed.err;
+  }
+}
+
+TEST(Cli, FailedReadsAreErrors) {
+  for (const char* mode : {"", "--read"}) {
+    std::vector<std::string> args = {"code39"};
+    if (*mode) args.insert(args.begin(), mode);
+    const Outcome directory = Spawn(args, {.input = "", .inputPath = "/"});
+    EXPECT_EQ(directory.status, 1) << mode;
+    EXPECT_TRUE(Has(directory.err, "standard input: Is a directory")) << mode << directory.err;
+    EXPECT_EQ(directory.out, "");
+  }
+}
+
+// With standard error closed, the messages must not take its place on
+// standard output: line N still answers input N.
+TEST(Cli, NoDiagnosticOnStandardOutput) {
+  const Outcome run = Spawn({"ean8"}, {.input = "1234567\n123\n\xff\n" + std::string(300, '1') + "\n",
+                                     .closeError = true});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "(1234*PQRK( \n\n\n\n");
+  const Outcome warned = Spawn({"ean13", "1234567890123"}, {.input = "", .closeError = true});
+  EXPECT_EQ(warned.out, "V(23E5GH*STKLMS( \n");
+}
+
+// The host never passes a text of 256 bytes or more (Calc shows Err:513), so
+// the command refuses one whole, in every mode, rather than cut it. Bytes
+// are counted as the library gets them: "\xC3\xA9" is the one byte 233.
+TEST(Cli, TextsOf256BytesOrMoreAreRefusedWhole) {
+  const std::string digits = "123456789012";
+  const std::string at255 = digits + std::string(255 - digits.size(), ' ');
+  const std::string at256 = at255 + " ";
+  for (const std::vector<std::string>& mode :
+       std::vector<std::vector<std::string>>{{"ean13"}, {"--read", "ean13"}, {"--svg", "ean13"}}) {
+    std::vector<std::string> args = mode;
+    args.push_back(at255);
+    const Outcome accepted = Barfont(args);
+    EXPECT_EQ(accepted.status, 0) << mode[0] << ": " << accepted.err;
+    args.back() = at256;
+    const Outcome refused = Barfont(args);
+    EXPECT_EQ(refused.status, 1) << mode[0];
+    EXPECT_TRUE(Has(refused.err, "argument 1: 256 bytes")) << mode[0] << ": " << refused.err;
+    EXPECT_EQ(refused.out, mode[0] == "--svg" ? "" : "\n") << mode[0];
+  }
+  // The cut the host would never make: EAN-8 would see seven digits in 255
+  // bytes of '1234567', spaces and '8'.
+  const Outcome lines = Barfont({"ean8"}, "1234567" + std::string(247, ' ') + "8\n" +
+                                              "1234567" + std::string(300, ' ') + "8\n");
+  EXPECT_EQ(lines.status, 1);
+  EXPECT_EQ(lines.out, "\n\n");
+  EXPECT_TRUE(Has(lines.err, "line 1: EAN8 gives no barcode")) << lines.err;
+  EXPECT_TRUE(Has(lines.err, "line 2: 308 bytes")) << lines.err;
+  std::string accents;
+  for (int i = 0; i < 128; ++i) accents += "\xC3\xA9";
+  EXPECT_EQ(Barfont({"--hex", "code128", accents}).err.find("bytes"), std::string::npos);
 }
 
 }  // namespace

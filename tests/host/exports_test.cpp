@@ -1,12 +1,12 @@
 // The add-in's dynamic symbol table holds the catalogue functions and the
-// entry points built so far, and nothing else.
+// catalogue's entry points, and nothing else.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <set>
 #include <string>
 
-#include "addin/entry_points.h"
+#include "addin/catalogue.h"
 
 namespace {
 
@@ -26,10 +26,10 @@ std::set<std::string> DefinedDynamicSymbols() {
   return symbols;
 }
 
-TEST(Exports, ExactlyTheCatalogueFunctionsAndTheBuiltEntryPoints) {
+TEST(Exports, ExactlyTheCatalogueFunctionsAndTheEntryPoints) {
   std::set<std::string> expected = {"GetFunctionCount", "GetFunctionData",
                                     "GetParameterDescription"};
-  for (const barfont::EntryPoint& entry : barfont::BuiltEntryPoints()) expected.insert(entry.name);
+  for (const barfont::CatalogueRow& row : barfont::kFunctionCatalogue) expected.insert(row.entryName);
   EXPECT_EQ(DefinedDynamicSymbols(), expected);
 }
 

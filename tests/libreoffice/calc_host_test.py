@@ -13,9 +13,13 @@ skipped with a message.
 
 import ctypes
 import os
+import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
+import zipfile
 
 # The helper modules sit in the source tree, which stays free of bytecode.
 sys.dont_write_bytecode = True
@@ -28,6 +32,11 @@ FORMULA_COLUMN = 1
 # Calc's error codes, as the cell's getError() gives them.
 ERROR_NAME = 525  # "#NAME?"
 ERROR_STRING_OVERFLOW = 513  # "Err:513"
+ERROR_OPERATOR_MISSING = 509  # "Err:509"
+
+# Function names that are also cell addresses (column EAN) in a sheet of
+# 16,384 columns: Calc's loader reads them as references.
+ADDRESS_NAMES = ("EAN8", "EAN13")
 
 
 def hex_bytes(data):
@@ -130,6 +139,98 @@ def check_host_limits(session, checks, exported):
     doc.close(True)
 
 
+def saved_formulas(path):
+    with zipfile.ZipFile(path) as ods:
+        content = ods.read("content.xml").decode("utf-8")
+    return re.findall(r'table:formula="([^"]*)"', content)
+
+
+def replace_in_formulas(cells, search, replacement):
+    """Edit ▸ Find & Replace with its defaults: search in formulas, Match case off."""
+    descriptor = cells.createReplaceDescriptor()
+    descriptor.SearchString = search
+    descriptor.ReplaceString = replacement
+    descriptor.SearchCaseSensitive = False
+    return cells.replaceAll(descriptor)
+
+
+def check_reload(session, checks, exported):
+    """A sheet saved and loaded again. The file keeps every formula as typed,
+    but the loader does not match the names to the add-in: twelve come back
+    in lower case, showing their saved value until a recalculation gives
+    #NAME?; EAN8 and EAN13, read as cell addresses, show Err:509 at once.
+    The README's repair, one Find & Replace of NAME( by NAME( per function,
+    gives every cell its value again."""
+    import uno
+    from calc_cases import CATALOGUE, CASES
+    from calc_session import _property
+
+    doc = session.new_spreadsheet()
+    sheet = doc.Sheets.getByIndex(0)
+    rows = []
+    for host_name, entry, *_ in CATALOGUE:
+        if entry not in exported:
+            continue
+        _, value, _ = next(c for c in CASES[host_name] if isinstance(c[1], str) and c[2])
+        row = len(rows)
+        sheet.getCellByPosition(0, row).setString(value)
+        sheet.getCellByPosition(FORMULA_COLUMN, row).FormulaLocal = f"={host_name}(A{row + 1})"
+        rows.append((row, host_name))
+    if not rows:
+        doc.close(True)
+        return
+    doc.calculateAll()
+    computed = [sheet.getCellByPosition(FORMULA_COLUMN, row).getString() for row, _ in rows]
+    folder = tempfile.mkdtemp(prefix="barfont-reload-")
+    path = os.path.join(folder, "reload.ods")
+    url = uno.systemPathToFileUrl(path)
+    doc.storeToURL(url, (_property("FilterName", "calc8"),))
+    doc.close(True)
+
+    saved = saved_formulas(path)
+    typed = [f"of:={host_name}([.A{row + 1}])" for row, host_name in rows]
+    checks.expect(saved == typed, f"the file keeps the formulas {saved}, expected {typed}")
+
+    doc = session.desktop.loadComponentFromURL(url, "_blank", 0,
+                                               (_property("Hidden", True),))
+    sheet = doc.Sheets.getByIndex(0)
+
+    def cell(row):
+        return sheet.getCellByPosition(FORMULA_COLUMN, row)
+
+    def shown(row):
+        return f"{cell(row).FormulaLocal} shows {cell(row).getString()!r}"
+
+    for (row, host_name), value in zip(rows, computed):
+        if host_name in ADDRESS_NAMES:
+            checks.expect(cell(row).FormulaLocal == f"={host_name}(A{row + 1})"
+                          and cell(row).getError() == ERROR_OPERATOR_MISSING,
+                          f"reloaded {host_name}: {shown(row)}, expected Err:509")
+        else:
+            checks.expect(cell(row).FormulaLocal == f"={host_name.lower()}(A{row + 1})"
+                          and cell(row).getError() == 0 and cell(row).getString() == value,
+                          f"reloaded {host_name}: {shown(row)}, expected the name in lower "
+                          "case and the saved value")
+    doc.calculateAll()
+    for row, host_name in rows:
+        expected = ERROR_OPERATOR_MISSING if host_name in ADDRESS_NAMES else ERROR_NAME
+        checks.expect(cell(row).getError() == expected,
+                      f"reloaded {host_name}, recalculated: {shown(row)}, "
+                      f"expected error {expected}")
+
+    formulas = sheet.getCellRangeByPosition(FORMULA_COLUMN, 0, FORMULA_COLUMN, len(rows) - 1)
+    for _, host_name in rows:
+        replaced = replace_in_formulas(formulas, f"{host_name.lower()}(", f"{host_name}(")
+        checks.expect(replaced == 1, f"Find & Replace of {host_name}( replaced {replaced} cells")
+    doc.calculateAll()
+    for (row, host_name), value in zip(rows, computed):
+        checks.expect(cell(row).getError() == 0 and cell(row).getString() == value,
+                      f"{host_name} after Find & Replace: {shown(row)}, expected {value!r}")
+    doc.close(True)
+    shutil.rmtree(folder, ignore_errors=True)
+    print(f"reload: {len(rows)} functions saved, loaded and repaired")
+
+
 def check_function_list(session, checks, exported):
     from calc_cases import CATALOGUE
 
@@ -198,6 +299,7 @@ def main(argv):
         check_function_list(session, checks, exported)
         check_cells(session, checks, exported, cli, CASES)
         check_host_limits(session, checks, exported)
+        check_reload(session, checks, exported)
     except Exception as error:  # a broken bridge or office ends the test, not the cleanup
         checks.expect(False, f"{type(error).__name__}: {error}")
     finally:

@@ -112,6 +112,7 @@ class CalcSession:
         self.context = None
         self.desktop = None
         self.output = ""
+        self.version = None
 
     def start(self):
         home = os.path.join(self._root, "home")
@@ -134,6 +135,7 @@ class CalcSession:
         self._watchdog.daemon = True
         self._watchdog.start()
         self._connect(pipe)
+        self._check_version()
 
     def _connect(self, pipe):
         local = uno.getComponentContext()
@@ -154,6 +156,21 @@ class CalcSession:
                                        f"{CONNECT_TIMEOUT_S} s: {error}\n{self.log()}")
                 time.sleep(0.25)
         self.desktop = self.create("com.sun.star.frame.Desktop")
+
+    def _check_version(self):
+        """Prints which office runs; when BARFONT_LIBREOFFICE_VERSION names a
+        version (scripts/libreoffice-25's environment does), a different one
+        is an error, not a silent run against another office."""
+        provider = self.create("com.sun.star.configuration.ConfigurationProvider")
+        product = provider.createInstanceWithArguments(
+            "com.sun.star.configuration.ConfigurationAccess",
+            (_property("nodepath", "/org.openoffice.Setup/Product"),))
+        self.version = product.getByName("ooSetupVersion")
+        print(f"LibreOffice {product.getByName('ooSetupVersionAboutBox')} ({self._soffice})")
+        wanted = os.environ.get("BARFONT_LIBREOFFICE_VERSION")
+        if wanted and self.version != wanted:
+            raise RuntimeError(f"expected LibreOffice {wanted}, but {self._soffice} "
+                               f"is LibreOffice {self.version}")
 
     def create(self, service):
         return self.context.ServiceManager.createInstanceWithContext(service, self.context)

@@ -2,8 +2,10 @@
 // preview's quiet zones.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
+#include "addin/catalogue.h"
 #include "glyphs/glyphs.h"
 
 namespace barfont::glyphs {
@@ -46,10 +48,13 @@ TEST(Glyphs, EveryGlyphKeepsTheFontBuildsRules) {
 }
 
 TEST(Glyphs, EveryFunctionHasItsFamily) {
-  for (const char* function : {"CODE39", "code39mod43", "CODE128", "CODE128A", "CODE128B",
-                               "CODE128C", "CODABAR", "I2OF5", "I2OF5MOD10", "POSTNET", "EAN8",
-                               "EAN13", "UPCA", "MSI"})
-    EXPECT_NE(FamilyOfFunction(function), nullptr) << function;
+  for (const CatalogueRow& row : kFunctionCatalogue) {
+    std::string lower = row.hostName;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const Family* family = FamilyOfFunction(lower);
+    ASSERT_NE(family, nullptr) << row.hostName;
+    EXPECT_EQ(family->id, row.glyphFamily);
+  }
   EXPECT_EQ(FamilyOfFunction("CODE93"), nullptr);
   EXPECT_EQ(FamilyOfFunction("EAN13")->id, "eanupc");
 }

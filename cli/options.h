@@ -1,0 +1,28 @@
+// The command line: options before FUNCTION (or FAMILY), "--" to end them,
+// every argument after FUNCTION a TEXT.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace barfont::cli {
+
+enum class Mode { kEncode, kRead, kSvg, kGlyphs, kList, kHelp, kVersion };
+enum class Output { kUtf8, kLatin1, kHex };
+
+struct Options {
+  Mode mode = Mode::kEncode;
+  Output output = Output::kUtf8;
+  bool strict = false;
+  std::string_view name;               // FUNCTION, or FAMILY for --glyphs
+  std::vector<std::string_view> texts;  // none: the lines of standard input
+};
+
+extern const char kUsage[];
+
+// nullopt, with the reason in `error`, for a usage error.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+
+}  // namespace barfont::cli
