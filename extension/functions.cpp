@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <string_view>
 
 #include "addin/catalogue.h"
 #include "encoders/eanupc/eanupc.h"
@@ -11,8 +12,8 @@ namespace {
 
 // EAN-8 reports its refusal as the cell's error value, so the extension runs
 // the encoder that prints no message.
-constexpr Encoder QuietEncoder(Encoder encoder) {
-  return encoder == EncodeEAN8 ? EncodeEAN8WithoutMessage : encoder;
+constexpr Encoder QuietEncoder(const CatalogueRow& row) {
+  return std::string_view(row.entryName) == "soEAN8" ? EncodeEAN8WithoutMessage : row.encoder;
 }
 
 constexpr std::array<Function, kFunctionCatalogue.size()> MakeFunctions() {
@@ -20,7 +21,7 @@ constexpr std::array<Function, kFunctionCatalogue.size()> MakeFunctions() {
   for (size_t i = 0; i < functions.size(); ++i) {
     const CatalogueRow& row = kFunctionCatalogue[i];
     functions[i] = {row.hostName, row.resultDescription, row.inputName, row.inputDescription,
-                    QuietEncoder(row.encoder)};
+                    QuietEncoder(row)};
   }
   return functions;
 }
