@@ -12,7 +12,10 @@ value is a text, a float (a number cell) or None (an empty cell), and
 expected is the cell's text or ERROR.
 """
 
+import contextlib
 import ctypes
+import os
+import sys
 
 from calc_cases import CASES, CATALOGUE, FROM_CLI
 
@@ -56,7 +59,27 @@ def number_as_text(value):
     return f"{value:.0f}" if value == int(value) else repr(value)
 
 
+@contextlib.contextmanager
+def _stdout_discarded():
+    """The legacy EAN8 writes its refusal message to descriptor 1."""
+    sys.stdout.flush()
+    saved = os.dup(1)
+    null = os.open(os.devnull, os.O_WRONLY)
+    os.dup2(null, 1)
+    os.close(null)
+    try:
+        yield
+    finally:
+        os.dup2(saved, 1)
+        os.close(saved)
+
+
 def expected_cells(legacy):
+    with _stdout_discarded():
+        return _expected_cells(legacy)
+
+
+def _expected_cells(legacy):
     cells = []
     for function in FUNCTIONS:
         rows = [(label, value) for label, value, _ in CASES[function]]
