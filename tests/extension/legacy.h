@@ -57,8 +57,8 @@ inline rtl::OUString Latin1(const std::string& bytes) {
 inline std::string Hex(const std::string& bytes) {
   std::string hex;
   char digits[4];
-  for (unsigned char c : bytes) {
-    std::snprintf(digits, sizeof digits, "%02x ", c);
+  for (const char c : bytes) {
+    std::snprintf(digits, sizeof digits, "%02x ", static_cast<unsigned char>(c));
     hex += digits;
   }
   return hex;

@@ -43,22 +43,22 @@ TEST(ExtensionThreads, EightThreadsGetTheirOwnFontStrings) {
   // Every thread calls every function, each starting at another, so that
   // calls of one encoder meet from several threads.
   rtl::Reference<BarcodesAddIn> addIn(new BarcodesAddIn);
-  constexpr int kThreads = 8;
+  constexpr size_t kThreads = 8;
   constexpr int kRounds = 300;
   std::vector<int> wrong(kThreads, 0);
   std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
+  for (size_t t = 0; t < kThreads; ++t) {
     threads.emplace_back([&, t] {
       for (int round = 0; round < kRounds; ++round) {
         for (size_t k = 0; k < jobs.size(); ++k) {
-          const size_t j = (k + static_cast<size_t>(t)) % jobs.size();
+          const size_t j = (k + t) % jobs.size();
           if (((*addIn).*(jobs[j].method))(data[j]) != expected[j]) ++wrong[t];
         }
       }
     });
   }
   for (std::thread& thread : threads) thread.join();
-  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[t], 0) << "thread " << t;
+  for (size_t t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[t], 0) << "thread " << t;
 }
 
 }  // namespace
