@@ -67,21 +67,26 @@ constexpr std::array<Glyph, kGlyphCount> Build() {
   for (size_t digit = 0; digit < 10; ++digit) {
     const int d = static_cast<int>(digit);
     const char text = static_cast<char>('0' + d);
-    const Layout shown = {.text = text};
-    const Layout guard = {.height = Height::kGuard};
-    glyphs[at++] = MakeGlyph('0' + d, SetAPattern(digit), shown);
-    glyphs[at++] = MakeGlyph('A' + d, SetBPattern(digit), shown);
-    glyphs[at++] = MakeGlyph('K' + d, SetCPattern(digit), shown);
+    const auto shown = [&](char set) { return Layout{.text = text, .symbol = Data(d, set)}; };
+    const auto guard = [&](char set) {
+      return Layout{.height = Height::kGuard, .symbol = Data(d, set)};
+    };
+    glyphs[at++] = MakeGlyph('0' + d, SetAPattern(digit), shown('A'));
+    glyphs[at++] = MakeGlyph('A' + d, SetBPattern(digit), shown('B'));
+    glyphs[at++] = MakeGlyph('K' + d, SetCPattern(digit), shown('C'));
     glyphs[at++] = BlankGlyph(d < 5 ? 'U' + d : 'u' + d - 5, kReadableModules, text);
-    glyphs[at++] = MakeGlyph('a' + d, SetAPattern(digit), guard);
-    glyphs[at++] = MakeGlyph('k' + d, SetCPattern(digit), guard);
-    glyphs[at++] = MakeGlyph(kAddOnA[digit], SetAPattern(digit), shown);
-    glyphs[at++] = MakeGlyph(kAddOnB[digit], SetBPattern(digit), shown);
+    glyphs[at++] = MakeGlyph('a' + d, SetAPattern(digit), guard('A'));
+    glyphs[at++] = MakeGlyph('k' + d, SetCPattern(digit), guard('C'));
+    glyphs[at++] = MakeGlyph(kAddOnA[digit], SetAPattern(digit), shown('A'));
+    glyphs[at++] = MakeGlyph(kAddOnB[digit], SetBPattern(digit), shown('B'));
   }
-  glyphs[at++] = MakeGlyph('(', {"111"}, {.height = Height::kGuard});
-  glyphs[at++] = MakeGlyph('*', {"11111", FirstElement::kSpace}, {.height = Height::kGuard});
-  glyphs[at++] = MakeGlyph('+', {"112"}, {});
-  glyphs[at++] = MakeGlyph('!', {"11", FirstElement::kSpace}, {});
+  glyphs[at++] = MakeGlyph('(', {"111"},
+                           {.height = Height::kGuard, .symbol = Marker(Role::kStartStop)});
+  glyphs[at++] = MakeGlyph('*', {"11111", FirstElement::kSpace},
+                           {.height = Height::kGuard, .symbol = Marker(Role::kCentreGuard)});
+  glyphs[at++] = MakeGlyph('+', {"112"}, {.symbol = Marker(Role::kAddOnStart)});
+  glyphs[at++] = MakeGlyph('!', {"11", FirstElement::kSpace},
+                           {.symbol = Marker(Role::kAddOnSeparator)});
   glyphs[at++] = BlankGlyph(' ', kSpaceModules);
   return SortedByCode(glyphs);
 }

@@ -44,9 +44,10 @@ constexpr std::array<Glyph, 103> Build() {
   for (size_t pair = 0; pair < 100; ++pair)
     glyphs[pair] = MakeGlyph(CodeOfPair(static_cast<int>(pair)),
                              {{kPairs[pair].data(), kPairs[pair].size()}, FirstElement::kBar, kWide},
-                             {});
-  glyphs[100] = MakeGlyph(203, {"nnnn", FirstElement::kBar, kWide}, {.lead = kQuietZone});
-  glyphs[101] = MakeGlyph(204, {"wnn", FirstElement::kBar, kWide}, {});
+                             {.symbol = Data(static_cast<int>(pair))});
+  glyphs[100] = MakeGlyph(203, {"nnnn", FirstElement::kBar, kWide},
+                          {.lead = kQuietZone, .symbol = Marker(Role::kStart)});
+  glyphs[101] = MakeGlyph(204, {"wnn", FirstElement::kBar, kWide}, {.symbol = Marker(Role::kStop)});
   glyphs[102] = BlankGlyph(' ', kQuietZone);
   return SortedByCode(glyphs);
 }
