@@ -99,8 +99,9 @@ std::string GlyphsJson(const Family& family);
 
 // The barcode that `fontString` draws in the family's font, as an SVG
 // document at the family's module width. Where the FontString itself holds less
-// blank than the symbology's quiet zone, the page adds the rest. Bytes
-// without a glyph are drawn as a gap of one module, so that they show.
+// blank than the symbology's quiet zone, the page adds the rest. A byte
+// without a glyph is drawn as an empty red box 8 modules wide, so that it
+// shows.
 std::string SvgOf(const Family& family, std::string_view fontString);
 
 }  // namespace barfont::glyphs

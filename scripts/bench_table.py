@@ -48,7 +48,7 @@ def cut(zint_run):
 def main(path):
     context, runs = load(path)
     misses = []
-    print("| Function | barfont ns | zint ns | zint ÷ barfont | lowest zint ÷ barfont, 25/100/250 "
+    print("| Function | barfont ns | zint ns | zint ÷ barfont | lowest zint ÷ barfont, whole lengths "
           "| barfont ÷ floor | 25 ch ns | 100 ch ns | 250 ch ns | 250 ÷ 25 | allocations |")
     print("|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|")
     # The runs come in random order; the benchmark names the catalogue's.
@@ -60,18 +60,15 @@ def main(path):
         ours = ns(typical.get("barfont"))
         zint = ns(typical.get("zint"))
         speedups = []  # typical data, and every length that zint took whole
-        long_speedups = []
         for case in ("typical",) + LENGTHS:
             c = cases.get(case, {})
             s = ratio(ns(c.get("zint")), ns(c.get("barfont")))
-            if s is None:
-                continue
-            if case != "typical":
-                long_speedups.append((s, cut(c.get("zint"))))
-            if case == "typical" or not cut(c.get("zint")):
+            if s is not None and (case == "typical" or not cut(c.get("zint"))):
                 speedups.append((s, case))
-        lowest_long = min(long_speedups, default=None)
-        long_text = "-" if lowest_long is None else fmt(lowest_long[0], 1) + ("*" if lowest_long[1] else "")
+        # What the 20x check judged at the lengths: the lowest, and where.
+        lowest_long = min((s for s in speedups if s[1] != "typical"), default=None)
+        long_text = ("-" if lowest_long is None
+                     else f"{fmt(lowest_long[0], 1)} ({lowest_long[1].removeprefix('len')})")
         lengths = [ns(cases.get(case, {}).get("barfont")) for case in LENGTHS]
         growth = ratio(lengths[2], lengths[0])
         allocations = max((cases[c]["barfont"].get("allocs", 0.0) for c in cases
@@ -95,10 +92,11 @@ def main(path):
             misses.append(f"{function}: {allocations:g} heap allocations per call")
 
     print()
-    print("zint ÷ barfont and 250 ÷ 25 compare CPU times of one run. * marks a length at which "
-          "zint took only part of the text (its length limits, or separators it cannot carry); "
-          "such a length is left out of the 20x check. Allocations: the most counted in any "
-          "one call.")
+    print("zint ÷ barfont and 250 ÷ 25 compare CPU times of one run. The lowest ratio at the "
+          "lengths of 25, 100 and 250 characters counts only those at which zint took the whole "
+          "text, as the 20x check does, and names that length; \"-\" where zint took none whole "
+          "(its length limits, or separators it cannot carry). Allocations: the most counted in "
+          "any one call.")
     if context.get("skipped"):
         print(f"No workload, skipped: {context['skipped']}")
     print()

@@ -29,8 +29,9 @@
 extern "C" {
 #endif
 
-/* Catalogue. Indexes are only read; every text is written as a NUL-padded
- * 256-byte field. */
+/* Catalogue. Indexes are only read. A row's text is written as a NUL-padded
+ * 256-byte field; an empty text (the name of parameter 0, an index beyond
+ * the catalogue) has only its first byte written. */
 BARFONT_API void GetFunctionCount(uint16_t* count);
 BARFONT_API void GetFunctionData(const uint16_t* function_index, char* entry_name,
                                  uint16_t* param_count, uint32_t* param_types,

@@ -27,7 +27,8 @@ namespace {
 
 std::string Hex(const std::string& bytes) {
   std::string out;
-  for (unsigned char c : bytes) {
+  for (const char byte : bytes) {
+    const auto c = static_cast<unsigned char>(byte);
     char hex[3];
     std::snprintf(hex, sizeof hex, "%02x", c);
     out += hex;

@@ -5,25 +5,40 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "addin/catalogue.h"
 
 namespace {
 
-std::set<std::string> DefinedDynamicSymbols() {
-  const std::string command =
-      std::string(BARFONT_NM) + " -D --defined-only --format=just-symbols '" BARFONT_ADDIN_PATH "'";
-  std::set<std::string> symbols;
+// The lines a command prints, without their line ends.
+std::vector<std::string> OutputLines(const std::string& command) {
+  std::vector<std::string> lines;
   FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return symbols;
+  if (pipe == nullptr) return lines;
   char line[512];
   while (std::fgets(line, sizeof line, pipe) != nullptr) {
-    std::string symbol = line;
-    while (!symbol.empty() && (symbol.back() == '\n' || symbol.back() == '\r')) symbol.pop_back();
-    if (!symbol.empty()) symbols.insert(symbol);
+    std::string text = line;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    lines.push_back(text);
   }
   EXPECT_EQ(pclose(pipe), 0) << command;
+  return lines;
+}
+
+std::set<std::string> DefinedDynamicSymbols() {
+  std::set<std::string> symbols;
+  for (const std::string& symbol : OutputLines(std::string(BARFONT_NM) +
+                                               " -D --defined-only --format=just-symbols '" +
+                                               BARFONT_ADDIN_PATH + "'"))
+    if (!symbol.empty()) symbols.insert(symbol);
   return symbols;
+}
+
+bool AnyLineHolds(const std::vector<std::string>& lines, const std::string& text) {
+  for (const std::string& line : lines)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
 }
 
 TEST(Exports, ExactlyTheCatalogueFunctionsAndTheEntryPoints) {
@@ -31,6 +46,15 @@ TEST(Exports, ExactlyTheCatalogueFunctionsAndTheEntryPoints) {
                                     "GetParameterDescription"};
   for (const barfont::CatalogueRow& row : barfont::kFunctionCatalogue) expected.insert(row.entryName);
   EXPECT_EQ(DefinedDynamicSymbols(), expected);
+}
+
+// Full RELRO: a read-only segment after relocation, and every symbol bound
+// at load time.
+TEST(Exports, LinkedWithFullRelro) {
+  const std::string readelf = std::string(BARFONT_READELF) + " -W ";
+  EXPECT_TRUE(AnyLineHolds(OutputLines(readelf + "-l '" BARFONT_ADDIN_PATH "'"), "GNU_RELRO"));
+  const std::vector<std::string> dynamic = OutputLines(readelf + "-d '" BARFONT_ADDIN_PATH "'");
+  EXPECT_TRUE(AnyLineHolds(dynamic, "BIND_NOW") || AnyLineHolds(dynamic, "Flags: NOW"));
 }
 
 }  // namespace

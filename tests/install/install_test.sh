@@ -21,6 +21,8 @@ addindir=$(pkg-config --variable=addindir barfont)
 [ "$(ls -A "$addindir")" = "libbarfont.so" ] || fail "$addindir holds: $(ls -A "$addindir")"
 [ -f "$prefix/usr/include/barfont/addin.h" ] || fail "no include/barfont/addin.h"
 [ -f "$(pkg-config --variable=addin barfont)" ] || fail "the pc file's addin is not a file"
+gzip -dc "$prefix/usr/share/man/man1/barfont.1.gz" 2>/dev/null | grep -q '^\.TH BARFONT 1' ||
+  fail "no manual page share/man/man1/barfont.1.gz"
 
 for language in c c++; do
   # shellcheck disable=SC2046  # pkg-config gives several words

@@ -21,9 +21,11 @@ MIN_ROW_HEIGHT = 500
 _FONTCONFIG = """<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
+  <!-- Before the system's: fontconfig writes its cache into the first
+       writable cachedir, and the system's is writable by root. -->
+  <cachedir>{cache}</cachedir>
   <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
   <dir>{fonts}</dir>
-  <cachedir>{cache}</cachedir>
   <!-- Installed copies, perhaps older, must not stand in for the built fonts. -->
   <selectfont>
     <acceptfont><glob>{fonts}/*</glob></acceptfont>

@@ -120,7 +120,7 @@ class Code128Decoded : public ::testing::Test {
   static void ExpectReads(const char* (*encode)(const char*), const std::string& input,
                           std::string expected) {
     std::string shown;
-    for (unsigned char b : input) shown += std::to_string(b) + " ";
+    for (const char byte : input) shown += std::to_string(static_cast<unsigned char>(byte)) + " ";
     SCOPED_TRACE("input bytes: " + shown);
     const Scan scan = DrawAndRead(encode(input.c_str()));
     ASSERT_TRUE(scan.read);
@@ -143,7 +143,8 @@ class Code128Decoded : public ::testing::Test {
 // with byte 202 as FNC1.
 std::string CarriedByAuto(const std::string& input) {
   std::string carried;
-  for (unsigned char c : input) {
+  for (const char byte : input) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c == kCode128Fnc1) carried += kGroupSeparator;
     else if (c != 31 && c < 127) carried += static_cast<char>(c);
   }

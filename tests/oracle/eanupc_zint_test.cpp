@@ -125,7 +125,7 @@ TEST(ZintOracle, Ean13MakesZintsModules) {
     const Drawn drawn = Draw(fontString);
     EXPECT_EQ(drawn.main, zint.drawn.main);
     EXPECT_EQ(drawn.addOn, zint.drawn.addOn);
-    EXPECT_EQ(fontString[0], kReadable[zint.text[0] - '0']);
+    EXPECT_EQ(fontString[0], kReadable[static_cast<size_t>(zint.text[0] - '0')]);
   }
 }
 
@@ -143,8 +143,8 @@ TEST(ZintOracle, UpcAMakesZintsModules) {
     EXPECT_EQ(drawn.addOn, zint.drawn.addOn);
     // The readable first and check digits stand outside the guards.
     ASSERT_GE(fontString.size(), 18u);
-    EXPECT_EQ(fontString[0], kReadable[zint.text[0] - '0']);
-    EXPECT_EQ(fontString[16], kReadable[zint.text[11] - '0']);
+    EXPECT_EQ(fontString[0], kReadable[static_cast<size_t>(zint.text[0] - '0')]);
+    EXPECT_EQ(fontString[16], kReadable[static_cast<size_t>(zint.text[11] - '0')]);
   }
 }
 

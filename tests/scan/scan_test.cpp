@@ -41,7 +41,8 @@ unsigned gSeed = 20261222;
 
 std::string Shown(const std::string& bytes) {
   std::string out;
-  for (unsigned char c : bytes) {
+  for (const char byte : bytes) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c >= 32 && c < 127) {
       out += char(c);
     } else {

@@ -38,7 +38,8 @@ bool LoadGray(const char* path, std::vector<unsigned char>& pixels, int& width, 
 
 std::string Escaped(const std::string& text) {
   std::string out;
-  for (unsigned char c : text) {
+  for (const char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c >= 32 && c < 127 && c != '\\') {
       out += static_cast<char>(c);
     } else {

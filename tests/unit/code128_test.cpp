@@ -33,7 +33,7 @@ struct Case {
 void ExpectEncodes(const char* (*encode)(const char*), const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     std::string shown;
-    for (unsigned char b : c.input) shown += std::to_string(b) + " ";
+    for (const char byte : c.input) shown += std::to_string(static_cast<unsigned char>(byte)) + " ";
     EXPECT_EQ(std::string(encode(c.input.c_str())), c.expected) << "input bytes: " << shown;
   }
 }

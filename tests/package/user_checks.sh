@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# What a user of the installed package finds, run as that user in a new
+# home with nothing configured: the command and its manual, the fonts
+# through fontconfig, and a C program built with pkg-config. Every check
+# runs; the status says whether any failed.
+#
+# usage: user_checks.sh WORK   (the staged tests and tools, from installed_system_test.sh)
+set -uo pipefail
+work=$1
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+pass() { echo "ok: $*"; }
+
+out=$(barfont code39 "abc 12") && [ "$out" = "!ABC=12! " ] &&
+  pass "/usr/bin/barfont code39 'abc 12' gives '$out'" ||
+  fail "/usr/bin/barfont code39 'abc 12' gave '$out'"
+[ -f /usr/share/man/man1/barfont.1.gz ] && zcat /usr/share/man/man1/barfont.1.gz | grep -q '^\.SH OPTIONS' &&
+  pass "the manual page barfont(1)" || fail "no manual page /usr/share/man/man1/barfont.1.gz"
+
+fonts=/usr/share/fonts/truetype/barfont
+families=$(fc-list : family file | grep -i barfont | LC_ALL=C sort)
+expected="$fonts/barfont-codabar.ttf: barfont Codabar
+$fonts/barfont-code128.ttf: barfont Code 128
+$fonts/barfont-code39.ttf: barfont Code 39
+$fonts/barfont-eanupc.ttf: barfont EAN UPC
+$fonts/barfont-i2of5.ttf: barfont Interleaved 2 of 5
+$fonts/barfont-msi.ttf: barfont MSI
+$fonts/barfont-postnet.ttf: barfont Postnet"
+[ "$families" = "$expected" ] && pass "fc-list lists the seven fonts in $fonts" ||
+  fail "fc-list lists these barfont fonts:
+$families"
+[ -f $fonts/OFL.txt ] && pass "the fonts' licence beside them" || fail "no $fonts/OFL.txt"
+
+program=$HOME/addin_user
+# shellcheck disable=SC2046  # pkg-config gives several words
+if cc -Wall -Werror -x c "$work/tests/package/addin_user.c" $(pkg-config --cflags --libs barfont) \
+     -o "$program"; then
+  out=$("$program") && [ "$out" = "14 !ABC=12! " ] &&
+    pass "a C program built with pkg-config barfont prints '$out'" ||
+    fail "the C program built with pkg-config barfont printed '$out'"
+else
+  fail "a C program does not build with pkg-config --cflags --libs barfont"
+fi
+exit $failed
