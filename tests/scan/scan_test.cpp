@@ -106,9 +106,10 @@ bool AllBytesHaveGlyphs(const glyphs::Family& family, const std::string& fontStr
 
 std::string Latin1ToUtf8(const std::string& bytes) {
   std::string out;
-  for (unsigned char c : bytes) {
+  for (const char byte : bytes) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c < 0x80) {
-      out += char(c);
+      out += byte;
     } else {
       out += char(0xC0 | (c >> 6));
       out += char(0x80 | (c & 0x3F));
