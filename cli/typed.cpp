@@ -77,26 +77,25 @@ void TypedComparison::Normalize(std::string_view typed) {
 // as it stands: the main symbol, without or with its check characters, and
 // the add-on after it without the space between.
 bool TypedComparison::ReadsAsTyped(std::string_view typed, const glyphs::Reading& reading) {
-  Normalize(Trimmed(typed));
-  const std::string_view wanted(typed_, typedLength_);
-  const std::string_view addOn = reading.AddOn();
-  // Short texts: a loop, not a library call.
-  const auto equal = [](const char* a, std::string_view b) {
-    for (const char c : b)
-      if (*a++ != c) return false;
-    return true;
-  };
-  const auto same = [&](std::string_view symbol) {
-    return wanted.size() == symbol.size() + addOn.size() && equal(wanted.data(), symbol) &&
-           equal(wanted.data() + symbol.size(), addOn);
-  };
+  typed = Trimmed(typed);
+  const std::string_view main = reading.Main(), addOn = reading.AddOn();
   const size_t check = static_cast<size_t>(rules_.checkCharacters);
+  // The common case first: typed as the barcode carries it, but for the
+  // check characters the function adds.
+  if (addOn.empty() && main.size() >= check && typed == main.substr(0, main.size() - check))
+    return true;
+
+  Normalize(typed);
+  const std::string_view wanted(typed_, typedLength_);
+  const auto same = [&](std::string_view symbol) {
+    return wanted.size() == symbol.size() + addOn.size() && wanted.starts_with(symbol) &&
+           wanted.ends_with(addOn);
+  };
   const auto sameWithOrWithoutCheck = [&](std::string_view symbol) {
     symbol = Trimmed(symbol);
     return same(symbol) ||
            (check > 0 && symbol.size() >= check && same(symbol.substr(0, symbol.size() - check)));
   };
-  const std::string_view main = reading.Main();
   return sameWithOrWithoutCheck(main) ||
          (rules_.startAndStop && main.size() >= 2 &&
           sameWithOrWithoutCheck(main.substr(1, main.size() - 2)));

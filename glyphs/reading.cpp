@@ -200,23 +200,27 @@ void ReadEanUpc(Glyphs symbol, Writer& out) {
       !Is(symbol[1 + half], Role::kCentreGuard) || !Is(symbol[mainEnd - 1], Role::kStartStop))
     return out.NotWhole();
   const bool ean13 = half == 6 && !symbol[1].guardBars;
-  if (ean13) out.Put('0');  // the leading digit, known once the left half is read
+  // Digits written through a local pointer: a store through the writer's
+  // would make the compiler load everything again after each digit. An
+  // EAN-13's leading digit goes first, once the left half tells it.
+  char* digits = out.at + (ean13 ? 1 : 0);
   size_t setB = 0;
   bool setsRight = true;
   for (size_t i = 1; i <= half; ++i) {
-    const Entry& digit = symbol[i];
+    const Entry digit = symbol[i];
     setB = setB << 1 | (digit.numberSet == 'B');
-    setsRight &= digit.numberSet == 'A' || digit.numberSet == 'B';
-    out.Digit(digit.value());
+    setsRight &= (digit.numberSet == 'A') | (digit.numberSet == 'B');
+    *digits++ = static_cast<char>('0' + digit.value());
   }
   for (size_t i = half + 2; i < mainEnd - 1; ++i) {
-    const Entry& digit = symbol[i];
-    setsRight &= digit.role() == Role::kData && digit.numberSet == 'C';
-    out.Digit(digit.value());
+    const Entry digit = symbol[i];
+    setsRight &= (digit.role() == Role::kData) & (digit.numberSet == 'C');
+    *digits++ = static_cast<char>('0' + digit.value());
   }
   const int leading = half == 6 ? kLeadingDigits[setB] : setB == 0 ? 0 : -1;
   if (!setsRight || leading < 0 || (!ean13 && leading != 0)) return out.NotWhole();
-  if (ean13) out.start[0] = static_cast<char>('0' + leading);
+  if (ean13) out.at[0] = static_cast<char>('0' + leading);
+  out.at = digits;
   out.mainLength = out.Length();
 
   size_t at = mainEnd;
