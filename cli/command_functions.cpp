@@ -8,11 +8,11 @@
 namespace barfont::cli {
 namespace {
 
-const char* gGs1128Refusal = "";
+LastCall gGs1128 = {"", ""};
 
 void Gs1128(char* result, const char* input) {
   const Gs1128Result encoded = EncodeGs1128(input);
-  gGs1128Refusal = encoded.refusal;
+  gGs1128 = {encoded.refusal, encoded.data};
   const size_t length = strnlen(encoded.fontString, BARFONT_BUFFER_SIZE - 1);
   std::memcpy(result, encoded.fontString, length);
   result[length] = '\0';
@@ -20,13 +20,13 @@ void Gs1128(char* result, const char* input) {
 
 constexpr CommandFunction kFunctions[] = {
     {"GS1128", "GS1-128 of element strings such as (01)09501101530003(10)AB1", "code128",
-     Gs1128},
+     Gs1128, {.fnc1 = true}},
 };
 
 }  // namespace
 
 std::span<const CommandFunction> CommandFunctions() { return kFunctions; }
 
-const char* RefusalOf(EntryFunction entry) { return entry == Gs1128 ? gGs1128Refusal : nullptr; }
+const LastCall* LastCallOf(EntryFunction entry) { return entry == Gs1128 ? &gGs1128 : nullptr; }
 
 }  // namespace barfont::cli

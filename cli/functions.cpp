@@ -23,7 +23,7 @@ void AddCatalogueFunctions(std::vector<Function>& functions) {
     GetParameterDescription(&index, &result, name, description);
     if (EntryFunction entry = FindEntryPoint(entryName))
       functions.push_back({hostName, entryName, description, entry,
-                           glyphs::FamilyOfFunction(hostName)});
+                           glyphs::FamilyOfFunction(hostName), TypedRulesOf(hostName)});
   }
 }
 
@@ -34,7 +34,8 @@ const std::vector<Function>& Functions() {
     std::vector<Function> all;
     AddCatalogueFunctions(all);
     for (const CommandFunction& f : CommandFunctions())
-      all.push_back({f.hostName, "-", f.description, f.entry, glyphs::FindFamily(f.family)});
+      all.push_back(
+          {f.hostName, "-", f.description, f.entry, glyphs::FindFamily(f.family), f.typed});
     return all;
   }();
   return functions;

@@ -301,7 +301,7 @@ Gs1128Result EncodeGs1128(const char* input) {
 
   const char* fontString = EncodeCode128Auto(data.bytes);
   if (fontString[0] == '\0') return Refuse("the elements are too long for a FontString");
-  return {fontString, ""};
+  return {fontString, "", data.bytes};
 }
 
 }  // namespace barfont

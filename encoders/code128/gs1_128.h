@@ -5,12 +5,16 @@
 
 namespace barfont {
 
-// Exactly one of the two is not empty. Both stay valid until the next call.
+// Exactly one of fontString and refusal is not empty. All stay valid until
+// the next call.
 struct Gs1128Result {
   const char* fontString;
   // Why the text was refused, naming the element and what is wrong with it:
   // "AI (01) needs 14 digits, got 13". Printable ASCII only.
   const char* refusal;
+  // The data the FontString carries, as EncodeCode128Auto got it: byte 202
+  // (FNC1), the elements, byte 202 for each separator; "" when refused.
+  const char* data = "";
 };
 
 // Trims spaces at the ends of `input`, checks every element against its AI
