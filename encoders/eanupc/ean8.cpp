@@ -40,7 +40,7 @@ const char* EncodeEAN8(const char* input) {
     WriteRefusal();
     return fontString;
   }
-  body[kDataDigits] = static_cast<char>('0' + EanCheckDigit(body, kDataDigits));
+  body[kDataDigits] = static_cast<char>('0' + EanCheckDigit<kDataDigits>(body, kDataDigits));
   body[kDataDigits + 1] = '\0';
 
   size_t at = 0;

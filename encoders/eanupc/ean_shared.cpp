@@ -35,6 +35,7 @@ size_t EanFilterDigits(const char* input, WorkString& digits) {
 
   // Without a branch: every character is written after the digits kept so
   // far, and only a digit stays. At most 255 characters keep it in bounds.
+  static_assert(kWorkStringMaxLength < sizeof(WorkString), "the writes and the NUL fit");
   size_t count = 0;
   for (size_t i = 0; i < length; ++i) {
     digits[count] = trimmed[i];
