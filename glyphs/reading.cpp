@@ -1,6 +1,7 @@
 #include "glyphs/reading.h"
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "encoders/eanupc/ean_glyphs.h"
@@ -66,6 +67,8 @@ class Glyphs {
   const Entry& front() const { return (*this)[0]; }
   const Entry& back() const { return (*this)[size_ - 1]; }
   Glyphs subspan(size_t offset, size_t count) const { return {*table_, bytes_ + offset, count}; }
+  const SymbolTable& table() const { return *table_; }
+  const uint8_t* bytes() const { return bytes_; }
 
  private:
   const SymbolTable* table_ = nullptr;
@@ -193,34 +196,39 @@ constexpr std::array<int8_t, 64> kLeadingDigits = MakeLeadingDigits();
 // the left half carry the EAN-13 leading digit; a UPC-A is the EAN-13 led by
 // 0, its first digit drawn with guard-long bars, read as 12 digits.
 void ReadEanUpc(Glyphs symbol, Writer& out) {
+  const SymbolTable& table = symbol.table();
+  const uint8_t* bytes = symbol.bytes();
+  const size_t size = symbol.size();
   size_t half = 0;
-  while (1 + half < symbol.size() && Is(symbol[1 + half], Role::kData)) ++half;
+  while (1 + half < size && table[bytes[1 + half]].role() == Role::kData) ++half;
   const size_t mainEnd = 2 * half + 3;
-  if ((half != 6 && half != 4) || symbol.size() < mainEnd || !Is(symbol[0], Role::kStartStop) ||
-      !Is(symbol[1 + half], Role::kCentreGuard) || !Is(symbol[mainEnd - 1], Role::kStartStop))
+  if ((half != 6 && half != 4) || size < mainEnd || table[bytes[0]].role() != Role::kStartStop ||
+      table[bytes[1 + half]].role() != Role::kCentreGuard ||
+      table[bytes[mainEnd - 1]].role() != Role::kStartStop)
     return out.NotWhole();
-  const bool ean13 = half == 6 && !symbol[1].guardBars;
-  // Digits written through a local pointer: a store through the writer's
-  // would make the compiler load everything again after each digit. An
-  // EAN-13's leading digit goes first, once the left half tells it.
-  char* digits = out.at + (ean13 ? 1 : 0);
-  size_t setB = 0;
-  bool setsRight = true;
-  for (size_t i = 1; i <= half; ++i) {
-    const Entry digit = symbol[i];
+  const bool ean13 = half == 6 && !table[bytes[1]].guardBars;
+  // The digits go into a buffer of the function's own, then into the
+  // reading in one copy of a fixed size: a store through the reading's
+  // pointer would make the compiler load everything again after each digit.
+  // An EAN-13's leading digit goes first, once the left half tells it.
+  char digits[12] = {};
+  unsigned setB = 0, setsWrong = 0;
+  for (size_t i = 0; i < half; ++i) {
+    const Entry digit = table[bytes[1 + i]];
     setB = setB << 1 | (digit.numberSet == 'B');
-    setsRight &= (digit.numberSet == 'A') | (digit.numberSet == 'B');
-    *digits++ = static_cast<char>('0' + digit.value());
+    setsWrong |= (digit.numberSet != 'A') & (digit.numberSet != 'B');
+    digits[i] = static_cast<char>('0' + digit.value());
   }
-  for (size_t i = half + 2; i < mainEnd - 1; ++i) {
-    const Entry digit = symbol[i];
-    setsRight &= (digit.role() == Role::kData) & (digit.numberSet == 'C');
-    *digits++ = static_cast<char>('0' + digit.value());
+  for (size_t i = 0; i < half; ++i) {
+    const Entry digit = table[bytes[half + 2 + i]];
+    setsWrong |= (digit.role() != Role::kData) | (digit.numberSet != 'C');
+    digits[half + i] = static_cast<char>('0' + digit.value());
   }
   const int leading = half == 6 ? kLeadingDigits[setB] : setB == 0 ? 0 : -1;
-  if (!setsRight || leading < 0 || (!ean13 && leading != 0)) return out.NotWhole();
-  if (ean13) out.at[0] = static_cast<char>('0' + leading);
-  out.at = digits;
+  if (setsWrong || leading < 0 || (!ean13 && leading != 0)) return out.NotWhole();
+  if (ean13) out.Put(static_cast<char>('0' + leading));
+  std::memcpy(out.at, digits, sizeof digits);  // a fixed size, copied inline
+  out.at += 2 * half;
   out.mainLength = out.Length();
 
   size_t at = mainEnd;
