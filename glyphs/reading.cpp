@@ -195,37 +195,66 @@ constexpr std::array<int8_t, 64> kLeadingDigits = MakeLeadingDigits();
 // right digits, guard; then a two- or five-digit add-on. The number sets of
 // the left half carry the EAN-13 leading digit; a UPC-A is the EAN-13 led by
 // 0, its first digit drawn with guard-long bars, read as 12 digits.
+// The EAN/UPC digits by byte, for each half of the main symbol, from the
+// family's glyphs: the digit in the low four bits, kSetB for set B, kGuardBars
+// for guard-long bars; kNotHere where the byte draws no digit of that half
+// (the left half takes sets A and B, the right half set C).
+struct EanHalves {
+  static constexpr uint8_t kSetB = 0x10, kGuardBars = 0x20, kNotHere = 0x80;
+  uint8_t left[256], right[256];
+};
+
+const EanHalves& EanHalvesOf(const SymbolTable& table) {
+  static const EanHalves halves = [&] {
+    EanHalves codes;
+    for (size_t byte = 0; byte < 256; ++byte) {
+      const Entry& entry = table[byte];
+      const auto digit = static_cast<uint8_t>(entry.value());
+      const bool data = entry.role() == Role::kData;
+      codes.left[byte] = data && (entry.numberSet == 'A' || entry.numberSet == 'B')
+                             ? static_cast<uint8_t>(digit | (entry.numberSet == 'B' ? EanHalves::kSetB : 0) |
+                                                    (entry.guardBars ? EanHalves::kGuardBars : 0))
+                             : EanHalves::kNotHere;
+      codes.right[byte] = data && entry.numberSet == 'C' ? digit : EanHalves::kNotHere;
+    }
+    return codes;
+  }();
+  return halves;
+}
+
 void ReadEanUpc(Glyphs symbol, Writer& out) {
   const SymbolTable& table = symbol.table();
   const uint8_t* bytes = symbol.bytes();
   const size_t size = symbol.size();
-  size_t half = 0;
-  while (1 + half < size && table[bytes[1 + half]].role() == Role::kData) ++half;
+  // Guard, six digits, centre guard, six digits, guard (EAN-8: four and four).
+  const auto centreAt = [&](size_t at) { return size > at && table[bytes[at]].role() == Role::kCentreGuard; };
+  const size_t half = centreAt(7) ? 6 : centreAt(5) ? 4 : 0;
   const size_t mainEnd = 2 * half + 3;
-  if ((half != 6 && half != 4) || size < mainEnd || table[bytes[0]].role() != Role::kStartStop ||
-      table[bytes[1 + half]].role() != Role::kCentreGuard ||
+  if (half == 0 || size < mainEnd || table[bytes[0]].role() != Role::kStartStop ||
       table[bytes[mainEnd - 1]].role() != Role::kStartStop)
     return out.NotWhole();
-  const bool ean13 = half == 6 && !table[bytes[1]].guardBars;
+  const EanHalves& halves = EanHalvesOf(table);
+  const bool ean13 = half == 6 && (halves.left[bytes[1]] & EanHalves::kGuardBars) == 0;
   // The digits go into a buffer of the function's own, then into the
   // reading in one copy of a fixed size: a store through the reading's
   // pointer would make the compiler load everything again after each digit.
   // An EAN-13's leading digit goes first, once the left half tells it.
   char digits[12] = {};
-  unsigned setB = 0, setsWrong = 0;
+  unsigned setB = 0, notHere = 0;
   for (size_t i = 0; i < half; ++i) {
-    const Entry digit = table[bytes[1 + i]];
-    setB = setB << 1 | (digit.numberSet == 'B');
-    setsWrong |= (digit.numberSet != 'A') & (digit.numberSet != 'B');
-    digits[i] = static_cast<char>('0' + digit.value());
+    const uint8_t code = halves.left[bytes[1 + i]];
+    notHere |= code;
+    setB = setB << 1 | (code & EanHalves::kSetB) >> 4;
+    digits[i] = static_cast<char>('0' + (code & 0xF));
   }
   for (size_t i = 0; i < half; ++i) {
-    const Entry digit = table[bytes[half + 2 + i]];
-    setsWrong |= (digit.role() != Role::kData) | (digit.numberSet != 'C');
-    digits[half + i] = static_cast<char>('0' + digit.value());
+    const uint8_t code = halves.right[bytes[half + 2 + i]];
+    notHere |= code;
+    digits[half + i] = static_cast<char>('0' + (code & 0xF));
   }
   const int leading = half == 6 ? kLeadingDigits[setB] : setB == 0 ? 0 : -1;
-  if (setsWrong || leading < 0 || (!ean13 && leading != 0)) return out.NotWhole();
+  if ((notHere & EanHalves::kNotHere) || leading < 0 || (!ean13 && leading != 0))
+    return out.NotWhole();
   if (ean13) out.Put(static_cast<char>('0' + leading));
   std::memcpy(out.at, digits, sizeof digits);  // a fixed size, copied inline
   out.at += 2 * half;
