@@ -1,7 +1,7 @@
-#include "addin/entry_points.h"
-
+// The fourteen exported entry points, one per row of addin/functions.inc.
 #include <cstring>
 
+#include "addin/catalogue.h"
 #include "barfont/addin.h"
 #include "text/work_string.h"
 
@@ -33,13 +33,3 @@ extern "C" {
 #undef BARFONT_FUNCTION
 
 }  // extern "C"
-
-namespace barfont {
-
-EntryFunction FindEntryPoint(const char* name) {
-  for (const CatalogueRow& row : kFunctionCatalogue)
-    if (std::strcmp(row.entryName, name) == 0) return row.entryPoint;
-  return nullptr;
-}
-
-}  // namespace barfont

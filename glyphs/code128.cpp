@@ -1,9 +1,10 @@
 // Code 128 (ISO/IEC 15417): each symbol character is three bars and three
-// spaces over 11 modules, the stop four bars over 13. The font holds value 0
-// at byte 194, values 1 to 94 at 33 to 126 and values 95 to 106 at 195 to 206.
+// spaces over 11 modules, the stop four bars over 13. Each value's glyph
+// stands at the byte the encoders write for it (Code128CharOf).
 #include <array>
 #include <string_view>
 
+#include "encoders/code128/code128_rules.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
 
@@ -13,8 +14,9 @@ namespace {
 constexpr int kQuietZone = 10;
 constexpr int kSymbolModules = 11;
 constexpr int kStopModules = 13;
-constexpr int kStart = 103;  // Start A, B and C are values 103 to 105
-constexpr int kStop = 106;
+constexpr int kStart = Code128ValueOf(kCode128StartA);  // Start A, B and C follow
+constexpr int kStop = Code128ValueOf(kCode128Stop);
+static_assert(kStart == 103 && kStop == 106);
 
 // Element widths, bar first, by symbol value (the standard's table).
 constexpr std::string_view kWidths[] = {
@@ -42,17 +44,13 @@ constexpr bool WidthsAddUp() {
 }
 static_assert(WidthsAddUp());
 
-constexpr int ByteOfValue(int value) {
-  return value == 0 ? 194 : value <= 94 ? value + 32 : value + 100;
-}
-
 // The start characters open the symbol and nothing else, so they carry the
 // leading quiet zone.
 constexpr std::array<Glyph, 108> Build() {
   std::array<Glyph, 108> glyphs{};
   for (int value = 0; value <= kStop; ++value)
     glyphs[static_cast<size_t>(value)] =
-        MakeGlyph(ByteOfValue(value), {kWidths[value]},
+        MakeGlyph(Code128CharOf(value), {kWidths[value]},
                   {.lead = value >= kStart && value < kStop ? kQuietZone : 0});
   glyphs[107] = BlankGlyph(' ', kQuietZone);
   return SortedByCode(glyphs);

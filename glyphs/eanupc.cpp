@@ -3,14 +3,14 @@
 // in number set A (odd parity, space first), set B (even parity, set A's
 // widths mirrored) or set C (set A's widths, bar first).
 //
-//   set A  "0".."9"   set B  "A".."J"   set C  "K".."T"
-//   readable digit "U".."Y" (0-4), "u".."y" (5-9), bars none
-//   UPC-A first digit "a".."j" (set A), check digit "k".."t" (set C), guard bars
-//   add-on set A and set B at the codes of kAddOnA and kAddOnB
-//   "(" outer guard, "*" centre guard, "+" add-on start, "!" add-on separator
+// Each glyph stands at the byte the encoders write for it
+// (encoders/eanupc/ean_glyphs.h): the digits in sets A, B and C, readable,
+// as UPC-A's first (set A with guard bars) and check digit (set C with guard
+// bars) and in the add-on's sets A and B; the guards and the add-on's marks.
 #include <array>
 #include <string_view>
 
+#include "encoders/eanupc/ean_glyphs.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
 
@@ -38,10 +38,6 @@ constexpr std::string_view kSetA[] = {
 };
 static_assert(std::size(kSetA) == 10);
 
-constexpr int kAddOnA[] = {34, 35, 36, 37, 38, 44, 46, 47, 58, 59};
-constexpr int kAddOnB[] = {122, 61, 63, 64, 91, 92, 93, 95, 123, 125};
-static_assert(std::size(kAddOnA) == 10 && std::size(kAddOnB) == 10);
-
 constexpr std::array<char, 4> Mirrored(std::string_view widths) {
   return {widths[3], widths[2], widths[1], widths[0]};
 }
@@ -65,23 +61,25 @@ constexpr std::array<Glyph, kGlyphCount> Build() {
   std::array<Glyph, kGlyphCount> glyphs{};
   size_t at = 0;
   for (size_t digit = 0; digit < 10; ++digit) {
-    const int d = static_cast<int>(digit);
-    const char text = static_cast<char>('0' + d);
+    const ean_glyphs::DigitGlyphs& bytes = ean_glyphs::kDigitGlyphs[digit];
+    const ean_glyphs::AddOnGlyphs& addOn = ean_glyphs::kAddOnGlyphs[digit];
+    const char text = static_cast<char>('0' + digit);
     const Layout shown = {.text = text};
     const Layout guard = {.height = Height::kGuard};
-    glyphs[at++] = MakeGlyph('0' + d, SetAPattern(digit), shown);
-    glyphs[at++] = MakeGlyph('A' + d, SetBPattern(digit), shown);
-    glyphs[at++] = MakeGlyph('K' + d, SetCPattern(digit), shown);
-    glyphs[at++] = BlankGlyph(d < 5 ? 'U' + d : 'u' + d - 5, kReadableModules, text);
-    glyphs[at++] = MakeGlyph('a' + d, SetAPattern(digit), guard);
-    glyphs[at++] = MakeGlyph('k' + d, SetCPattern(digit), guard);
-    glyphs[at++] = MakeGlyph(kAddOnA[digit], SetAPattern(digit), shown);
-    glyphs[at++] = MakeGlyph(kAddOnB[digit], SetBPattern(digit), shown);
+    glyphs[at++] = MakeGlyph(bytes.setA, SetAPattern(digit), shown);
+    glyphs[at++] = MakeGlyph(bytes.setB, SetBPattern(digit), shown);
+    glyphs[at++] = MakeGlyph(bytes.setC, SetCPattern(digit), shown);
+    glyphs[at++] = BlankGlyph(bytes.readable, kReadableModules, text);
+    glyphs[at++] = MakeGlyph(bytes.upcFirst, SetAPattern(digit), guard);
+    glyphs[at++] = MakeGlyph(bytes.upcCheck, SetCPattern(digit), guard);
+    glyphs[at++] = MakeGlyph(addOn.setA, SetAPattern(digit), shown);
+    glyphs[at++] = MakeGlyph(addOn.setB, SetBPattern(digit), shown);
   }
-  glyphs[at++] = MakeGlyph('(', {"111"}, {.height = Height::kGuard});
-  glyphs[at++] = MakeGlyph('*', {"11111", FirstElement::kSpace}, {.height = Height::kGuard});
-  glyphs[at++] = MakeGlyph('+', {"112"}, {});
-  glyphs[at++] = MakeGlyph('!', {"11", FirstElement::kSpace}, {});
+  glyphs[at++] = MakeGlyph(kEanOuterGuard, {"111"}, {.height = Height::kGuard});
+  glyphs[at++] = MakeGlyph(kEanCentreGuard, {"11111", FirstElement::kSpace},
+                           {.height = Height::kGuard});
+  glyphs[at++] = MakeGlyph(kEanAddOnStart, {"112"}, {});
+  glyphs[at++] = MakeGlyph(kEanAddOnSeparator, {"11", FirstElement::kSpace}, {});
   glyphs[at++] = BlankGlyph(' ', kSpaceModules);
   return SortedByCode(glyphs);
 }

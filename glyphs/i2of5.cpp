@@ -1,10 +1,11 @@
 // Interleaved 2 of 5 (ISO/IEC 16390): a pair of digits is one glyph, the
 // first digit in the five bars, the second in the five spaces between and
-// after them; two of each five elements are wide. Pairs 00 to 93 sit at 33 to
-// 126, pairs 94 to 99 at 197 to 202; start at 203, stop at 204.
+// after them; two of each five elements are wide. Each glyph stands at the
+// byte the encoders write for it (encoders/numeric/i2of5_chars.h).
 #include <array>
 #include <string_view>
 
+#include "encoders/numeric/i2of5_chars.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
 
@@ -20,8 +21,6 @@ constexpr std::string_view kDigits[] = {
     "nnwwn", "wnnnw", "nwnnw", "wwnnn", "nnwnw", "wnwnn", "nwwnn", "nnnww", "wnnwn", "nwnwn",
 };
 static_assert(std::size(kDigits) == 10);
-
-constexpr int CodeOfPair(int pair) { return pair < 94 ? pair + 33 : pair + 103; }
 
 constexpr std::array<char, 10> Interleave(int pair) {
   std::array<char, 10> elements{};
@@ -42,11 +41,11 @@ constexpr std::array<std::array<char, 10>, 100> kPairs = Pairs();
 constexpr std::array<Glyph, 103> Build() {
   std::array<Glyph, 103> glyphs{};
   for (size_t pair = 0; pair < 100; ++pair)
-    glyphs[pair] = MakeGlyph(CodeOfPair(static_cast<int>(pair)),
+    glyphs[pair] = MakeGlyph(static_cast<unsigned char>(kI2of5PairChar[pair]),
                              {{kPairs[pair].data(), kPairs[pair].size()}, FirstElement::kBar, kWide},
                              {});
-  glyphs[100] = MakeGlyph(203, {"nnnn", FirstElement::kBar, kWide}, {.lead = kQuietZone});
-  glyphs[101] = MakeGlyph(204, {"wnn", FirstElement::kBar, kWide}, {});
+  glyphs[100] = MakeGlyph(static_cast<unsigned char>(kI2of5Start), {"nnnn", FirstElement::kBar, kWide}, {.lead = kQuietZone});
+  glyphs[101] = MakeGlyph(static_cast<unsigned char>(kI2of5Stop), {"wnn", FirstElement::kBar, kWide}, {});
   glyphs[102] = BlankGlyph(' ', kQuietZone);
   return SortedByCode(glyphs);
 }

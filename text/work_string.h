@@ -1,13 +1,10 @@
 // WorkString: an encoder's static buffer for one of its texts, 255
-// characters and the NUL. Encoders read their WorkStrings byte by byte; by the
-// walk rule this sees exactly what a TextMid walk would.
+// characters and the NUL, and the small text helpers the encoders share.
 #pragma once
 
 #include <cstddef>
 #include <cstring>
 #include <string_view>
-
-#include "text/text.h"
 
 namespace barfont {
 
@@ -48,9 +45,8 @@ inline void CopyText(char* to, const char* from, size_t count) {
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// What TextIsDigits gives for the `length` characters at `text` (none of them
-// NUL, at most 256), as a bool and without taking a slot: spaces trimmed from
-// both ends, something left, and all of it digits.
+// The `length` characters at `text`, trimmed of spaces at both ends, leave
+// something, and all of it digits.
 inline bool IsTrimmedDigits(const char* text, size_t length) {
   size_t first = 0;
   while (first < length && text[first] == ' ') ++first;

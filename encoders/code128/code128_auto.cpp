@@ -6,7 +6,6 @@
 
 #include "encoders/code128/code128.h"
 #include "encoders/code128/code128_rules.h"
-#include "text/text.h"
 #include "text/work_string.h"
 
 namespace barfont {
@@ -21,10 +20,8 @@ struct Input {
 
   uint8_t CodeAt(size_t at) const { return static_cast<uint8_t>(text[at]); }
 
-  // TextIsDigits of the `count` characters from `at`, fewer at the end. It
-  // trims first, so a window of digits with spaces at its edges holds. Read
-  // in place: TextIsDigits would copy the window and trim it through the
-  // ring at every position.
+  // The `count` characters from `at`, fewer at the end, are digits once
+  // trimmed: a window of digits with spaces at its edges holds.
   bool DigitsAt(size_t at, size_t count) const {
     return IsTrimmedDigits(text + at, std::min(count, length - at));
   }

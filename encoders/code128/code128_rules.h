@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "text/work_string.h"
 
@@ -86,12 +85,10 @@ constexpr int32_t Code128TypedValueOf(uint8_t byte) {
   return code128_detail::HighBytesDown(code128_detail::LowBytesDown(byte));
 }
 
-// Check byte of the data values, weighted 1, 2, 3... after the start value:
-// Code128CharOf of the sum modulo 103. A negative remainder, which only
-// control characters typed into set A or B can cause, is taken into 0 to 102.
-uint8_t Code128CheckChar(int32_t startValue, std::span<const int32_t> values);
-
-// Check byte of a weighted sum already taken, the start value included.
+// Check byte of the weighted sum of the data values (weighted 1, 2, 3...
+// after the start value, which is included): Code128CharOf of the sum modulo
+// 103. A negative remainder, which only control characters typed into set A
+// or B can cause, is taken into 0 to 102.
 inline uint8_t Code128CheckCharOfSum(int32_t sum) {
   constexpr int32_t kModulus = 103;
   int32_t remainder = sum % kModulus;
@@ -109,10 +106,5 @@ inline void Code128FrameInPlace(WorkString& out, uint8_t start, size_t length, u
   out[length + 3] = ' ';
   out[length + 4] = '\0';
 }
-
-// Writes start, data, check, stop and one space into `out`; the empty text
-// when the data is longer than kCode128MaxData.
-void Code128Frame(WorkString& out, uint8_t start, const char* data, size_t length,
-                  uint8_t check);
 
 }  // namespace barfont

@@ -29,20 +29,20 @@ const char* EncodeEAN13(const char* input) {
   const int leading = digits[0] - '0';
   size_t at = 0;
   fontString[at++] = EanReadableChar(leading);
-  fontString[at++] = '(';
+  fontString[at++] = kEanOuterGuard;
   // The leading and body digits are digits here, so the glyph is looked up
   // without EanDigitChar's checks.
   const auto& glyphs = ean_glyphs::kBodyGlyphs.glyph[leading];
   const auto glyph = [&](size_t k) { return glyphs[k][body[k] - '0']; };
   if (bodyLength == 2 * kHalf) {
     for (size_t k = 0; k < kHalf; ++k) fontString[at++] = glyph(k);
-    fontString[at++] = '*';
+    fontString[at++] = kEanCentreGuard;
     for (size_t k = kHalf; k < 2 * kHalf; ++k) fontString[at++] = glyph(k);
-    fontString[at++] = '(';
+    fontString[at++] = kEanOuterGuard;
   } else {
     for (size_t k = 0; k < bodyLength; ++k) {
       fontString[at++] = glyph(k);
-      if (k + 1 == kHalf) fontString[at++] = '*';
+      if (k + 1 == kHalf) fontString[at++] = kEanCentreGuard;
     }
   }
 

@@ -44,12 +44,12 @@ const char* EncodeEAN8(const char* input) {
   body[kDataDigits + 1] = '\0';
 
   size_t at = 0;
-  fontString[at++] = '(';
+  fontString[at++] = kEanOuterGuard;
   for (size_t k = 0; k < 2 * kHalf; ++k) {
     fontString[at++] = EanDigitChar(body[k] - '0', k < kHalf ? 'A' : 'C');
-    if (k + 1 == kHalf) fontString[at++] = '*';
+    if (k + 1 == kHalf) fontString[at++] = kEanCentreGuard;
   }
-  fontString[at++] = '(';
+  fontString[at++] = kEanOuterGuard;
   fontString[at++] = ' ';
   fontString[at] = '\0';
   return fontString;

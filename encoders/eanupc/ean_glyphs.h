@@ -9,6 +9,13 @@
 #include "text/work_string.h"
 
 namespace barfont {
+
+// The guards, and the marks of an add-on.
+inline constexpr char kEanOuterGuard = '(';  // opens and closes a symbol
+inline constexpr char kEanCentreGuard = '*';
+inline constexpr char kEanAddOnStart = '+';
+inline constexpr char kEanAddOnSeparator = '!';
+
 namespace ean_glyphs {
 
 // The font's glyph for a digit in each role it is drawn in.

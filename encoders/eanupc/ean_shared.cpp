@@ -44,10 +44,6 @@ size_t EanFilterDigits(const char* input, WorkString& digits) {
   return count;
 }
 
-const char* EanLeadingParity(int leading) {
-  return ean_glyphs::IsDigitValue(leading) ? ean_glyphs::kLeadingParity[leading].data() : "";
-}
-
 const char* EanAddOn(const char* digits, bool leadingSpace) {
   static WorkString text;
   text[0] = '\0';
@@ -63,9 +59,9 @@ const char* EanAddOn(const char* digits, bool leadingSpace) {
                  : kTwoDigitParity[(10 * a[0] + a[1]) % 4];
   size_t at = 0;
   if (leadingSpace) text[at++] = ' ';
-  text[at++] = '+';
+  text[at++] = kEanAddOnStart;
   for (size_t k = 0; k < count; ++k) {
-    if (k > 0) text[at++] = '!';
+    if (k > 0) text[at++] = kEanAddOnSeparator;
     text[at++] = EanAddOnChar(a[k], pattern[k]);
   }
   text[at] = '\0';

@@ -21,10 +21,6 @@ size_t EanFilterDigits(const char* input, WorkString& digits);
 // EanCheckDigit, EanDigitChar, EanReadableChar, UpcFirstDigitChar,
 // UpcCheckDigitChar and EanAddOnChar: ean_glyphs.h.
 
-// The sets ("A", "B", "C") of the twelve digits after an EAN-13 leading
-// digit; the empty text for a value outside 0 to 9.
-const char* EanLeadingParity(int leading);
-
 // The add-on text of exactly two or five digits: an optional space, "+", and
 // the digits separated by "!". The empty text for any other digit string.
 // Valid until the next call.

@@ -30,16 +30,16 @@ const char* EncodeUPCA(const char* input) {
       const int value = body[k] - '0';
       if (k == 0) {
         fontString[at++] = EanReadableChar(value);
-        fontString[at++] = '(';
+        fontString[at++] = kEanOuterGuard;
         fontString[at++] = UpcFirstDigitChar(value);
       } else if (k < kHalf) {
         fontString[at++] = EanDigitChar(value, 'A');
-        if (k + 1 == kHalf) fontString[at++] = '*';
+        if (k + 1 == kHalf) fontString[at++] = kEanCentreGuard;
       } else if (k < 2 * kHalf - 1) {
         fontString[at++] = EanDigitChar(value, 'C');
       } else {
         fontString[at++] = UpcCheckDigitChar(value);
-        fontString[at++] = '(';
+        fontString[at++] = kEanOuterGuard;
         fontString[at++] = EanReadableChar(value);
       }
     }

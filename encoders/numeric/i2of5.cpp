@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "encoders/numeric/i2of5_chars.h"
 #include "encoders/numeric/numeric.h"
 #include "encoders/numeric/numeric_text.h"
 #include "text/trimmed_input.h"
@@ -11,26 +12,9 @@ namespace {
 
 using numeric::KeepDigits;
 
-constexpr char kStart = static_cast<char>(203);
-constexpr char kStop = static_cast<char>(204);
-
-// The font holds the glyph of pair 00 to 93 at "!" (33) to "~" (126) and that
-// of 94 to 99 at 197 to 202, past the codes 127 to 196 it leaves unused.
-constexpr int kFirstHighPair = 94;
-constexpr int kLowOffset = 33;
-constexpr int kHighOffset = 197 - kFirstHighPair;
-static_assert(kFirstHighPair - 1 + kLowOffset == 126);
-static_assert(99 + kHighOffset == 202);
-
-constexpr std::array<char, 100> MakePairChars() {
-  std::array<char, 100> chars{};
-  for (int pair = 0; pair < 100; ++pair)
-    chars[static_cast<size_t>(pair)] =
-        static_cast<char>(pair + (pair < kFirstHighPair ? kLowOffset : kHighOffset));
-  return chars;
-}
-constexpr std::array<char, 100> kPairCharOf = MakePairChars();
-static_assert(kPairCharOf.size() == 100 && kPairCharOf[93] == '~');
+constexpr char kStart = kI2of5Start;
+constexpr char kStop = kI2of5Stop;
+constexpr const std::array<char, 100>& kPairCharOf = kI2of5PairChar;
 
 // Writes byte 203, the pair characters of the even-length `digits`, byte 204
 // and a space. At most 255 digits give at most 127 pairs, so the frame fits.

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "text/text.h"
 #include "text/work_string.h"
 
 namespace barfont::numeric {

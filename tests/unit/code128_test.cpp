@@ -61,39 +61,21 @@ TEST(Code128Rules, ValuesOfFontBytes) {
   }
 }
 
-TEST(Code128Rules, CheckCharWeightsEachDataSymbolByItsPosition) {
+TEST(Code128Rules, CheckCharIsTheSumModulo103) {
   struct Row {
-    int32_t start;
-    std::vector<int32_t> values;
+    int32_t sum;
     int check;
+  } const rows[] = {
+      {103, 194},  // Start A, no data: value 0
+      {104, '!'},  // 1
+      {105, '"'},  // 2
+      {104 + 40 * 1 + 41 * 2, '4'},            // "HI": 226 mod 103 = 20
+      {104 + 33 * 1 + 34 * 2, 202},            // "AB": 102, the byte of FNC1
+      {104 + 33 * 1 + 33 * 2 + 33 * 3, 196},   // "AAA": 96
+      {103 - 31 * 1 - 31 * 2 - 31 * 3, '4'},   // -83, taken into 0 to 102: 20
+      {103 - 31 * 10, 202},                    // -207: remainder -1, so 102
   };
-  const Row rows[] = {
-      {103, {}, 194},             // no data: value 0
-      {104, {}, '!'},             // 1
-      {105, {}, '"'},             // 2
-      {104, {40, 41}, '4'},       // "HI": 226 mod 103 = 20
-      {103, {33, 34, 35}, 194},   // "ABC": 309 mod 103 = 0
-      {104, {33, 34}, 202},       // "AB": 102, the byte of FNC1
-      {104, {33, 33, 33}, 196},   // "AAA": 96
-      {105, {99, 12}, '6'},       // a Code C in first place weighs 1: 228 mod 103 = 22
-      {103, {-31, -31, -31}, '4'},  // -83 mod 103, taken into 0 to 102: 20
-      {103, {-31, -31, -31, -31}, 202},  // -207: remainder -1, so 102
-  };
-  for (const Row& r : rows) EXPECT_EQ(Code128CheckChar(r.start, r.values), r.check);
-}
-
-TEST(Code128Rules, FrameHoldsAtMost251DataBytes) {
-  WorkString out;
-  Code128Frame(out, 204, "HI", 2, '4');
-  EXPECT_EQ(std::string(out), Bytes({204, 'H', 'I', '4', 206, 32}));
-
-  const std::string full(251, 'x');
-  Code128Frame(out, 203, full.c_str(), full.size(), 194);
-  EXPECT_EQ(std::string(out), Bytes({203}) + full + Bytes({194, 206, 32}));
-
-  const std::string over(252, 'x');
-  Code128Frame(out, 203, over.c_str(), over.size(), 194);
-  EXPECT_EQ(std::string(out), "");
+  for (const Row& r : rows) EXPECT_EQ(Code128CheckCharOfSum(r.sum), r.check) << r.sum;
 }
 
 TEST(EncodeCode128Auto, StartRule) {

@@ -82,20 +82,10 @@ TEST(EanGlyphs, LookupsOutsideTheTablesGiveNul) {
     EXPECT_EQ(UpcFirstDigitChar(value), '\0');
     EXPECT_EQ(UpcCheckDigitChar(value), '\0');
     EXPECT_EQ(EanAddOnChar(value, 'A'), '\0');
-    EXPECT_STREQ(EanLeadingParity(value), "");
   }
   EXPECT_EQ(EanDigitChar(1, 'D'), '\0');
   EXPECT_EQ(EanDigitChar(1, 'a'), '\0');
   EXPECT_EQ(EanAddOnChar(1, 'C'), '\0');
-}
-
-TEST(EanLeadingParity, EveryLeadingDigit) {
-  const char* expected[] = {
-      "AAAAAACCCCCC", "AABABBCCCCCC", "AABBABCCCCCC", "AABBBACCCCCC", "ABAABBCCCCCC",
-      "ABBAABCCCCCC", "ABBBAACCCCCC", "ABABABCCCCCC", "ABABBACCCCCC", "ABBABACCCCCC",
-  };
-  for (int leading = 0; leading < 10; ++leading)
-    EXPECT_STREQ(EanLeadingParity(leading), expected[leading]) << leading;
 }
 
 TEST(EanAddOn, FiveDigitsInEveryParityRow) {

@@ -1,0 +1,36 @@
+// The bytes of Interleaved 2 of 5 FontStrings: one per digit pair, the start
+// and the stop. The encoders write them and the font holds its glyphs at them.
+#pragma once
+
+#include <array>
+
+namespace barfont {
+
+inline constexpr char kI2of5Start = static_cast<char>(203);
+inline constexpr char kI2of5Stop = static_cast<char>(204);
+
+namespace i2of5_detail {
+
+// Pairs 00 to 93 at "!" (33) to "~" (126), 94 to 99 at 197 to 202, past the
+// codes 127 to 196 the font leaves unused.
+inline constexpr int kFirstHighPair = 94;
+inline constexpr int kLowOffset = 33;
+inline constexpr int kHighOffset = 197 - kFirstHighPair;
+static_assert(kFirstHighPair - 1 + kLowOffset == 126);
+static_assert(99 + kHighOffset == 202);
+
+constexpr std::array<char, 100> MakePairChars() {
+  std::array<char, 100> chars{};
+  for (int pair = 0; pair < 100; ++pair)
+    chars[static_cast<size_t>(pair)] =
+        static_cast<char>(pair + (pair < kFirstHighPair ? kLowOffset : kHighOffset));
+  return chars;
+}
+
+}  // namespace i2of5_detail
+
+// The byte of each digit pair 00 to 99, by its value.
+inline constexpr std::array<char, 100> kI2of5PairChar = i2of5_detail::MakePairChars();
+static_assert(kI2of5PairChar[93] == '~' && kI2of5PairChar[99] == static_cast<char>(202));
+
+}  // namespace barfont
