@@ -32,14 +32,11 @@ void WriteRefusal() {
 
 }  // namespace
 
-const char* EncodeEAN8(const char* input) {
+const char* EncodeEAN8WithoutMessage(const char* input) {
   static WorkString body, fontString;
   body[0] = fontString[0] = '\0';
 
-  if (EanFilterDigits(input, body) != kDataDigits) {
-    WriteRefusal();
-    return fontString;
-  }
+  if (EanFilterDigits(input, body) != kDataDigits) return fontString;
   body[kDataDigits] = static_cast<char>('0' + EanCheckDigit(body, kDataDigits));
   body[kDataDigits + 1] = '\0';
 
@@ -52,6 +49,12 @@ const char* EncodeEAN8(const char* input) {
   fontString[at++] = kEanOuterGuard;
   fontString[at++] = ' ';
   fontString[at] = '\0';
+  return fontString;
+}
+
+const char* EncodeEAN8(const char* input) {
+  const char* fontString = EncodeEAN8WithoutMessage(input);
+  if (fontString[0] == '\0') WriteRefusal();
   return fontString;
 }
 

@@ -49,5 +49,8 @@ const char* EncodeUPCA(const char* input);
 // Exactly seven digits. Any other count writes a refusal message to standard
 // output and gives the empty text. Valid until the next call.
 const char* EncodeEAN8(const char* input);
+// EncodeEAN8 for hosts that report a refusal themselves: the same
+// FontString, the empty text for a refusal, and no message.
+const char* EncodeEAN8WithoutMessage(const char* input);
 
 }  // namespace barfont

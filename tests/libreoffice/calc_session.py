@@ -1,11 +1,13 @@
 """A headless LibreOffice Calc of the test's own, with barfont as its only add-in.
 
-The office runs in a fresh profile whose Add-ins path names a folder holding
-only a copy of the library, with HOME inside the same temporary folder, and
-under LC_ALL=C so that the host converts the add-in's 8-bit buffers as
-Latin-1. It listens on a pipe of its own. Every wait is bounded, and the
-office is stopped (terminated through its desktop, killed if that does not
-end it) whatever happens.
+The office runs in a fresh profile, with HOME inside the same temporary
+folder. With the legacy library, the profile's Add-ins path names a folder
+holding only a copy of it, and the office runs under LC_ALL=C so that the host
+converts the add-in's 8-bit buffers as Latin-1. Without it, the session can
+install the extension into the profile, and a later session can start on the
+same profile again. It listens on a pipe of its own. Every wait is bounded,
+and the office is stopped (terminated through its desktop, killed if that does
+not end it) whatever happens.
 """
 
 import os
@@ -18,7 +20,10 @@ import time
 import uuid
 
 import uno
+import unohelper
 from com.sun.star.beans import PropertyValue
+from com.sun.star.task import XInteractionApprove, XInteractionHandler
+from com.sun.star.ucb import XCommandEnvironment, XProgressHandler
 
 # The first start in a fresh profile builds caches; on a cold machine it can
 # take much longer than later starts.
@@ -40,6 +45,36 @@ _PROFILE = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
+class _Approve(unohelper.Base, XInteractionHandler):
+    """Approves whatever the extension manager asks (a test's own profile)."""
+
+    def handle(self, request):
+        for continuation in request.getContinuations():
+            if continuation.queryInterface(uno.getTypeByName(
+                    "com.sun.star.task.XInteractionApprove")):
+                continuation.select()
+                return
+
+
+class _Quiet(unohelper.Base, XProgressHandler):
+    def push(self, status):
+        pass
+
+    def update(self, status):
+        pass
+
+    def pop(self):
+        pass
+
+
+class _CommandEnvironment(unohelper.Base, XCommandEnvironment):
+    def getInteractionHandler(self):
+        return _Approve()
+
+    def getProgressHandler(self):
+        return _Quiet()
+
+
 def _property(name, value):
     prop = PropertyValue()
     prop.Name = name
@@ -48,20 +83,30 @@ def _property(name, value):
 
 
 class CalcSession:
-    def __init__(self, soffice, library):
+    """`library`: the legacy add-in to load, or None for none. `locale`: the
+    office's LC_ALL. `root`: the folder of an earlier session (its `root`,
+    stopped with keep=True) whose profile this one starts on."""
+
+    def __init__(self, soffice, library=None, locale="C", root=None):
         self._soffice = soffice
-        self._root = tempfile.mkdtemp(prefix="barfont-calc-")
+        self._locale = locale
+        self._profile_is_new = root is None
+        self._root = root or tempfile.mkdtemp(prefix="barfont-calc-")
+        self.root = self._root
         self.addin_dir = os.path.join(self._root, "addin")
-        os.mkdir(self.addin_dir)
-        shutil.copy(library, os.path.join(self.addin_dir, ADDIN_FILE_NAME))
-        self.addin_url = uno.systemPathToFileUrl(
-            os.path.join(self.addin_dir, ADDIN_FILE_NAME))
         self._profile = os.path.join(self._root, "profile")
-        os.makedirs(os.path.join(self._profile, "user"))
-        with open(os.path.join(self._profile, "user", "registrymodifications.xcu"),
-                  "w", encoding="utf-8") as xcu:
-            xcu.write(_PROFILE.format(addin_url=uno.systemPathToFileUrl(self.addin_dir)))
-        self.log_path = os.path.join(self._root, "soffice.log")
+        if library is not None:
+            os.mkdir(self.addin_dir)
+            shutil.copy(library, os.path.join(self.addin_dir, ADDIN_FILE_NAME))
+            self.addin_url = uno.systemPathToFileUrl(
+                os.path.join(self.addin_dir, ADDIN_FILE_NAME))
+        if self._profile_is_new:
+            os.makedirs(os.path.join(self._profile, "user"))
+        if library is not None:
+            with open(os.path.join(self._profile, "user", "registrymodifications.xcu"),
+                      "w", encoding="utf-8") as xcu:
+                xcu.write(_PROFILE.format(addin_url=uno.systemPathToFileUrl(self.addin_dir)))
+        self.log_path = os.path.join(self._root, f"soffice-{uuid.uuid4().hex[:8]}.log")
         self._process = None
         self._watchdog = None
         self.context = None
@@ -71,10 +116,10 @@ class CalcSession:
 
     def start(self):
         home = os.path.join(self._root, "home")
-        os.mkdir(home)
+        os.makedirs(home, exist_ok=True)
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("LC_", "XDG_")) and k not in ("LANG", "LANGUAGE")}
-        env.update(LC_ALL="C", HOME=home)
+        env.update(LC_ALL=self._locale, LANG=self._locale, HOME=home)
         pipe = "barfont-calc-" + uuid.uuid4().hex
         command = [self._soffice, "--headless", "--invisible", "--norestore", "--nologo",
                    "--nodefault", "--nolockcheck",
@@ -134,6 +179,21 @@ class CalcSession:
         return self.desktop.loadComponentFromURL(
             "private:factory/scalc", "_blank", 0, (_property("Hidden", True),))
 
+    def install_extension(self, oxt):
+        """Adds the .oxt to the profile through the running office's
+        extension manager. Calc lists its functions from the next start on."""
+        manager = self.context.getValueByName(
+            "/singletons/com.sun.star.deployment.ExtensionManager")
+        manager.addExtension(uno.systemPathToFileUrl(os.path.abspath(oxt)), (), "user",
+                             None, _CommandEnvironment())
+
+    def extension_identifiers(self):
+        manager = self.context.getValueByName(
+            "/singletons/com.sun.star.deployment.ExtensionManager")
+        return [package.getIdentifier().Value
+                for package in manager.getDeployedExtensions("user", None,
+                                                             _CommandEnvironment())]
+
     def log(self):
         try:
             with open(self.log_path, "rb") as log:
@@ -148,10 +208,11 @@ class CalcSession:
             except ProcessLookupError:
                 pass
 
-    def stop(self):
+    def stop(self, keep=False):
         """Ends the office, keeps what it wrote in `output` and removes the
-        temporary folder; True when the office ended through its desktop
-        within the timeout."""
+        temporary folder (unless `keep`, for a later session on the same
+        profile); True when the office ended through its desktop within the
+        timeout."""
         clean = False
         try:
             if self.desktop is not None:
@@ -171,5 +232,6 @@ class CalcSession:
                 self._watchdog.cancel()
             self._kill()
             self.output = self.log()
-            shutil.rmtree(self._root, ignore_errors=True)
+            if not keep:
+                shutil.rmtree(self._root, ignore_errors=True)
         return clean

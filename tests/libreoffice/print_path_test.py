@@ -7,7 +7,12 @@ zint's. The data are the scan test's: its table at the sizes of print_cases,
 and random data (BARFONT_PRINT_RANDOM per function, default 5, from
 BARFONT_SCAN_SEED) at three quarters of them.
 
-usage: print_path_test.py LIBRARY BARFONT_COMMAND FONTS_DIR SCAN_CASES [ZXING_READER]
+usage: print_path_test.py [--extension OXT] LIBRARY BARFONT_COMMAND FONTS_DIR SCAN_CASES
+                          [ZXING_READER]
+
+With --extension, the formulas (in lower case) go to the extension OXT,
+installed into a fresh profile of an office under the UTF-8 locale
+C.UTF-8, instead of the legacy add-in LIBRARY under LC_ALL=C.
 
 Exits 0 when every check passed, 1 when any failed, and 77 (skipped) when
 LibreOffice, the uno module, pdftoppm, zbarimg, zint or the ZXing reader is
@@ -224,7 +229,30 @@ def check_bars(case, pgm):
     return [f"printed bars {printed}, zint {expected}"], "FAIL"
 
 
+def start_session(soffice, library, oxt):
+    from calc_session import CalcSession
+
+    if oxt is None:
+        session = CalcSession(soffice, library)
+        session.start()
+        return session
+    session = CalcSession(soffice, None, locale="C.UTF-8")
+    try:
+        session.start()
+        session.install_extension(oxt)
+    finally:
+        session.stop(keep=True)
+    # Calc lists an extension's functions from the next start on.
+    session = CalcSession(soffice, None, locale="C.UTF-8", root=session.root)
+    session.start()
+    return session
+
+
 def main(argv):
+    oxt = None
+    if len(argv) > 2 and argv[1] == "--extension":
+        oxt = os.path.abspath(argv[2])
+        argv = argv[:1] + argv[3:]
     if len(argv) not in (5, 6):
         print(__doc__)
         return 2
@@ -234,7 +262,6 @@ def main(argv):
     if soffice is None:
         print(f"skipped: {why_not}")
         return SKIP
-    from calc_session import CalcSession
     from print_cases import FONT_SIZES, scan_cases
     import print_sheet
     for program, package in (("pdftoppm", "poppler-utils"), ("pdffonts", "poppler-utils"),
@@ -269,18 +296,22 @@ def main(argv):
     work = tempfile.mkdtemp(prefix="barfont-print-")
     fontconfig = print_sheet.use_fonts(fonts_dir)
     failures = []
-    session = CalcSession(soffice, library)
+    session = None
     try:
-        session.start()
+        session = start_session(soffice, library, oxt)
         doc = session.new_spreadsheet()
+        # The extension takes its names in any case; the legacy add-in only
+        # in upper case.
+        name = str.lower if oxt else str.upper
         _, printed = print_sheet.fill_pages(
-            doc, [(c.function, c.input, c.family, size) for c, size in rows], geometry,
+            doc, [(name(c.function), c.input, c.family, size) for c, size in rows], geometry,
             fonts_dir)
         pdf = os.path.join(work, "sheet.pdf")
         print_sheet.export_pdf(doc, pdf)
         doc.close(True)
     finally:
-        session.stop()
+        if session is not None:
+            session.stop()
         shutil.rmtree(fontconfig, ignore_errors=True)
     print(f"Calc exported {len(rows)} barcodes in {time.monotonic() - started:.1f} s")
 

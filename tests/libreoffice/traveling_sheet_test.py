@@ -111,18 +111,6 @@ def open_and_export(session, ods, pdf):
     doc.close(True)
 
 
-def office_with_extension(soffice, oxt):
-    """A session, not started yet, whose profile has the extension."""
-    from calc_session import CalcSession
-    session = CalcSession(soffice, None, locale=LOCALE)
-    try:
-        session.start()
-        session.install_extension(oxt)
-    finally:
-        session.stop(keep=True)
-    return CalcSession(soffice, None, locale=LOCALE, root=session.root)
-
-
 def main(argv):
     if len(argv) not in (5, 6):
         print(__doc__)
@@ -143,7 +131,7 @@ def main(argv):
         reader = None
     from calc_session import CalcSession
     from print_cases import FONT_SIZES, SAMPLE, cases_of
-    from print_path_test import check_pdf
+    from print_path_test import check_pdf, start_session
     import print_sheet
 
     cases = cases_of(cases_tool, SAMPLE, shutil.which("zint"))
@@ -157,8 +145,7 @@ def main(argv):
     fontconfig = print_sheet.use_fonts(fonts_dir)
     session = None
     try:
-        session = office_with_extension(soffice, oxt)
-        session.start()
+        session = start_session(soffice, None, oxt)
         doc = session.new_spreadsheet()
         _, printed = print_sheet.fill_pages(doc, rows, geometry, fonts_dir)
         save(doc, embedded, True)

@@ -1,0 +1,99 @@
+#!/usr/bin/python3
+"""Times a hard recalculation (calculateAll) of a sheet of 20,000 formula
+cells in a headless Calc, per cell: the extension's CODE128, the legacy
+add-in's CODE128, and Calc's own UPPER() and T() on the same texts, as the
+floor of a text function in a cell. Prints a Markdown table.
+
+usage: calc_recalc.py OXT LIBRARY [CELLS]
+
+The extension runs in a profile of its own under C.UTF-8, the legacy add-in
+in another under C (it needs a Latin-1 character type): never both in one
+office. Each figure is the median of 5 recalculations after one warm-up.
+"""
+
+import os
+import statistics
+import sys
+import time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                "libreoffice"))
+
+from host_check import find_host  # noqa: E402
+
+TEXT = "Hello 1234567890"
+REPEATS = 5
+
+
+def per_cell_us(session, formula, cells, typed=False):
+    """`typed`: enter each formula as a user types it (FormulaLocal), the
+    only way Calc matches a legacy add-in's name."""
+    doc = session.new_spreadsheet()
+    sheet = doc.Sheets.getByIndex(0)
+    sheet.getCellRangeByName(f"A1:A{cells}").setDataArray(tuple((TEXT,) for _ in range(cells)))
+    if typed:
+        for row in range(cells):
+            sheet.getCellByPosition(1, row).FormulaLocal = formula.format(row=row + 1)
+    else:
+        sheet.getCellRangeByName(f"B1:B{cells}").setFormulaArray(
+            tuple((formula.format(row=row),) for row in range(1, cells + 1)))
+    doc.calculateAll()
+    times = []
+    for _ in range(REPEATS):
+        started = time.perf_counter()
+        doc.calculateAll()
+        times.append(time.perf_counter() - started)
+    check = sheet.getCellByPosition(1, cells - 1)
+    if check.getError():
+        raise RuntimeError(f"{formula}: the cells show error {check.getError()}")
+    doc.close(True)
+    return statistics.median(times) / cells * 1e6
+
+
+def main(argv):
+    if len(argv) not in (3, 4):
+        print(__doc__)
+        return 2
+    oxt, library = os.path.abspath(argv[1]), os.path.abspath(argv[2])
+    cells = int(argv[3]) if len(argv) == 4 else 20000
+    soffice, why_not = find_host()
+    if soffice is None:
+        print(f"skipped: {why_not}")
+        return 77
+    from calc_session import CalcSession
+
+    results = []
+    session = CalcSession(soffice, None, locale="C.UTF-8")
+    try:
+        session.start()
+        session.install_extension(oxt)
+    finally:
+        session.stop(keep=True)
+    session = CalcSession(soffice, None, locale="C.UTF-8", root=session.root)
+    try:
+        session.start()
+        results.append(("extension `=code128(A1)`", per_cell_us(session, "=code128(A{row})",
+                                                                  cells)))
+        results.append(("`=UPPER(A1)`", per_cell_us(session, "=UPPER(A{row})", cells)))
+        results.append(("`=T(A1)`", per_cell_us(session, "=T(A{row})", cells)))
+    finally:
+        session.stop()
+    session = CalcSession(soffice, library, locale="C")
+    try:
+        session.start()
+        results.append(("legacy add-in `=CODE128(A1)`",
+                        per_cell_us(session, "=CODE128(A{row})", cells, typed=True)))
+    finally:
+        session.stop()
+
+    print(f"Hard recalculation of {cells} cells of `{TEXT}`, median of {REPEATS}:\n")
+    print("| Formula | µs per cell |")
+    print("|---|--:|")
+    for label, us in results:
+        print(f"| {label} | {us:.2f} |")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

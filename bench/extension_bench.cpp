@@ -1,0 +1,56 @@
+// The extension's function body (Calc's text in, OUString out, the lock
+// included) side by side with the legacy entry point, on each function's
+// typical text.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "addin/catalogue.h"
+#include "addin/entry_points.h"
+#include "bench/workloads.h"
+#include "extension/call.h"
+#include "extension/functions.h"
+
+namespace barfont::bench {
+namespace {
+
+const char* HostName(const char* entry) {
+  for (const CatalogueRow& row : kFunctionCatalogue)
+    if (std::string(row.entryName) == entry) return row.hostName;
+  return nullptr;
+}
+
+void Legacy(benchmark::State& state, const Workload* workload) {
+  const EntryFunction entry = FindEntryPoint(workload->entry);
+  char result[256];
+  for (auto _ : state) {
+    entry(result, workload->typical);
+    benchmark::DoNotOptimize(result);
+    benchmark::ClobberMemory();
+  }
+}
+
+void Extension(benchmark::State& state, const Workload* workload) {
+  const extension::Function& function = *extension::FindFunction(HostName(workload->entry));
+  const std::string typical = workload->typical;
+  const rtl::OUString data(typical.data(), static_cast<sal_Int32>(typical.size()),
+                           RTL_TEXTENCODING_ISO_8859_1);
+  for (auto _ : state) {
+    rtl::OUString fontString = extension::Call(function, data);
+    benchmark::DoNotOptimize(fontString);
+  }
+}
+
+[[maybe_unused]] const bool registered = [] {
+  for (const Workload& workload : Workloads()) {
+    const std::string name = HostName(workload.entry);
+    benchmark::RegisterBenchmark(("legacy/" + name).c_str(), Legacy, &workload);
+    benchmark::RegisterBenchmark(("extension/" + name).c_str(), Extension, &workload);
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace barfont::bench
+
+BENCHMARK_MAIN();

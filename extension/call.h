@@ -1,0 +1,20 @@
+// One worksheet function call: Calc's text in, the FontString out.
+#pragma once
+
+#include <rtl/ustring.hxx>
+
+#include "extension/functions.h"
+
+namespace barfont::extension {
+
+// The longest text the encoders take, as the legacy host passes it.
+inline constexpr sal_Int32 kMaxDataLength = 255;
+
+// The FontString of `data`, each byte b as the character U+00bb; the empty
+// text for empty data. Raises css::lang::IllegalArgumentException when the
+// data holds more than kMaxDataLength characters or a character outside
+// U+0001 to U+00FF, or when the symbology refuses it. Safe to call from any
+// thread: calls into the encoders, whose buffers are static, take one lock.
+rtl::OUString Call(const Function& function, const rtl::OUString& data);
+
+}  // namespace barfont::extension

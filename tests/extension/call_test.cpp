@@ -1,0 +1,97 @@
+// The extension's functions against the legacy entry points they must match,
+// character for character, and the texts the legacy host cannot pass.
+#include <com/sun/star/lang/IllegalArgumentException.hpp>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "addin/entry_points.h"
+#include "barfont/addin.h"
+#include "extension/call.h"
+#include "extension/functions.h"
+#include "tests/extension/legacy.h"
+
+namespace barfont::extension {
+namespace {
+
+TEST(ExtensionCall, EqualsTheLegacyEntryPointOnRandomTexts) {
+  std::mt19937 random(20261222);
+  std::uniform_int_distribution<int> length(1, 255);
+  // Digits, separators and spaces make most symbologies encode; any byte
+  // makes the rest meet what they drop.
+  const std::string likely = "0123456789 -./ABCabc";
+  const StdoutToDevNull quiet;  // the legacy EAN8's refusal messages
+  for (const Function& function : Functions()) {
+    for (int round = 0; round < 2000; ++round) {
+      std::string input(static_cast<size_t>(length(random)), ' ');
+      for (char& c : input) {
+        const unsigned pick = random() % 512;
+        c = pick < 256 ? likely[pick % likely.size()] : static_cast<char>(1 + pick % 255);
+      }
+      const std::string legacy = LegacyFontString(function.name, input);
+      const rtl::OUString data = Latin1(input);
+      if (legacy.empty()) {
+        EXPECT_THROW(Call(function, data), css::lang::IllegalArgumentException)
+            << function.name << " of " << Hex(input);
+      } else {
+        EXPECT_EQ(Call(function, data), Latin1(legacy)) << function.name << " of " << Hex(input);
+      }
+    }
+  }
+}
+
+TEST(ExtensionCall, EmptyDataGivesTheEmptyText) {
+  for (const Function& function : Functions()) EXPECT_EQ(Call(function, {}), rtl::OUString());
+}
+
+TEST(ExtensionCall, RefusesWhatTheLegacyHostCannotPass) {
+  const Function& code39 = *FindFunction("CODE39");
+  const sal_Unicode euro[] = {'1', 0x20AC};
+  const sal_Unicode nul[] = {'1', 0, '2'};
+  const sal_Unicode above[] = {0x100};
+  struct Case {
+    const char* label;
+    rtl::OUString data;
+  } cases[] = {
+      {"a character above U+00FF", rtl::OUString(euro, 2)},
+      {"U+0100", rtl::OUString(above, 1)},
+      {"U+0000", rtl::OUString(nul, 3)},
+      {"256 characters", Latin1(std::string(256, 'A'))},
+  };
+  for (const Case& c : cases)
+    EXPECT_THROW(Call(code39, c.data), css::lang::IllegalArgumentException) << c.label;
+  EXPECT_EQ(Call(code39, Latin1(std::string(252, 'A'))).getLength(), 255);
+  EXPECT_THROW(Call(code39, Latin1(std::string(253, 'A'))), css::lang::IllegalArgumentException)
+      << "a FontString longer than 255 characters";
+  EXPECT_EQ(Call(code39, Latin1("\xff")), Latin1("!\xff! "));
+}
+
+// The legacy EAN8 writes its refusal to standard output; the extension
+// reports it as an error value and writes nothing.
+TEST(ExtensionCall, Ean8RefusalWritesNothing) {
+  std::fflush(stdout);
+  FILE* capture = std::tmpfile();
+  ASSERT_NE(capture, nullptr);
+  const int saved = dup(STDOUT_FILENO);
+  dup2(fileno(capture), STDOUT_FILENO);
+  const Function& ean8 = *FindFunction("EAN8");
+  bool refused = false;
+  try {
+    Call(ean8, Latin1("12345678"));
+  } catch (const css::lang::IllegalArgumentException&) {
+    refused = true;
+  }
+  std::fflush(stdout);
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(std::ftell(capture), 0L);
+  std::fclose(capture);
+  EXPECT_EQ(Call(ean8, Latin1("1234567")), Latin1("(1234*PQRK( "));
+}
+
+}  // namespace
+}  // namespace barfont::extension

@@ -1,0 +1,67 @@
+// The legacy entry points, and conversions, for the extension's tests.
+#pragma once
+
+#include <rtl/ustring.hxx>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "addin/catalogue.h"
+#include "addin/entry_points.h"
+#include "barfont/addin.h"
+
+namespace barfont::extension {
+
+// The FontString the legacy host gets from the entry point of that host-side
+// name: the bytes its ResultBuffer holds after the call.
+inline std::string LegacyFontString(const char* hostName, const std::string& input) {
+  for (const CatalogueRow& row : kFunctionCatalogue) {
+    if (std::string(row.hostName) != hostName) continue;
+    char result[BARFONT_BUFFER_SIZE] = {};
+    FindEntryPoint(row.entryName)(result, input.c_str());
+    return result;
+  }
+  return {};
+}
+
+// Sends descriptor 1 to /dev/null while it lives.
+class StdoutToDevNull {
+ public:
+  StdoutToDevNull() : saved_(dup(STDOUT_FILENO)) {
+    std::fflush(stdout);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    close(null);
+  }
+  ~StdoutToDevNull() {
+    std::fflush(stdout);
+    dup2(saved_, STDOUT_FILENO);
+    close(saved_);
+  }
+  StdoutToDevNull(const StdoutToDevNull&) = delete;
+  StdoutToDevNull& operator=(const StdoutToDevNull&) = delete;
+
+ private:
+  int saved_;
+};
+
+// Each byte b as the character U+00bb.
+inline rtl::OUString Latin1(const std::string& bytes) {
+  return rtl::OUString(bytes.data(), static_cast<sal_Int32>(bytes.size()),
+                       RTL_TEXTENCODING_ISO_8859_1);
+}
+
+inline std::string Hex(const std::string& bytes) {
+  std::string hex;
+  char digits[4];
+  for (const char c : bytes) {
+    std::snprintf(digits, sizeof digits, "%02x ", static_cast<unsigned char>(c));
+    hex += digits;
+  }
+  return hex;
+}
+
+}  // namespace barfont::extension

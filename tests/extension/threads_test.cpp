@@ -1,0 +1,65 @@
+// Calls from several threads at once: UNO can call the component from any
+// thread (a macro over a bridge while Calc recalculates), and the encoders
+// keep their texts in static buffers. Built with ThreadSanitizer in
+// `cmake --preset thread`, which reports any call that reaches them unlocked.
+#include <gtest/gtest.h>
+#include <rtl/ref.hxx>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "extension/addin.h"
+#include "tests/extension/legacy.h"
+
+namespace barfont::extension {
+namespace {
+
+using Method = rtl::OUString (BarcodesAddIn::*)(const rtl::OUString&);
+
+struct Job {
+  Method method;
+  const char* name;
+  std::string input;
+};
+
+TEST(ExtensionThreads, EightThreadsGetTheirOwnFontStrings) {
+  const std::vector<Job> jobs = {
+      {&BarcodesAddIn::CODE39, "CODE39", "abc 12"},
+      {&BarcodesAddIn::CODE128, "CODE128", "Hello 1234567890"},
+      {&BarcodesAddIn::CODE128C, "CODE128C", "0123456789"},
+      {&BarcodesAddIn::EAN13, "EAN13", "1234567890128 51234"},
+      {&BarcodesAddIn::UPCA, "UPCA", "12345678901"},
+      {&BarcodesAddIn::I2OF5MOD10, "I2OF5MOD10", "12345670"},
+      {&BarcodesAddIn::POSTNET, "POSTNET", "12345-6789"},
+      {&BarcodesAddIn::MSI, "MSI", "80523"},
+  };
+  std::vector<rtl::OUString> expected;
+  for (const Job& job : jobs) expected.push_back(Latin1(LegacyFontString(job.name, job.input)));
+
+  std::vector<rtl::OUString> data;
+  for (const Job& job : jobs) data.push_back(Latin1(job.input));
+
+  // Every thread calls every function, each starting at another, so that
+  // calls of one encoder meet from several threads.
+  rtl::Reference<BarcodesAddIn> addIn(new BarcodesAddIn);
+  constexpr size_t kThreads = 8;
+  constexpr int kRounds = 300;
+  std::vector<int> wrong(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < kRounds; ++round) {
+        for (size_t k = 0; k < jobs.size(); ++k) {
+          const size_t j = (k + t) % jobs.size();
+          if (((*addIn).*(jobs[j].method))(data[j]) != expected[j]) ++wrong[t];
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (size_t t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[t], 0) << "thread " << t;
+}
+
+}  // namespace
+}  // namespace barfont::extension

@@ -1,0 +1,225 @@
+#!/usr/bin/python3
+"""The extension in the real host: a headless Calc under a UTF-8 locale, in a
+fresh profile with no legacy add-in, gets barfont.oxt, lists its fourteen
+functions, gives every function's FontString from cells whatever the case of
+the name and whichever way the formula was entered, and keeps every barcode
+through saving (as .ods and as .xls), quitting and loading the file in a new
+office.
+
+usage: extension_test.py OXT LIBRARY [--installed]
+
+LIBRARY is libbarfont.so, whose entry points give the expected FontStrings.
+With --installed the extension is not added: the office must already have it
+(installed for all users). Runs Debian's /usr/bin/python3 (the one
+python3-uno serves). Exits 0 when every check passed, 1 when any failed, and
+77 (skipped) when soffice or the uno module is missing.
+"""
+
+import os
+import sys
+import time
+
+sys.dont_write_bytecode = True
+
+from host_check import find_host  # noqa: E402  (beside this file)
+
+SKIP = 77
+LOCALE = "C.UTF-8"
+SERVICE = "ORG.BARFONT.BARCODES"
+# Column A holds the input; each formula column enters the formula one way.
+FORMULA_WAYS = [
+    ("setFormula", str.upper), ("setFormula", str.lower), ("setFormula", str.capitalize),
+    ("FormulaLocal", str.upper), ("FormulaLocal", str.lower), ("FormulaLocal", str.capitalize),
+]
+ISERROR_COLUMN = len(FORMULA_WAYS) + 1
+# The file formats whose reload must keep every formula.
+SAVED_AS = [("barcodes.ods", "calc8"), ("barcodes.xls", "MS Excel 97")]
+
+
+class Checks:
+    def __init__(self):
+        self.failures = []
+        self.passed = 0
+
+    def expect(self, condition, message):
+        if condition:
+            self.passed += 1
+        else:
+            self.failures.append(message)
+            print("FAIL:", message)
+
+
+def shown(cell):
+    """What a cell shows, as ("text", string) or ("error", code)."""
+    error = cell.getError()
+    return ("error", error) if error else ("text", cell.getString())
+
+
+def check_function_list(session, checks):
+    from calc_cases import CATALOGUE
+
+    descriptions = session.create("com.sun.star.sheet.FunctionDescriptions")
+    names = {row[0] for row in CATALOGUE}
+    seen = {}
+    for index in range(descriptions.getCount()):
+        entry = {p.Name: p.Value for p in descriptions.getByIndex(index)}
+        if entry["Name"] in names:
+            seen.setdefault(entry["Name"], []).append(entry)
+    for name, _, description, argument, argument_description in CATALOGUE:
+        entries = seen.get(name, [])
+        checks.expect(len(entries) == 1, f"the function list shows {name} {len(entries)} times")
+        if len(entries) != 1:
+            continue
+        entry = entries[0]
+        checks.expect(entry["Description"] == description,
+                      f"{name}: description {entry['Description']!r}, expected {description!r}")
+        arguments = [(a.Name, a.Description, a.IsOptional) for a in entry["Arguments"]]
+        checks.expect(arguments == [(argument, argument_description, False)],
+                      f"{name}: arguments {arguments}")
+    print(f"function list: {sum(len(e) for e in seen.values())} of our functions")
+
+
+def fill_sheet(sheet, cells):
+    for row, (function, _, value, _) in enumerate(cells):
+        source = sheet.getCellByPosition(0, row)
+        if isinstance(value, float):
+            source.setValue(value)
+        elif value is not None:
+            source.setString(value)
+        for column, (way, case) in enumerate(FORMULA_WAYS, start=1):
+            formula = f"={case(function)}(A{row + 1})"
+            cell = sheet.getCellByPosition(column, row)
+            if way == "setFormula":
+                cell.setFormula(formula)
+            else:
+                cell.FormulaLocal = formula
+        sheet.getCellByPosition(ISERROR_COLUMN, row).FormulaLocal = f"=ISERROR(B{row + 1})"
+
+
+def check_sheet(sheet, cells, checks, when):
+    from extension_cases import ERROR, ERROR_ILLEGAL_ARGUMENT
+
+    for row, (function, label, value, expected) in enumerate(cells):
+        kept = sheet.getCellByPosition(0, row).getString()
+        if isinstance(value, str) and kept != value:
+            # ODF keeps a tab in a cell as a tab element, which Calc reads
+            # back otherwise: the formulas then see another input.
+            print(f"not checked {when}: {function} {label}: Calc keeps the input "
+                  f"{value!r} as {kept!r}")
+            continue
+        want = ("error", ERROR_ILLEGAL_ARGUMENT) if expected is ERROR else ("text", expected)
+        for column, (way, case) in enumerate(FORMULA_WAYS, start=1):
+            cell = sheet.getCellByPosition(column, row)
+            got = shown(cell)
+            checks.expect(got == want,
+                          f"{when}: {function} {label} (input {value!r}), {way} "
+                          f"{case(function)}: expected {want!r}, got {got!r}")
+            checks.expect(cell.getFormula() == f"={SERVICE}.{function}(A{row + 1})",
+                          f"{when}: {function} {label}, {way}: formula {cell.getFormula()!r}")
+        caught = sheet.getCellByPosition(ISERROR_COLUMN, row).getValue() == 1.0
+        checks.expect(caught == (expected is ERROR),
+                      f"{when}: {function} {label}: ISERROR gives {caught}")
+
+
+def check_changed_inputs(sheet, cells, legacy, checks, when):
+    """A new text in the first input cell of every function changes its
+    barcodes, computed by the reloaded formulas."""
+    done = set()
+    for row, (function, *_) in enumerate(cells):
+        if function in done:
+            continue
+        done.add(function)
+        sheet.getCellByPosition(0, row).setString("9876543")
+        expected = legacy.font_string(function, b"9876543").decode("latin-1")
+        for column in range(1, len(FORMULA_WAYS) + 1):
+            got = shown(sheet.getCellByPosition(column, row))
+            checks.expect(got == ("text", expected),
+                          f"{when}: {function} of a new input 9876543: got {got!r}, "
+                          f"expected {expected!r}")
+        local = sheet.getCellByPosition(4, row).FormulaLocal
+        checks.expect(local == f"={function}(A{row + 1})",
+                      f"{when}: {function} shows the formula {local!r}")
+
+
+def run(soffice, oxt, legacy, installed, checks):
+    import uno
+    from calc_session import CalcSession, _property
+    from extension_cases import expected_cells
+
+    cells = expected_cells(legacy)
+    root = None
+    if not installed:
+        session = CalcSession(soffice, None, locale=LOCALE)
+        try:
+            session.start()
+            session.install_extension(oxt)
+            checks.expect("org.barfont.extension" in session.extension_identifiers(),
+                          "the extension manager does not list org.barfont.extension")
+        finally:
+            session.stop(keep=True)
+            root = session.root
+    session = CalcSession(soffice, None, locale=LOCALE, root=root)
+    saved = [(os.path.join(session.root, name), filter_name) for name, filter_name in SAVED_AS]
+    outputs = []
+    try:
+        session.start()
+        check_function_list(session, checks)
+        doc = session.new_spreadsheet()
+        sheet = doc.Sheets.getByIndex(0)
+        fill_sheet(sheet, cells)
+        doc.calculateAll()
+        check_sheet(sheet, cells, checks, "entered")
+        for path, filter_name in saved:
+            doc.storeToURL(uno.systemPathToFileUrl(path), (_property("FilterName", filter_name),))
+        doc.close(True)
+    finally:
+        session.stop(keep=True)
+        outputs.append(session.output)
+
+    session = CalcSession(soffice, None, locale=LOCALE, root=session.root)
+    try:
+        session.start()
+        for path, _ in saved:
+            doc = session.desktop.loadComponentFromURL(
+                uno.systemPathToFileUrl(path), "_blank", 0, (_property("Hidden", True),))
+            sheet = doc.Sheets.getByIndex(0)
+            doc.calculateAll()
+            check_sheet(sheet, cells, checks, f"reloaded from {os.path.basename(path)}")
+            check_changed_inputs(sheet, cells, legacy, checks, os.path.basename(path))
+            doc.close(True)
+    finally:
+        session.stop()
+        outputs.append(session.output)
+    print(f"{len(cells)} inputs, each through {len(FORMULA_WAYS)} formulas")
+    return "".join(outputs)
+
+
+def main(argv):
+    args = [a for a in argv[1:] if a != "--installed"]
+    if len(args) != 2:
+        print(__doc__)
+        return 2
+    oxt, library = (os.path.abspath(a) for a in args)
+    soffice, why_not = find_host()
+    if soffice is None:
+        print(f"skipped: {why_not}")
+        return SKIP
+    from calc_cases import EAN8_REFUSAL
+    from extension_cases import Legacy
+
+    checks = Checks()
+    started = time.monotonic()
+    output = ""
+    try:
+        output = run(soffice, oxt, Legacy(library), "--installed" in argv, checks)
+    except Exception as error:  # a broken bridge or office ends the test, not the cleanup
+        checks.expect(False, f"{type(error).__name__}: {error}")
+    checks.expect(EAN8_REFUSAL.decode("ascii") not in output,
+                  "the EAN-8 refusal message reached soffice's output")
+    print(f"{checks.passed} checks passed, {len(checks.failures)} failed, "
+          f"{time.monotonic() - started:.1f} s")
+    return 1 if checks.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
