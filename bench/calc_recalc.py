@@ -64,13 +64,7 @@ def main(argv):
     from calc_session import CalcSession
 
     results = []
-    session = CalcSession(soffice, None, locale="C.UTF-8")
-    try:
-        session.start()
-        session.install_extension(oxt)
-    finally:
-        session.stop(keep=True)
-    session = CalcSession(soffice, None, locale="C.UTF-8", root=session.root)
+    session = CalcSession.with_extension(soffice, oxt, "C.UTF-8")
     try:
         session.start()
         results.append(("extension `=code128(A1)`", per_cell_us(session, "=code128(A{row})",

@@ -94,6 +94,7 @@ bool EncodeLines(barfont::cli::Batch& batch, FILE* out) {
        ++number) {
     if (length > 0 && line[length - 1] == '\n') --length;
     if (length > 0 && line[length - 1] == '\r') --length;
+    line[length] = '\0';
     batch.Text({line, size_t(length)}, {"line", number});
   }
   const bool read = !std::ferror(stdin);

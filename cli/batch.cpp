@@ -1,6 +1,9 @@
 #include "cli/batch.h"
 
+#include <algorithm>
+
 #include "glyphs/glyphs.h"
+#include "glyphs/reading.h"
 
 namespace barfont::cli {
 
@@ -27,28 +30,91 @@ bool Batch::Encode(std::string_view utf8, Where where) {
   return true;
 }
 
-void Batch::WriteLine(std::string_view bytes) {
-  line_.clear();
+void Batch::WriteLine(std::string_view bytes, bool reading) {
+  char* end = line_;
   switch (options_.output) {
-    case Output::kUtf8: AppendLatin1AsUtf8(bytes, line_); break;
-    case Output::kLatin1: line_.append(bytes); break;
-    case Output::kHex: AppendHex(bytes, line_); break;
+    case Output::kUtf8:
+      end = reading ? WriteEscaped(bytes, line_) : WriteLatin1AsUtf8(bytes, line_);
+      break;
+    case Output::kLatin1: end = std::copy(bytes.begin(), bytes.end(), line_); break;
+    case Output::kHex: end = WriteHex(bytes, line_); break;
   }
-  line_.push_back('\n');
-  std::fwrite(line_.data(), 1, line_.size(), out_);
+  *end++ = '\n';
+  std::fwrite(line_, 1, static_cast<size_t>(end - line_), out_);
+}
+
+// An ASCII FontString in UTF-8 is itself: written where it stands.
+void Batch::WriteFontString(size_t length) {
+  unsigned char high = 0;
+  for (size_t i = 0; i < length; ++i) high |= static_cast<unsigned char>(result_[i]);
+  if (options_.output == Output::kHex || (options_.output == Output::kUtf8 && high >= 0x80))
+    return WriteLine({result_, length});
+  result_[length] = '\n';
+  std::fwrite(result_, 1, length + 1, out_);
+}
+
+const std::string& Batch::Warning() {
+  warning_.clear();
+  const bool whole = reading_.problem == glyphs::ReadProblem::kNone;
+  if (whole && reading_.length > 0 &&
+      comparison_.ReadsAsTyped(input_.View(), reading_))
+    return warning_;
+  warning_ = "\"";
+  AppendEscaped(input_.View(), warning_);
+  warning_ += "\"";
+  switch (reading_.problem) {
+    case glyphs::ReadProblem::kNoGlyph:
+      warning_ += ": byte " + std::to_string(reading_.byte) + " has no glyph in the font " +
+                  std::string(function_.family->fontName) + ", so no scanner reads the barcode";
+      break;
+    case glyphs::ReadProblem::kNotWhole:
+      warning_ += ": the barcode is not whole, so no scanner reads it";
+      break;
+    case glyphs::ReadProblem::kNone:
+      if (reading_.length == 0) {
+        warning_ += ": the barcode carries no data";
+      } else {
+        warning_ += " will scan as \"";
+        AppendEscaped(reading_.Text(), warning_);
+        warning_ += "\"";
+      }
+      break;
+  }
+  return warning_;
 }
 
 void Batch::Text(std::string_view utf8, Where where) {
+  const bool svg = options_.mode == Mode::kSvg;
   if (!Encode(utf8, where)) {
-    if (options_.mode != Mode::kSvg) WriteLine("");
+    if (!svg) WriteLine("");
     return;
   }
-  if (options_.mode == Mode::kSvg) {
-    const std::string svg = glyphs::SvgOf(*function_.family, result_);
-    std::fwrite(svg.data(), 1, svg.size(), out_);
+  const std::string_view fontString = result_;
+  glyphs::Read(*function_.family, fontString, reading_);
+  if (options_.mode == Mode::kRead) {
+    if (reading_.problem != glyphs::ReadProblem::kNone) {
+      Refuse(where, Warning());
+      WriteLine("");
+    } else {
+      WriteLine(reading_.Text(), true);
+    }
     return;
   }
-  WriteLine(result_);
+  if (const std::string& warning = Warning(); !warning.empty()) {
+    if (options_.strict) {
+      Refuse(where, "refused (--strict): " + warning);
+      if (!svg) WriteLine("");
+      return;
+    }
+    std::fprintf(stderr, "barfont: %s %ld: warning: %s\n", where.kind, where.number,
+                 warning.c_str());
+  }
+  if (svg) {
+    const std::string drawing = glyphs::SvgOf(*function_.family, fontString);
+    std::fwrite(drawing.data(), 1, drawing.size(), out_);
+    return;
+  }
+  WriteFontString(fontString.size());
 }
 
 }  // namespace barfont::cli

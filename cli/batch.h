@@ -9,6 +9,8 @@
 #include "cli/functions.h"
 #include "cli/latin1.h"
 #include "cli/options.h"
+#include "cli/typed.h"
+#include "glyphs/reading.h"
 
 namespace barfont::cli {
 
@@ -21,10 +23,10 @@ struct Where {
 class Batch {
  public:
   Batch(const Function& function, const Options& options, FILE* out)
-      : function_(function), options_(options), out_(out) {}
+      : function_(function), options_(options), out_(out), comparison_(function.typed) {}
 
   // Encodes one text and writes its line: an empty line when it gives no
-  // FontString, with a message on standard error.
+  // FontString, with a message on standard error. A NUL follows `utf8`.
   void Text(std::string_view utf8, Where where);
 
   // False once any text was refused.
@@ -33,16 +35,25 @@ class Batch {
  private:
   // The FontString of the text in result_, or false after a message.
   bool Encode(std::string_view utf8, Where where);
+  // A warning when the barcode will not scan as typed, or "".
+  const std::string& Warning();
   void Refuse(Where where, const std::string& message);
-  void WriteLine(std::string_view bytes);
+  // The FontString, or with `reading` what a scanner reads.
+  void WriteLine(std::string_view bytes, bool reading = false);
+  void WriteFontString(size_t length);
 
   const Function& function_;
   const Options& options_;
   FILE* out_;
   bool allDone_ = true;
   HostText input_{};
-  char result_[kMaxTextBytes + 1] = {};
-  std::string reason_, line_;
+  // The FontString, and room for the line feed after it.
+  char result_[kMaxTextBytes + 2] = {};
+  glyphs::Reading reading_;
+  TypedComparison comparison_;
+  std::string reason_, warning_;
+  // The longest line: a reading of glyphs::kMaxReading bytes, escaped.
+  char line_[kMaxWrittenPerByte * glyphs::kMaxReading + 1];
 };
 
 }  // namespace barfont::cli

@@ -22,7 +22,7 @@ void AddCatalogueFunctions(std::vector<Function>& functions) {
     GetParameterDescription(&index, &result, name, description);
     if (EntryFunction entry = FindEntryPoint(entryName))
       functions.push_back({hostName, entryName, description, entry,
-                           glyphs::FamilyOfFunction(hostName)});
+                           glyphs::FamilyOfFunction(hostName), TypedRulesOf(hostName)});
   }
 }
 

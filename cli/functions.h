@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "addin/entry_points.h"
+#include "cli/typed.h"
 #include "glyphs/glyphs.h"
 
 namespace barfont::cli {
@@ -17,6 +18,7 @@ struct Function {
   std::string description;
   EntryFunction entry;
   const glyphs::Family* family;  // the font that draws its FontStrings
+  TypedRules typed;
 };
 
 // In catalogue order; functions that are no catalogue row follow.

@@ -1,6 +1,8 @@
 #include "cli/latin1.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace barfont::cli {
 namespace {
@@ -11,20 +13,32 @@ bool Malformed(std::string& reason) {
 }
 
 void Store(HostText& text, char byte) {
-  if (text.length < kMaxTextBytes) text.bytes[text.length] = byte;
+  if (text.length < kMaxTextBytes) text.storage[text.length] = byte;
   ++text.length;
 }
 
 }  // namespace
 
 bool Utf8ToLatin1(std::string_view utf8, HostText& text, std::string& reason) {
+  if (utf8.size() <= kMaxTextBytes) {  // the common case: ASCII, one byte each
+    size_t i = 0;
+    // Eight bytes at a time while none is 0 or above 127.
+    constexpr uint64_t kOnes = 0x0101010101010101u, kHighBits = 0x8080808080808080u;
+    for (uint64_t word; i + 8 <= utf8.size(); i += 8) {
+      std::memcpy(&word, utf8.data() + i, 8);
+      if ((((word - kOnes) & ~word) | word) & kHighBits) break;
+    }
+    while (i < utf8.size() && static_cast<signed char>(utf8[i]) > 0) ++i;
+    if (i == utf8.size()) {
+      text.bytes = utf8.data();
+      text.length = i;
+      return true;
+    }
+  }
+  text.bytes = text.storage;
   text.length = 0;
   for (size_t i = 0; i < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead < 0x80 && lead != 0) {  // the common case: ASCII, one byte each
-      Store(text, utf8[i++]);
-      continue;
-    }
     unsigned code = 0;
     size_t extra = 0;
     if (lead < 0x80) {
@@ -56,46 +70,59 @@ bool Utf8ToLatin1(std::string_view utf8, HostText& text, std::string& reason) {
     Store(text, static_cast<char>(code));
     i += extra + 1;
   }
-  text.bytes[text.TooLong() ? kMaxTextBytes : text.length] = '\0';
+  text.storage[text.TooLong() ? kMaxTextBytes : text.length] = '\0';
   return true;
 }
 
-void AppendLatin1AsUtf8(std::string_view bytes, std::string& out) {
+char* WriteLatin1AsUtf8(std::string_view bytes, char* out) {
   for (const char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
     if (b < 0x80) {
-      out.push_back(c);
+      *out++ = c;
     } else {
-      out.push_back(static_cast<char>(0xC0 | (b >> 6)));
-      out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+      *out++ = static_cast<char>(0xC0 | (b >> 6));
+      *out++ = static_cast<char>(0x80 | (b & 0x3F));
     }
   }
+  return out;
 }
 
-void AppendHex(std::string_view bytes, std::string& out) {
-  static constexpr char kDigits[] = "0123456789abcdef";
+namespace {
+constexpr char kHexDigits[] = "0123456789abcdef";
+}  // namespace
+
+char* WriteHex(std::string_view bytes, char* out) {
   for (size_t i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    if (i > 0) out.push_back(' ');
-    out.push_back(kDigits[b >> 4]);
-    out.push_back(kDigits[b & 0xF]);
+    if (i > 0) *out++ = ' ';
+    *out++ = kHexDigits[b >> 4];
+    *out++ = kHexDigits[b & 0xF];
   }
+  return out;
 }
 
-void AppendEscaped(std::string_view bytes, std::string& out) {
-  static constexpr char kDigits[] = "0123456789abcdef";
+char* WriteEscaped(std::string_view bytes, char* out) {
   for (const char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
     if (b < 32 || b == 127) {
-      out += "\\x";
-      out.push_back(kDigits[b >> 4]);
-      out.push_back(kDigits[b & 0xF]);
+      *out++ = '\\';
+      *out++ = 'x';
+      *out++ = kHexDigits[b >> 4];
+      *out++ = kHexDigits[b & 0xF];
     } else if (c == '\\') {
-      out += "\\\\";
+      *out++ = '\\';
+      *out++ = '\\';
     } else {
-      AppendLatin1AsUtf8({&c, 1}, out);
+      out = WriteLatin1AsUtf8({&c, 1}, out);
     }
   }
+  return out;
+}
+
+void AppendEscaped(std::string_view bytes, std::string& out) {
+  const size_t at = out.size();
+  out.resize(at + kMaxWrittenPerByte * bytes.size());
+  out.resize(static_cast<size_t>(WriteEscaped(bytes, out.data() + at) - out.data()));
 }
 
 }  // namespace barfont::cli

@@ -13,25 +13,34 @@ inline constexpr size_t kMaxTextBytes = 255;
 
 // An 8-bit text as the host passes it: at most kMaxTextBytes bytes and a NUL.
 struct HostText {
-  char bytes[kMaxTextBytes + 1];
-  size_t length;  // every byte of the converted text, also those past the buffer
+  const char* bytes;  // NUL-terminated: `storage`, or the UTF-8 text itself when ASCII
+  size_t length;      // every byte of the converted text, also those past the buffer
+  char storage[kMaxTextBytes + 1];
   bool TooLong() const { return length > kMaxTextBytes; }
   std::string_view View() const { return {bytes, TooLong() ? kMaxTextBytes : length}; }
 };
 
 // Each of U+0001 to U+00FF becomes that byte; bytes past kMaxTextBytes are
 // counted, not stored. False, with a reason, for malformed UTF-8 or any
-// other character.
+// other character. `utf8` is followed by a NUL: ASCII, the most common
+// text, is used where it stands.
 bool Utf8ToLatin1(std::string_view utf8, HostText& text, std::string& reason);
 
-// Byte b becomes the character U+00bb, appended to `out`.
-void AppendLatin1AsUtf8(std::string_view bytes, std::string& out);
+// The writers put at most kMaxWrittenPerByte bytes per byte at `out` and
+// give the end of what they wrote.
+inline constexpr size_t kMaxWrittenPerByte = 4;
 
-// Two lowercase hex digits per byte, separated by spaces, appended to `out`.
-void AppendHex(std::string_view bytes, std::string& out);
+// Byte b becomes the character U+00bb.
+char* WriteLatin1AsUtf8(std::string_view bytes, char* out);
 
-// As AppendLatin1AsUtf8, with every control character (below 32, and 127)
+// Two lowercase hex digits per byte, separated by spaces.
+char* WriteHex(std::string_view bytes, char* out);
+
+// As WriteLatin1AsUtf8, with every control character (below 32, and 127)
 // written as \xNN and the backslash as \\, so that the text stays on one line.
+char* WriteEscaped(std::string_view bytes, char* out);
+
+// WriteEscaped, appended to `out`.
 void AppendEscaped(std::string_view bytes, std::string& out);
 
 }  // namespace barfont::cli

@@ -23,6 +23,7 @@ struct Layout {
   int trail = 0;              // blank modules after it
   Height height = Height::kFull;
   char text = 0;
+  Symbol symbol = {};
 };
 
 constexpr int ElementWidth(char element, int wide, int narrow = 1) {
@@ -33,6 +34,7 @@ constexpr Glyph MakeGlyph(int code, const Pattern& pattern, const Layout& layout
   Glyph glyph{};
   glyph.code = static_cast<uint8_t>(code);
   glyph.text = layout.text;
+  glyph.symbol = layout.symbol;
   int x = layout.lead;
   bool bar = pattern.first == FirstElement::kBar;
   for (char element : pattern.elements) {
@@ -48,6 +50,12 @@ constexpr Glyph MakeGlyph(int code, const Pattern& pattern, const Layout& layout
 }
 
 // A glyph with no bars: a quiet zone, or a readable digit.
+// What a symbol character of `value` stands for.
+constexpr Symbol Data(int value, char numberSet = 0) {
+  return {Role::kData, static_cast<uint8_t>(value), numberSet};
+}
+constexpr Symbol Marker(Role role, int value = 0) { return {role, static_cast<uint8_t>(value), 0}; }
+
 constexpr Glyph BlankGlyph(int code, int advance, char text = 0) {
   return MakeGlyph(code, {}, {.lead = advance, .text = text});
 }

@@ -18,7 +18,9 @@ constexpr int kWide = 9;
 constexpr int kGap = kNarrow;
 constexpr int kQuietZone = 10 * kNarrow;
 
-constexpr Glyph Char(char code, std::string_view elements, Layout layout = {.trail = kGap}) {
+constexpr Glyph Char(char code, std::string_view elements,
+                     Layout layout = {.trail = kGap, .symbol = {}}) {
+  if (layout.symbol.role == Role::kBlank) layout.symbol = Data(code);
   return MakeGlyph(code, {elements, FirstElement::kBar, kWide, kNarrow}, layout);
 }
 
@@ -27,8 +29,8 @@ constexpr std::array<Glyph, 19> kGlyphs = SortedByCode(std::array<Glyph, 19>{
     Char('4', "nnwnnwn"), Char('5', "wnnnnwn"), Char('6', "nwnnnnw"), Char('7', "nwnnwnn"),
     Char('8', "nwwnnnn"), Char('9', "wnnwnnn"), Char('-', "nnnwwnn"), Char('$', "nnwwnnn"),
     Char(':', "wnnnwnw"), Char('/', "wnwnnnw"), Char('.', "wnwnwnn"), Char('+', "nnwnwnw"),
-    Char('A', "nnwwnwn", {.lead = kQuietZone, .trail = kGap}),  // start
-    Char('B', "nwnwnnw", {}),                                    // stop
+    Char('A', "nnwwnwn", {.lead = kQuietZone, .trail = kGap, .symbol = Marker(Role::kStart, 'A')}),
+    Char('B', "nwnwnnw", {.symbol = Marker(Role::kStop, 'B')}),
     BlankGlyph(' ', kQuietZone),
 });
 static_assert(kGlyphs.size() == 16 + 3, "16 data characters, start, stop, closing space");

@@ -51,7 +51,10 @@ constexpr std::array<Glyph, 108> Build() {
   for (int value = 0; value <= kStop; ++value)
     glyphs[static_cast<size_t>(value)] =
         MakeGlyph(Code128CharOf(value), {kWidths[value]},
-                  {.lead = value >= kStart && value < kStop ? kQuietZone : 0});
+                  {.lead = value >= kStart && value < kStop ? kQuietZone : 0,
+                   .symbol = value == kStop    ? Marker(Role::kStop, value)
+                             : value >= kStart ? Marker(Role::kStart, value)
+                                               : Data(value)});
   glyphs[107] = BlankGlyph(' ', kQuietZone);
   return SortedByCode(glyphs);
 }

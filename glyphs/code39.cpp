@@ -21,9 +21,13 @@ constexpr int kQuietZone = 10 * kNarrow;  // ten narrow elements each side
 // "!" opens and closes the symbol, so it cannot carry the leading quiet zone
 // (a quiet zone before the stop would end the symbol early for a scanner). The FontString holds no blank before its start; the cell around
 // it, or the preview's page, gives it.
-constexpr Glyph Char(char code, std::string_view elements) {
+constexpr Glyph Char(char code, std::string_view elements, Symbol symbol) {
   return MakeGlyph(static_cast<unsigned char>(code), {elements, FirstElement::kBar, kWide, kNarrow},
-                   {.trail = kGap});
+                   {.trail = kGap, .symbol = symbol});
+}
+// A data character drawn at its own code.
+constexpr Glyph Char(char code, std::string_view elements) {
+  return Char(code, elements, Data(code));
 }
 
 constexpr std::array<Glyph, 45> kGlyphs = SortedByCode(std::array<Glyph, 45>{
@@ -39,10 +43,10 @@ constexpr std::array<Glyph, 45> kGlyphs = SortedByCode(std::array<Glyph, 45>{
     Char('R', "wnnnnnwwn"), Char('S', "nnwnnnwwn"), Char('T', "nnnnwnwwn"),
     Char('U', "wwnnnnnnw"), Char('V', "nwwnnnnnw"), Char('W', "wwwnnnnnn"),
     Char('X', "nwnnwnnnw"), Char('Y', "wwnnwnnnn"), Char('Z', "nwwnwnnnn"),
-    Char('-', "nwnnnnwnw"), Char('.', "wwnnnnwnn"), Char('=', "nwwnnnwnn"),  // space
+    Char('-', "nwnnnnwnw"), Char('.', "wwnnnnwnn"), Char('=', "nwwnnnwnn", Data(' ')),
     Char('$', "nwnwnwnnn"), Char('/', "nwnwnnnwn"), Char('+', "nwnnnwnwn"),
     Char('%', "nnnwnwnwn"),
-    Char('!', "nwnnwnwnn"),  // start/stop "*"
+    Char('!', "nwnnwnwnn", Marker(Role::kStartStop, '*')),
     BlankGlyph(' ', kQuietZone - kGap),  // after the stop's gap: the trailing quiet zone
 });
 static_assert(kGlyphs.size() == 43 + 2, "43 characters, start/stop and the closing space");

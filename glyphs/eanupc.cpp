@@ -63,23 +63,28 @@ constexpr std::array<Glyph, kGlyphCount> Build() {
   for (size_t digit = 0; digit < 10; ++digit) {
     const ean_glyphs::DigitGlyphs& bytes = ean_glyphs::kDigitGlyphs[digit];
     const ean_glyphs::AddOnGlyphs& addOn = ean_glyphs::kAddOnGlyphs[digit];
-    const char text = static_cast<char>('0' + digit);
-    const Layout shown = {.text = text};
-    const Layout guard = {.height = Height::kGuard};
-    glyphs[at++] = MakeGlyph(bytes.setA, SetAPattern(digit), shown);
-    glyphs[at++] = MakeGlyph(bytes.setB, SetBPattern(digit), shown);
-    glyphs[at++] = MakeGlyph(bytes.setC, SetCPattern(digit), shown);
+    const int d = static_cast<int>(digit);
+    const char text = static_cast<char>('0' + d);
+    const auto shown = [&](char set) { return Layout{.text = text, .symbol = Data(d, set)}; };
+    const auto guard = [&](char set) {
+      return Layout{.height = Height::kGuard, .symbol = Data(d, set)};
+    };
+    glyphs[at++] = MakeGlyph(bytes.setA, SetAPattern(digit), shown('A'));
+    glyphs[at++] = MakeGlyph(bytes.setB, SetBPattern(digit), shown('B'));
+    glyphs[at++] = MakeGlyph(bytes.setC, SetCPattern(digit), shown('C'));
     glyphs[at++] = BlankGlyph(bytes.readable, kReadableModules, text);
-    glyphs[at++] = MakeGlyph(bytes.upcFirst, SetAPattern(digit), guard);
-    glyphs[at++] = MakeGlyph(bytes.upcCheck, SetCPattern(digit), guard);
-    glyphs[at++] = MakeGlyph(addOn.setA, SetAPattern(digit), shown);
-    glyphs[at++] = MakeGlyph(addOn.setB, SetBPattern(digit), shown);
+    glyphs[at++] = MakeGlyph(bytes.upcFirst, SetAPattern(digit), guard('A'));
+    glyphs[at++] = MakeGlyph(bytes.upcCheck, SetCPattern(digit), guard('C'));
+    glyphs[at++] = MakeGlyph(addOn.setA, SetAPattern(digit), shown('A'));
+    glyphs[at++] = MakeGlyph(addOn.setB, SetBPattern(digit), shown('B'));
   }
-  glyphs[at++] = MakeGlyph(kEanOuterGuard, {"111"}, {.height = Height::kGuard});
+  glyphs[at++] = MakeGlyph(kEanOuterGuard, {"111"},
+                           {.height = Height::kGuard, .symbol = Marker(Role::kStartStop)});
   glyphs[at++] = MakeGlyph(kEanCentreGuard, {"11111", FirstElement::kSpace},
-                           {.height = Height::kGuard});
-  glyphs[at++] = MakeGlyph(kEanAddOnStart, {"112"}, {});
-  glyphs[at++] = MakeGlyph(kEanAddOnSeparator, {"11", FirstElement::kSpace}, {});
+                           {.height = Height::kGuard, .symbol = Marker(Role::kCentreGuard)});
+  glyphs[at++] = MakeGlyph(kEanAddOnStart, {"112"}, {.symbol = Marker(Role::kAddOnStart)});
+  glyphs[at++] = MakeGlyph(kEanAddOnSeparator, {"11", FirstElement::kSpace},
+                           {.symbol = Marker(Role::kAddOnSeparator)});
   glyphs[at++] = BlankGlyph(' ', kSpaceModules);
   return SortedByCode(glyphs);
 }

@@ -30,12 +30,34 @@ struct Bar {
 // Code 39 characters have 5 bars, the most of any glyph.
 inline constexpr size_t kMaxBars = 5;
 
+// What a glyph stands for in its symbology, as a scanner sees it.
+enum class Role : uint8_t {
+  kBlank,           // no symbol: a quiet zone or a readable digit
+  kData,            // a symbol character
+  kStart,
+  kStop,
+  kStartStop,       // opens and closes the symbol: Code 39 "*", the EAN/UPC outer guard
+  kCentreGuard,     // EAN/UPC
+  kAddOnStart,      // EAN/UPC add-on
+  kAddOnSeparator,  // between the add-on's digits
+};
+
+struct Symbol {
+  Role role = Role::kBlank;
+  // Code 39 and Codabar: the character. Code 128: the symbol value, 0 to
+  // 106. Interleaved 2 of 5: the digit pair, 0 to 99. Postnet, MSI, EAN/UPC:
+  // the digit.
+  uint8_t value = 0;
+  char numberSet = 0;  // EAN/UPC digits: 'A', 'B' or 'C' (ISO/IEC 15420)
+};
+
 struct Glyph {
   uint8_t code;     // the byte at which the font holds the glyph
   uint8_t advance;  // modules, blank ones included
   uint8_t barCount;
   std::array<Bar, kMaxBars> bars;
   char text;        // readable digit drawn with the glyph, or 0
+  Symbol symbol;
 
   constexpr std::span<const Bar> Bars() const { return {bars.data(), barCount}; }
 };

@@ -43,9 +43,11 @@ constexpr std::array<Glyph, 103> Build() {
   for (size_t pair = 0; pair < 100; ++pair)
     glyphs[pair] = MakeGlyph(static_cast<unsigned char>(kI2of5PairChar[pair]),
                              {{kPairs[pair].data(), kPairs[pair].size()}, FirstElement::kBar, kWide},
-                             {});
-  glyphs[100] = MakeGlyph(static_cast<unsigned char>(kI2of5Start), {"nnnn", FirstElement::kBar, kWide}, {.lead = kQuietZone});
-  glyphs[101] = MakeGlyph(static_cast<unsigned char>(kI2of5Stop), {"wnn", FirstElement::kBar, kWide}, {});
+                             {.symbol = Data(static_cast<int>(pair))});
+  glyphs[100] = MakeGlyph(static_cast<unsigned char>(kI2of5Start), {"nnnn", FirstElement::kBar, kWide},
+                          {.lead = kQuietZone, .symbol = Marker(Role::kStart)});
+  glyphs[101] = MakeGlyph(static_cast<unsigned char>(kI2of5Stop), {"wnn", FirstElement::kBar, kWide},
+                          {.symbol = Marker(Role::kStop)});
   glyphs[102] = BlankGlyph(' ', kQuietZone);
   return SortedByCode(glyphs);
 }

@@ -38,9 +38,10 @@ constexpr std::array<Glyph, 13> Build() {
     glyphs[digit] = MakeGlyph('0' + static_cast<int>(digit),
                               {{kDigits[digit].data(), kDigits[digit].size()}, FirstElement::kBar,
                                kWide},
-                              {});
-  glyphs[10] = MakeGlyph('(', {"wn", FirstElement::kBar, kWide}, {.lead = kQuietZone});
-  glyphs[11] = MakeGlyph(')', {"nwn", FirstElement::kBar, kWide}, {});
+                              {.symbol = Data(static_cast<int>(digit))});
+  glyphs[10] = MakeGlyph('(', {"wn", FirstElement::kBar, kWide},
+                         {.lead = kQuietZone, .symbol = Marker(Role::kStart)});
+  glyphs[11] = MakeGlyph(')', {"nwn", FirstElement::kBar, kWide}, {.symbol = Marker(Role::kStop)});
   glyphs[12] = BlankGlyph(' ', kQuietZone);
   return SortedByCode(glyphs);
 }

@@ -23,9 +23,10 @@ constexpr std::string_view kDigits[] = {
 };
 static_assert(std::size(kDigits) == 10);
 
-constexpr Glyph Bars(int code, std::string_view tall, int lead) {
+constexpr Glyph Bars(int code, std::string_view tall, int lead, Symbol symbol) {
   Glyph glyph{};
   glyph.code = static_cast<uint8_t>(code);
+  glyph.symbol = symbol;
   int x = lead;
   for (char bar : tall) {
     glyph.bars[glyph.barCount++] = {static_cast<uint8_t>(x), kBarWidth,
@@ -39,9 +40,9 @@ constexpr Glyph Bars(int code, std::string_view tall, int lead) {
 constexpr std::array<Glyph, 13> Build() {
   std::array<Glyph, 13> glyphs{};
   for (int digit = 0; digit < 10; ++digit)
-    glyphs[static_cast<size_t>(digit)] = Bars('0' + digit, kDigits[digit], 0);
-  glyphs[10] = Bars('(', "1", kQuietZone);
-  glyphs[11] = Bars(')', "1", 0);
+    glyphs[static_cast<size_t>(digit)] = Bars('0' + digit, kDigits[digit], 0, Data(digit));
+  glyphs[10] = Bars('(', "1", kQuietZone, Marker(Role::kStart));
+  glyphs[11] = Bars(')', "1", 0, Marker(Role::kStop));
   glyphs[11].advance = kBarWidth;  // the closing space glyph is the clear zone
   glyphs[12] = BlankGlyph(' ', kQuietZone);
   return SortedByCode(glyphs);

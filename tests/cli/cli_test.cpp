@@ -307,4 +307,137 @@ TEST(Cli, TextsOf256BytesOrMoreAreRefusedWhole) {
   EXPECT_EQ(Barfont({"--hex", "code128", accents}).err.find("bytes"), std::string::npos);
 }
 
+struct TypedCase {
+  const char* function;
+  std::string typed;
+  std::string warning;  // a part of the warning, or "" for none
+};
+
+// Each way a barcode can scan as other than typed warns; what is normal for
+// the symbology does not. The FontString is printed either way, and the exit
+// status stays 0; --strict refuses exactly the texts that warn.
+TEST(Cli, WarnsWhenTheBarcodeScansAsOtherThanTyped) {
+  const std::vector<TypedCase> cases = {
+      {"EAN13", "1234567890123", "\"1234567890123\" will scan as \"1234567890128\""},
+      {"EAN13", "1234567890128", ""},  // a typed check digit that is right
+      {"EAN13", "123456789012", ""},   // the check digit the symbology adds
+      {"EAN13", "1234567890128 123", "will scan as \"1234567890128\""},
+      {"EAN13", "1234567890128 12", ""},
+      {"EAN13", "1-234567-89012 51234", ""},
+      {"UPCA", "abc", "\"abc\": the barcode is not whole, so no scanner reads it"},
+      {"UPCA", "12345678901", ""},
+      {"UPCA", "123456789012", ""},
+      {"UPCA", "123456789013", "will scan as \"123456789012\""},
+      {"EAN8", "1234567", ""},
+      {"EAN8", "1234-567", ""},
+      {"CODE128C", "123", "will scan as \"1230\""},
+      {"CODE128C", "12 34", ""},  // a separator in a digit-only symbology
+      {"CODE39", "A=B", "will scan as \"A B\""},
+      {"CODE39", "  abc 12 ", ""},  // spaces at the ends, lower case
+      {"CODE39", "x*y", "byte 42 has no glyph in the font barfont Code 39"},
+      {"CODE39", "   ", "the barcode carries no data"},
+      {"CODE39MOD43", "~~~", "will scan as \"0\""},
+      {"CODE39MOD43", "code 39", ""},
+      {"CODE39MOD43", "12#3", "will scan as \"1236\""},
+      {"CODE128", "A\x7f", "will scan as \"A\""},
+      {"CODE128", " keeps spaces ", ""},
+      {"CODE128", "\xC3\x8A" "0123", ""},  // FNC1 first: the GS1 mark
+      {"CODE128", "AB\xC3\x8A" "CD", ""},  // FNC1 later: GS
+      {"CODE128A", "a", "will scan as \"\\x01\""},
+      {"CODE128A", "HELLO", ""},
+      {"CODE128B", "caf\xC3\xA9", "byte 233 has no glyph"},
+      {"CODABAR", "C12D", "will scan as \"A12B\""},
+      {"CODABAR", "A12B", ""},
+      {"CODABAR", "12.50$", ""},
+      {"I2OF5", "123", "will scan as \"0123\""},
+      {"I2OF5", "12-34", ""},
+      {"I2OF5MOD10", "12345", ""},
+      {"I2OF5MOD10", "1234", "will scan as \"012348\""},
+      {"POSTNET", "12345-6789", ""},
+      {"POSTNET", "1234a", "will scan as \"12340\""},
+      {"MSI", "12.34", ""},
+      {"MSI", "12a", "will scan as \"125\""},
+  };
+  for (const TypedCase& c : cases) {
+    const std::string shown = std::string(c.function) + " \"" + c.typed + "\"";
+    const Outcome run = Barfont({c.function, c.typed});
+    EXPECT_EQ(run.status, 0) << shown << ": " << run.err;
+    EXPECT_GT(run.out.size(), 1u) << shown;
+    const Outcome strict = Barfont({"--strict", c.function, c.typed});
+    if (c.warning.empty()) {
+      EXPECT_EQ(run.err, "") << shown;
+      EXPECT_EQ(strict.status, 0) << shown << ": " << strict.err;
+      EXPECT_EQ(strict.out, run.out) << shown;
+    } else {
+      EXPECT_TRUE(Has(run.err, "barfont: argument 1: warning: ")) << shown << ": " << run.err;
+      EXPECT_TRUE(Has(run.err, c.warning)) << shown << ": " << run.err;
+      EXPECT_EQ(strict.status, 1) << shown;
+      EXPECT_EQ(strict.out, "\n") << shown;
+      EXPECT_TRUE(Has(strict.err, "argument 1: refused (--strict): ")) << shown << ": " << strict.err;
+    }
+  }
+}
+
+TEST(Cli, StrictKeepsLineNForInputN) {
+  const Outcome run = Barfont({"--strict", "ean13"}, "123456789012\n1234567890123\n1234567890128\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "V(23E5GH*STKLMS( \n\nV(23E5GH*STKLMS( \n");
+  EXPECT_TRUE(Has(run.err, "line 2: refused (--strict): \"1234567890123\" will scan as")) << run.err;
+  EXPECT_FALSE(Has(run.err, "line 1")) << run.err;
+  EXPECT_FALSE(Has(run.err, "line 3")) << run.err;
+  const Outcome svg = Barfont({"--strict", "--svg", "code39", "A=B"});
+  EXPECT_EQ(svg.status, 1);
+  EXPECT_EQ(svg.out, "");
+}
+
+struct ReadCase {
+  std::vector<std::string> args;
+  std::string out;
+};
+
+// What a scanner reads, check characters as scanners report them: Code 128's
+// left out, the others kept; Codabar with its start and stop.
+TEST(Cli, ReadPrintsWhatAScannerReads) {
+  const std::vector<ReadCase> cases = {
+      {{"ean13", "123456789012", "1234567890128 12", "123456789012-51234"},
+       "1234567890128\n1234567890128 12\n1234567890128 51234\n"},
+      {{"ean13", "012345678901"}, "0123456789012\n"},
+      {{"upca", "12345678901", "12345678901-51234"}, "123456789012\n123456789012 51234\n"},
+      {{"ean8", "123-4567"}, "12345670\n"},
+      {{"code39", "abc 12", "A=B"}, "ABC 12\nA B\n"},
+      {{"code39mod43", "CODE 39"}, "CODE 39R\n"},
+      {{"code128", "Hello, World!", "12345678", "\tA", "AB\xC3\x8A" "CD"},
+       "Hello, World!\n12345678\n\\x09A\nAB\\x1dCD\n"},
+      {{"code128a", "a\\"}, "\\x01\\\\\n"},
+      {{"code128c", "123"}, "1230\n"},
+      {{"codabar", "12.50$"}, "A12.50$B\n"},
+      {{"i2of5", "123"}, "0123\n"},
+      {{"i2of5mod10", "12345"}, "123457\n"},
+      {{"postnet", "12345"}, "123455\n"},
+      {{"msi", "1234"}, "12344\n"},
+      {{"--hex", "code128", "A\tB"}, "41 09 42\n"},
+      {{"--latin1", "code128b", "caf"}, "caf\n"},
+  };
+  for (const ReadCase& c : cases) {
+    std::vector<std::string> args = {"--read"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome run = Barfont(args);
+    EXPECT_EQ(run.status, 0) << c.args[0] << " " << c.args[1] << ": " << run.err;
+    EXPECT_EQ(run.out, c.out) << c.args[0] << " " << c.args[1];
+    EXPECT_EQ(run.err, "") << c.args[0] << " " << c.args[1];
+  }
+}
+
+TEST(Cli, ReadRefusesWhatNoScannerReads) {
+  const Outcome run = Barfont({"--read", "upca"}, "12345678901\nabc\n\n123\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "123456789012\n\n\n\n");
+  EXPECT_TRUE(Has(run.err, "line 2: \"abc\": the barcode is not whole")) << run.err;
+  EXPECT_TRUE(Has(run.err, "line 3: UPCA gives no barcode")) << run.err;
+  const Outcome glyph = Barfont({"--read", "code39", "x*y"});
+  EXPECT_EQ(glyph.status, 1);
+  EXPECT_EQ(glyph.out, "\n");
+  EXPECT_TRUE(Has(glyph.err, "byte 42 has no glyph")) << glyph.err;
+}
+
 }  // namespace

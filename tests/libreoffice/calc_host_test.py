@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """barfont in the real host: LibreOffice Calc loads the built library as a
 legacy add-in, lists its fourteen functions, and every function gives its
-exact FontString from a cell.
+exact FontString from a cell; the host's limits hold as the README states
+them: upper-case names only, no input of 256 bytes, formulas lost through
+saving and reloading (and the repair), and U+FFFD under a UTF-8 locale.
 
 usage: calc_host_test.py LIBRARY BARFONT_COMMAND
 
@@ -137,6 +139,44 @@ def check_host_limits(session, checks, exported):
     checks.expect(too_long.getError() == ERROR_STRING_OVERFLOW,
                   f"a 256-byte text: expected Err:513, got {too_long.getString()!r}")
     doc.close(True)
+
+
+# Under a UTF-8 locale the host converts the add-in's texts as UTF-8, both
+# ways: every result byte above 127 shows as U+FFFD, and "\xe9" reaches the
+# add-in as two bytes (CODE128B's check character is then "<", not the "?"
+# of Latin-1).
+UTF8_CASES = [
+    ("CODE128", "soCode128", "Hello", "\ufffdHellol\ufffd "),
+    ("I2OF5", "soI2of5", "1234", "\ufffd-C\ufffd "),
+    ("CODE128B", "soCode128B", "\xe9", "\ufffd\xe9<\ufffd "),
+]
+
+
+def check_utf8_locale(soffice, library, checks, exported):
+    """The locale limit: the same library in an office started under C.UTF-8."""
+    from calc_session import CalcSession
+
+    cases = [case for case in UTF8_CASES if case[1] in exported]
+    if not cases:
+        return
+    session = CalcSession(soffice, library, locale="C.UTF-8")
+    try:
+        session.start()
+        doc = session.new_spreadsheet()
+        sheet = doc.Sheets.getByIndex(0)
+        for row, (host_name, _, value, _) in enumerate(cases):
+            sheet.getCellByPosition(0, row).setString(value)
+            sheet.getCellByPosition(FORMULA_COLUMN, row).FormulaLocal = f"={host_name}(A{row + 1})"
+        doc.calculateAll()
+        for row, (host_name, _, value, expected) in enumerate(cases):
+            got = sheet.getCellByPosition(FORMULA_COLUMN, row).getString()
+            checks.expect(got == expected, f"under C.UTF-8, {host_name}({value!r}) shows "
+                          f"{ascii(got)}, expected {ascii(expected)}")
+        doc.close(True)
+    except Exception as error:
+        checks.expect(False, f"under C.UTF-8: {type(error).__name__}: {error}")
+    finally:
+        session.stop()
 
 
 def saved_formulas(path):
@@ -306,6 +346,7 @@ def main(argv):
         clean = session.stop()
     log = session.output
     checks.expect(clean, "soffice did not end through its desktop; it was killed")
+    check_utf8_locale(soffice, library, checks, exported)
     if "soEAN8" in exported:
         # The refusal message goes to the host's standard output.
         checks.expect(EAN8_REFUSAL.decode("ascii") in log,

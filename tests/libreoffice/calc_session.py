@@ -179,6 +179,19 @@ class CalcSession:
         return self.desktop.loadComponentFromURL(
             "private:factory/scalc", "_blank", 0, (_property("Hidden", True),))
 
+    @classmethod
+    def with_extension(cls, soffice, oxt, locale):
+        """A session, not started yet, on a fresh profile that holds the
+        extension `oxt`: one office installs it, and Calc lists an
+        extension's functions from the next start on."""
+        installer = cls(soffice, None, locale=locale)
+        try:
+            installer.start()
+            installer.install_extension(oxt)
+        finally:
+            installer.stop(keep=True)
+        return cls(soffice, None, locale=locale, root=installer.root)
+
     def install_extension(self, oxt):
         """Adds the .oxt to the profile through the running office's
         extension manager. Calc lists its functions from the next start on."""

@@ -21,7 +21,8 @@ import time
 
 sys.dont_write_bytecode = True
 
-from host_check import find_host  # noqa: E402  (beside this file)
+from calc_host_test import Checks  # noqa: E402  (beside this file)
+from host_check import find_host  # noqa: E402
 
 SKIP = 77
 LOCALE = "C.UTF-8"
@@ -34,19 +35,6 @@ FORMULA_WAYS = [
 ISERROR_COLUMN = len(FORMULA_WAYS) + 1
 # The file formats whose reload must keep every formula.
 SAVED_AS = [("barcodes.ods", "calc8"), ("barcodes.xls", "MS Excel 97")]
-
-
-class Checks:
-    def __init__(self):
-        self.failures = []
-        self.passed = 0
-
-    def expect(self, condition, message):
-        if condition:
-            self.passed += 1
-        else:
-            self.failures.append(message)
-            print("FAIL:", message)
 
 
 def shown(cell):
@@ -147,22 +135,17 @@ def run(soffice, oxt, legacy, installed, checks):
     from extension_cases import expected_cells
 
     cells = expected_cells(legacy)
-    root = None
-    if not installed:
+    if installed:
         session = CalcSession(soffice, None, locale=LOCALE)
-        try:
-            session.start()
-            session.install_extension(oxt)
-            checks.expect("org.barfont.extension" in session.extension_identifiers(),
-                          "the extension manager does not list org.barfont.extension")
-        finally:
-            session.stop(keep=True)
-            root = session.root
-    session = CalcSession(soffice, None, locale=LOCALE, root=root)
+    else:
+        session = CalcSession.with_extension(soffice, oxt, LOCALE)
     saved = [(os.path.join(session.root, name), filter_name) for name, filter_name in SAVED_AS]
     outputs = []
     try:
         session.start()
+        if not installed:
+            checks.expect("org.barfont.extension" in session.extension_identifiers(),
+                          "the extension manager does not list org.barfont.extension")
         check_function_list(session, checks)
         doc = session.new_spreadsheet()
         sheet = doc.Sheets.getByIndex(0)

@@ -229,23 +229,12 @@ def check_bars(case, pgm):
     return [f"printed bars {printed}, zint {expected}"], "FAIL"
 
 
-def start_session(soffice, library, oxt):
+def new_session(soffice, library, oxt):
     from calc_session import CalcSession
 
     if oxt is None:
-        session = CalcSession(soffice, library)
-        session.start()
-        return session
-    session = CalcSession(soffice, None, locale="C.UTF-8")
-    try:
-        session.start()
-        session.install_extension(oxt)
-    finally:
-        session.stop(keep=True)
-    # Calc lists an extension's functions from the next start on.
-    session = CalcSession(soffice, None, locale="C.UTF-8", root=session.root)
-    session.start()
-    return session
+        return CalcSession(soffice, library)
+    return CalcSession.with_extension(soffice, oxt, "C.UTF-8")
 
 
 def main(argv):
@@ -296,9 +285,9 @@ def main(argv):
     work = tempfile.mkdtemp(prefix="barfont-print-")
     fontconfig = print_sheet.use_fonts(fonts_dir)
     failures = []
-    session = None
+    session = new_session(soffice, library, oxt)
     try:
-        session = start_session(soffice, library, oxt)
+        session.start()
         doc = session.new_spreadsheet()
         # The extension takes its names in any case; the legacy add-in only
         # in upper case.
@@ -310,8 +299,7 @@ def main(argv):
         print_sheet.export_pdf(doc, pdf)
         doc.close(True)
     finally:
-        if session is not None:
-            session.stop()
+        session.stop()
         shutil.rmtree(fontconfig, ignore_errors=True)
     print(f"Calc exported {len(rows)} barcodes in {time.monotonic() - started:.1f} s")
 

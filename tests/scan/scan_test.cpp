@@ -104,6 +104,53 @@ bool AllBytesHaveGlyphs(const glyphs::Family& family, const std::string& fontStr
   return true;
 }
 
+std::string Latin1ToUtf8(const std::string& bytes) {
+  std::string out;
+  for (const char byte : bytes) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (c < 0x80) {
+      out += byte;
+    } else {
+      out += char(0xC0 | (c >> 6));
+      out += char(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// What `barfont --read` says the barcode of each input reads as; nullopt
+// where it reads none.
+std::vector<std::optional<std::string>> ReadByCommand(const char* function,
+                                                      const std::vector<Case>& cases) {
+  std::vector<std::string> argv = {BARFONT_CLI_PATH, "--read", "--hex", function};
+  for (const Case& c : cases) argv.push_back(Latin1ToUtf8(c.input));
+  std::vector<std::optional<std::string>> readings;
+  const std::optional<std::string> out = Capture(argv);
+  if (!out) return readings;
+  size_t at = 0;
+  for (size_t end; (end = out->find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string hex = out->substr(at, end - at);
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size() + 1; i += 3) bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+    readings.push_back(bytes);
+  }
+  return readings;
+}
+
+// The text a decoder reports for the whole barcode: the main symbol and the
+// EAN/UPC add-on after a space, as ZXing reports both; nullopt when it did not
+// find the main symbol.
+std::optional<std::string> WholeText(const std::vector<Symbol>& symbols, const std::string& mainType) {
+  std::optional<std::string> main;
+  std::string addOn;
+  for (const Symbol& symbol : symbols) {
+    if (symbol.type == mainType) main = symbol.text;
+    else if (symbol.type == "EAN-2" || symbol.type == "EAN-5") addOn = " " + symbol.text;
+  }
+  if (main) *main += addOn;
+  return main;
+}
+
 class Scan : public testing::TestWithParam<Symbology> {
  protected:
   void SetUp() override {
@@ -191,8 +238,30 @@ TEST_P(Scan, DecodersReadTheData) {
       ++zxingRead;
     else report(i, "ZXing", std::string(symbology.zxingFormat) + " " + Shown(c.zxing), byZxing);
   }
-  std::printf("%-12s %4zu data: zbar read %d, ZXing read %d of %d", symbology.function,
-              cases.size(), zbarRead, zxingRead, zxingChecked);
+  // --read against the decoders: zbar's text wherever zbar read the barcode,
+  // else ZXing's.
+  const std::vector<std::optional<std::string>> byCommand = ReadByCommand(symbology.function, cases);
+  ASSERT_EQ(byCommand.size(), cases.size()) << "barfont --read failed";
+  int compared = 0, agreed = 0;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    std::optional<std::string> decoded =
+        WholeText(zbar->count(pngs[i]) ? zbar->at(pngs[i]) : std::vector<Symbol>{}, symbology.zbarType);
+    const char* decoder = "zbar";
+    if (!decoded && zxing->count(pngs[i]) && zxing->at(pngs[i]).size() == 1) {
+      decoded = zxing->at(pngs[i])[0].text;
+      decoder = "ZXing";
+    }
+    if (!decoded) continue;
+    ++compared;
+    if (byCommand[i] == decoded) ++agreed;
+    else if (reported++ < kReportedFailures)
+      ADD_FAILURE() << symbology.function << " " << Shown(cases[i].input) << ": " << decoder
+                    << " read " << Shown(*decoded) << ", barfont --read says "
+                    << (byCommand[i] ? Shown(*byCommand[i]) : "nothing");
+  }
+  EXPECT_EQ(agreed, compared);
+  std::printf("%-12s %4zu data: zbar read %d, ZXing read %d of %d, --read agreed on %d of %d",
+              symbology.function, cases.size(), zbarRead, zxingRead, zxingChecked, agreed, compared);
   if (zxingChecked < int(cases.size()))
     std::printf(" (%zu below ZXing's fixed minimum length)", cases.size() - size_t(zxingChecked));
   std::printf("\n");

@@ -1,0 +1,104 @@
+#include "cli/typed.h"
+
+#include <cstdint>
+
+#include "text/work_string.h"
+
+namespace barfont::cli {
+namespace {
+
+constexpr uint8_t kFnc1Byte = 202;
+constexpr char kGroupSeparator = 29;
+
+struct Named {
+  std::string_view hostName;
+  TypedRules rules;
+};
+
+constexpr TypedRules kDigits = {.separators = true};
+constexpr TypedRules kDigitsAndCheck = {.separators = true, .checkCharacters = 1};
+
+constexpr Named kRules[] = {
+    {"CODE39", {.lowerCase = true}},
+    {"CODE39MOD43", {.lowerCase = true, .checkCharacters = 1}},
+    {"CODE128", {.fnc1 = true}},
+    {"CODE128A", {.fnc1 = true}},
+    {"CODE128B", {.fnc1 = true}},
+    {"CODE128C", kDigits},
+    {"CODABAR", {.startAndStop = true}},
+    {"I2OF5", kDigits},
+    {"I2OF5MOD10", kDigitsAndCheck},
+    {"POSTNET", kDigitsAndCheck},
+    {"EAN8", kDigitsAndCheck},
+    {"EAN13", kDigitsAndCheck},
+    {"UPCA", kDigitsAndCheck},
+    {"MSI", kDigitsAndCheck},
+};
+
+std::string_view Trimmed(std::string_view text) {
+  size_t first = 0, end = text.size();
+  while (first < end && text[first] == ' ') ++first;
+  while (end > first && text[end - 1] == ' ') --end;
+  return text.substr(first, end - first);
+}
+
+}  // namespace
+
+TypedRules TypedRulesOf(std::string_view hostName) {
+  for (const Named& named : kRules)
+    if (named.hostName == hostName) return named.rules;
+  return {};
+}
+
+TypedComparison::TypedComparison(const TypedRules& rules) : rules_(rules) {
+  for (size_t byte = 0; byte < sizeof compared_; ++byte) {
+    const char c = static_cast<char>(byte);
+    const bool separator = c == ' ' || c == '-' || c == '.' || c == '/';
+    compared_[byte] = rules.separators && separator ? '\0' : rules.lowerCase ? ToUpperAscii(c) : c;
+  }
+}
+
+// The typed text as the rules compare it, in typed_.
+void TypedComparison::Normalize(std::string_view typed) {
+  size_t length = 0;
+  for (const char c : typed) {
+    const auto byte = static_cast<uint8_t>(c);
+    if (rules_.fnc1 && byte == kFnc1Byte) {
+      if (length > 0) typed_[length++] = kGroupSeparator;
+      continue;  // first, the GS1 mark
+    }
+    typed_[length] = compared_[byte];
+    length += compared_[byte] != '\0';
+  }
+  typedLength_ = length;
+}
+
+// A reading holds no separator and no lower case letter, so it is compared
+// as it stands: the main symbol, without or with its check characters, and
+// the add-on after it without the space between.
+bool TypedComparison::ReadsAsTyped(std::string_view typed, const glyphs::Reading& reading) {
+  typed = Trimmed(typed);
+  const std::string_view main = reading.Main(), addOn = reading.AddOn();
+  const size_t check = static_cast<size_t>(rules_.checkCharacters);
+  // The common case first: typed as the barcode carries it, but for the
+  // check characters the function adds.
+  if (addOn.empty() && main.size() >= check && typed == main.substr(0, main.size() - check))
+    return true;
+
+  Normalize(typed);
+  const std::string_view wanted(typed_, typedLength_);
+  const auto same = [&](std::string_view symbol) {
+    return wanted.size() == symbol.size() + addOn.size() && wanted.starts_with(symbol) &&
+           wanted.ends_with(addOn);
+  };
+  const auto sameWithOrWithoutCheck = [&](std::string_view symbol) {
+    symbol = Trimmed(symbol);
+    return same(symbol) ||
+           (check > 0 && symbol.size() >= check && same(symbol.substr(0, symbol.size() - check)));
+  };
+  return sameWithOrWithoutCheck(main) ||
+         (rules_.startAndStop && main.size() >= 2 &&
+          sameWithOrWithoutCheck(main.substr(1, main.size() - 2)));
+}
+
+}  // namespace barfont::cli

@@ -1,0 +1,273 @@
+#include "glyphs/reading.h"
+
+#include <array>
+#include <vector>
+
+#include "encoders/eanupc/ean_glyphs.h"
+#include "glyphs/families.h"
+
+namespace barfont::glyphs {
+namespace {
+
+// The symbol of every byte, for each family, from its glyph: one lookup per
+// byte into a small table.
+struct Entry {
+  Role role_ = kNoGlyph;
+  uint8_t value_ = 0;
+  char numberSet = 0;
+  bool guardBars = false;  // its first bar is guard-long (the UPC-A first digit)
+  Role role() const { return role_; }
+  int value() const { return value_; }
+  // A byte without a glyph takes no role a symbol has, so that no reading
+  // accepts it.
+  static constexpr Role kNoGlyph = static_cast<Role>(255);
+};
+using SymbolTable = std::array<Entry, 256>;
+
+const SymbolTable& TableOf(const Family& family) {
+  // A run reads one family: the last one found is the next one asked for.
+  static const Family* last = nullptr;
+  static const SymbolTable* lastTable = nullptr;
+  if (&family == last) return *lastTable;
+  static const std::vector<SymbolTable> tables = [] {
+    std::vector<SymbolTable> all(Families().size());
+    for (size_t i = 0; i < all.size(); ++i)
+      for (const Glyph& glyph : Families()[i]->glyphs)
+        all[i][glyph.code] = {glyph.symbol.role, glyph.symbol.value, glyph.symbol.numberSet,
+                              glyph.barCount > 0 && glyph.bars[0].height == Height::kGuard};
+    return all;
+  }();
+  size_t i = 0;
+  while (i + 1 < tables.size() && Families()[i] != &family) ++i;
+  last = &family;
+  lastTable = &tables[i];
+  return *lastTable;
+}
+
+// A FontString's bytes, each seen as the entry of its glyph.
+class Glyphs {
+ public:
+  Glyphs() = default;
+  Glyphs(const SymbolTable& table, const uint8_t* bytes, size_t size)
+      : table_(&table), bytes_(bytes), size_(size) {}
+
+  struct Iterator {
+    const SymbolTable* table;
+    const uint8_t* at;
+    const Entry& operator*() const { return (*table)[*at]; }
+    Iterator& operator++() { return ++at, *this; }
+    bool operator!=(const Iterator& other) const { return at != other.at; }
+  };
+  Iterator begin() const { return {table_, bytes_}; }
+  Iterator end() const { return {table_, bytes_ + size_}; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const Entry& operator[](size_t i) const { return (*table_)[bytes_[i]]; }
+  const Entry& front() const { return (*this)[0]; }
+  const Entry& back() const { return (*this)[size_ - 1]; }
+  Glyphs subspan(size_t offset, size_t count) const { return {*table_, bytes_ + offset, count}; }
+
+ private:
+  const SymbolTable* table_ = nullptr;
+  const uint8_t* bytes_ = nullptr;
+  size_t size_ = 0;
+};
+
+// A glyph gives at most two characters (a Code 128 set C pair); an EAN/UPC
+// reading also gets its leading digit and the space before an add-on.
+static_assert(kMaxReading >= 2 * 256);
+
+struct Writer {
+  char* start;
+  char* at = start;
+  size_t mainLength = 0;
+  ReadProblem problem = ReadProblem::kNone;
+
+  void Put(char c) { *at++ = c; }
+  void Digit(int value) { Put(static_cast<char>('0' + value)); }
+  void NotWhole() { problem = ReadProblem::kNotWhole; }
+  size_t Length() const { return static_cast<size_t>(at - start); }
+};
+
+bool Is(const Entry& entry, Role role) { return entry.role() == role; }
+bool Opens(const Entry& entry) { return Is(entry, Role::kStart) || Is(entry, Role::kStartStop); }
+bool Closes(const Entry& entry) { return Is(entry, Role::kStop) || Is(entry, Role::kStartStop); }
+
+// Start, data characters, stop: the data characters, or an empty span and
+// the symbol marked not whole.
+Glyphs DataBetweenStartAndStop(Glyphs symbol, Writer& out) {
+  if (symbol.size() < 2 || !Opens(symbol.front()) || !Closes(symbol.back())) {
+    out.NotWhole();
+    return {};
+  }
+  Glyphs data = symbol.subspan(1, symbol.size() - 2);
+  for (const Entry& entry : data)
+    if (!Is(entry, Role::kData)) {
+      out.NotWhole();
+      return {};
+    }
+  return data;
+}
+
+void ReadCharacters(Glyphs symbol, Writer& out, bool withStartAndStop) {
+  const Glyphs data = DataBetweenStartAndStop(symbol, out);
+  if (out.problem != ReadProblem::kNone) return;
+  if (withStartAndStop) out.Put(static_cast<char>(symbol.front().value()));
+  for (const Entry& entry : data) out.Put(static_cast<char>(entry.value()));
+  if (withStartAndStop) out.Put(static_cast<char>(symbol.back().value()));
+}
+
+void ReadDigits(Glyphs symbol, Writer& out) {
+  for (const Entry& entry : DataBetweenStartAndStop(symbol, out)) out.Digit(entry.value());
+}
+
+void ReadPairs(Glyphs symbol, Writer& out) {
+  for (const Entry& entry : DataBetweenStartAndStop(symbol, out)) {
+    out.Digit(entry.value() / 10);
+    out.Digit(entry.value() % 10);
+  }
+}
+
+// Code 128 (ISO/IEC 15417): the data symbols before the check character, in
+// the set the start chose, with the code and shift characters; FNC1 first is
+// the GS1 mark, which scanners leave out of the text, and elsewhere the GS
+// character; FNC4 adds 128 to the next character.
+void ReadCode128(Glyphs symbol, Writer& out) {
+  const Glyphs data = DataBetweenStartAndStop(symbol, out);
+  if (data.empty()) {
+    out.NotWhole();  // not even a check character
+    return;
+  }
+  enum Set { kA, kB, kC };
+  constexpr int kStartA = 103, kShift = 98, kCodeC = 99, kFnc1 = 102, kGroupSeparator = 29;
+  Set set = static_cast<Set>(symbol.front().value() - kStartA);
+  bool shifted = false, extended = false;
+  for (size_t i = 0; i + 1 < data.size(); ++i) {
+    const int value = data[i].value();
+    const Set now = shifted ? (set == kA ? kB : kA) : set;
+    shifted = false;
+    if (value == kFnc1) {
+      if (i > 0) out.Put(kGroupSeparator);
+      continue;
+    }
+    if (now == kC) {
+      if (value < 100) {
+        out.Digit(value / 10);
+        out.Digit(value % 10);
+      } else {
+        set = value == 100 ? kB : kA;
+      }
+      continue;
+    }
+    const bool fnc4 = (now == kA && value == 101) || (now == kB && value == 100);
+    if (value == kShift) shifted = true;
+    else if (value == kCodeC) set = kC;
+    else if (now == kA && value == 100) set = kB;
+    else if (now == kB && value == 101) set = kA;
+    else if (fnc4) extended = true;
+    else if (value < 96) {
+      const int code = now == kA && value >= 64 ? value - 64 : value + 32;
+      out.Put(static_cast<char>(code + (extended ? 128 : 0)));
+      extended = false;
+    }
+    // FNC2 and FNC3 (96, 97) tell the scanner what to do; they carry no text.
+  }
+}
+
+// The EAN-13 leading digit by the number sets of the left half, set B as a
+// 1 bit from the left: the encoders' parity table read backwards.
+constexpr std::array<int8_t, 64> MakeLeadingDigits() {
+  std::array<int8_t, 64> leading{};
+  leading.fill(-1);
+  for (int digit = 0; digit < 10; ++digit) {
+    size_t mask = 0;
+    for (size_t i = 0; i < 6; ++i) mask = mask << 1 | (ean_glyphs::kLeadingParity[digit][i] == 'B');
+    leading[mask] = static_cast<int8_t>(digit);
+  }
+  return leading;
+}
+constexpr std::array<int8_t, 64> kLeadingDigits = MakeLeadingDigits();
+
+// EAN-13, UPC-A and EAN-8 (ISO/IEC 15420): guard, left digits, centre guard,
+// right digits, guard; then a two- or five-digit add-on. The number sets of
+// the left half carry the EAN-13 leading digit; a UPC-A is the EAN-13 led by
+// 0, its first digit drawn with guard-long bars, read as 12 digits.
+void ReadEanUpc(Glyphs symbol, Writer& out) {
+  size_t half = 0;
+  while (1 + half < symbol.size() && Is(symbol[1 + half], Role::kData)) ++half;
+  const size_t mainEnd = 2 * half + 3;
+  if ((half != 6 && half != 4) || symbol.size() < mainEnd || !Is(symbol[0], Role::kStartStop) ||
+      !Is(symbol[1 + half], Role::kCentreGuard) || !Is(symbol[mainEnd - 1], Role::kStartStop))
+    return out.NotWhole();
+  const bool ean13 = half == 6 && !symbol[1].guardBars;
+  // Digits written through a local pointer: a store through the writer's
+  // would make the compiler load everything again after each digit. An
+  // EAN-13's leading digit goes first, once the left half tells it.
+  char* digits = out.at + (ean13 ? 1 : 0);
+  size_t setB = 0;
+  bool setsRight = true;
+  for (size_t i = 1; i <= half; ++i) {
+    const Entry digit = symbol[i];
+    setB = setB << 1 | (digit.numberSet == 'B');
+    setsRight &= (digit.numberSet == 'A') | (digit.numberSet == 'B');
+    *digits++ = static_cast<char>('0' + digit.value());
+  }
+  for (size_t i = half + 2; i < mainEnd - 1; ++i) {
+    const Entry digit = symbol[i];
+    setsRight &= (digit.role() == Role::kData) & (digit.numberSet == 'C');
+    *digits++ = static_cast<char>('0' + digit.value());
+  }
+  const int leading = half == 6 ? kLeadingDigits[setB] : setB == 0 ? 0 : -1;
+  if (!setsRight || leading < 0 || (!ean13 && leading != 0)) return out.NotWhole();
+  if (ean13) out.at[0] = static_cast<char>('0' + leading);
+  out.at = digits;
+  out.mainLength = out.Length();
+
+  size_t at = mainEnd;
+  while (at < symbol.size() && Is(symbol[at], Role::kBlank)) ++at;  // the gap before an add-on
+  if (at == symbol.size()) return;
+  if (!Is(symbol[at++], Role::kAddOnStart)) return out.NotWhole();
+  out.Put(' ');
+  size_t count = 0;
+  for (bool digit = true; at < symbol.size(); ++at, digit = !digit) {
+    if (!Is(symbol[at], digit ? Role::kData : Role::kAddOnSeparator)) return out.NotWhole();
+    if (digit) out.Digit(symbol[at].value()), ++count;
+  }
+  if (count != 2 && count != 5) out.NotWhole();
+}
+
+}  // namespace
+
+void Read(const Family& family, std::string_view fontString, Reading& reading) {
+  reading.length = reading.mainLength = 0;
+  const SymbolTable& table = TableOf(family);
+  const Glyphs glyphs(table, reinterpret_cast<const uint8_t*>(fontString.data()), fontString.size());
+  // Quiet zones and readable digits at the ends are no part of the symbol.
+  size_t first = 0, count = glyphs.size();
+  while (first < count && Is(glyphs[first], Role::kBlank)) ++first;
+  while (count > first && Is(glyphs[count - 1], Role::kBlank)) --count;
+  const Glyphs symbol = glyphs.subspan(first, count - first);
+
+  Writer out{reading.text};
+  if (&family == &kEanUpcFamily) ReadEanUpc(symbol, out);
+  else if (&family == &kCode128Family) ReadCode128(symbol, out);
+  else if (&family == &kCode39Family) ReadCharacters(symbol, out, false);
+  else if (&family == &kCodabarFamily) ReadCharacters(symbol, out, true);
+  else if (&family == &kI2of5Family) ReadPairs(symbol, out);
+  else ReadDigits(symbol, out);  // Postnet, MSI
+  reading.problem = out.problem;
+  if (out.problem != ReadProblem::kNone) {
+    reading.length = reading.mainLength = 0;
+    for (const char c : fontString)
+      if (table[static_cast<uint8_t>(c)].role() == Entry::kNoGlyph) {
+        reading.problem = ReadProblem::kNoGlyph;
+        reading.byte = static_cast<uint8_t>(c);
+        break;
+      }
+  } else {
+    reading.length = out.Length();
+    reading.mainLength = &family == &kEanUpcFamily ? out.mainLength : reading.length;
+  }
+}
+
+}  // namespace barfont::glyphs
