@@ -131,7 +131,7 @@ def main(argv):
         reader = None
     from calc_session import CalcSession
     from print_cases import FONT_SIZES, SAMPLE, cases_of
-    from print_path_test import check_pdf, start_session
+    from print_path_test import check_pdf
     import print_sheet
 
     cases = cases_of(cases_tool, SAMPLE, shutil.which("zint"))
@@ -145,7 +145,8 @@ def main(argv):
     fontconfig = print_sheet.use_fonts(fonts_dir)
     session = None
     try:
-        session = start_session(soffice, None, oxt)
+        session = CalcSession.with_extension(soffice, oxt, LOCALE)
+        session.start()
         doc = session.new_spreadsheet()
         _, printed = print_sheet.fill_pages(doc, rows, geometry, fonts_dir)
         save(doc, embedded, True)
