@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace barfont {
 
@@ -44,6 +45,13 @@ inline void CopyText(char* to, const char* from, size_t count) {
 }
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Gives `write(length)`, with `length` as a compile-time constant when it is
+// kFull, so that the loops of `write` over a full symbol unroll.
+template <size_t kFull, typename Write>
+inline auto WithFullLength(size_t length, Write write) {
+  return length == kFull ? write(std::integral_constant<size_t, kFull>{}) : write(length);
+}
 
 // The `length` characters at `text`, trimmed of spaces at both ends, leave
 // something, and all of it digits.

@@ -82,7 +82,7 @@ uint8_t StartByteOf(Set set) {
 // Set C is entered where a run of four digits starts; once in C, any two
 // digits make a pair.
 bool PairAt(const Input& input, size_t at, Set current) {
-  if (at + 2 > input.length || !input.Digit(at) || !input.Digit(at + 1)) return false;
+  if (!input.Digit(at) || at + 2 > input.length || !input.Digit(at + 1)) return false;
   return current == Set::kC || (at + 4 <= input.length && input.Window(at));
 }
 
@@ -93,6 +93,33 @@ void SwitchTo(Set wanted, Set& current, Data& data) {
                                   : kCode128CodeC);
   current = wanted;
 }
+
+// What a byte that does not start a digit pair does in each current set: the
+// set it needs and the byte it appends (0: none, the byte is left out).
+// FNC1 goes in whatever set is current; control characters below 31 need
+// set A; "!" to "_" stay in set A when it is current; the other printable
+// characters, the space among them, need set B.
+struct Step {
+  Set set;
+  uint8_t appended;
+};
+constexpr Step StepOf(Set current, int code) {
+  const auto byte = static_cast<uint8_t>(code);
+  if (code == kCode128Fnc1) return {current, byte};
+  if (code < 31) return {Set::kA, static_cast<uint8_t>(code + 96)};
+  if (current == Set::kA && code >= 33 && code <= 95) return {Set::kA, byte};
+  if (code >= 32 && code <= 126) return {Set::kB, code == ' ' ? Code128CharOf(0) : byte};
+  return {current, 0};
+}
+using StepTable = std::array<std::array<Step, 256>, 3>;
+constexpr StepTable MakeSteps() {
+  StepTable steps{};
+  for (Set current : {Set::kA, Set::kB, Set::kC})
+    for (int code = 0; code < 256; ++code)
+      steps[static_cast<size_t>(current)][static_cast<size_t>(code)] = StepOf(current, code);
+  return steps;
+}
+constexpr StepTable kSteps = MakeSteps();
 
 }  // namespace
 
@@ -107,8 +134,6 @@ const char* EncodeCode128Auto(const char* text) {
 
   for (size_t at = 0; at < input.length && !data.Overflowed();) {
     const uint8_t code = input.CodeAt(at);
-    if (code == kCode128Fnc1) data.Append(kCode128Fnc1);  // in whatever set is current
-
     if (PairAt(input, at, current)) {
       SwitchTo(Set::kC, current, data);
       const int32_t pair = (code - '0') * 10 + (input.CodeAt(at + 1) - '0');
@@ -116,13 +141,9 @@ const char* EncodeCode128Auto(const char* text) {
       at += 2;
       continue;
     }
-    if (code < 31 || (current == Set::kA && code >= 33 && code <= 95)) {
-      SwitchTo(Set::kA, current, data);
-      data.Append(code < 31 ? static_cast<uint8_t>(code + 96) : code);
-    } else if (code >= 32 && code <= 126) {
-      SwitchTo(Set::kB, current, data);
-      data.Append(code == ' ' ? Code128CharOf(0) : code);
-    }
+    const Step step = kSteps[static_cast<size_t>(current)][code];
+    SwitchTo(step.set, current, data);
+    if (step.appended != 0) data.Append(step.appended);
     ++at;
   }
   if (data.Overflowed()) return fontString;

@@ -3,6 +3,7 @@
 
 #include "encoders/code128/code128.h"
 #include "encoders/code128/code128_rules.h"
+#include "text/digits.h"
 #include "text/trimmed_input.h"
 #include "text/work_string.h"
 
@@ -50,12 +51,9 @@ const char* EncodeCode128C(const char* input) {
   fontString[0] = '\0';
 
   const auto [trimmed, length] = TrimLeftThenRight(input);
-  size_t count = 0;
-  for (size_t i = 0; i < length; ++i) {
-    if (!IsDigit(trimmed[i])) continue;
-    if (count == kMaxDigits) return fontString;
-    digits[count++] = trimmed[i];
-  }
+  const ptrdiff_t kept = KeepDigits(trimmed, length, digits, kMaxDigits);
+  if (kept < 0) return fontString;
+  size_t count = static_cast<size_t>(kept);
   if (count % 2 == 1) digits[count++] = '0';  // the last digit leads a pair of its own
 
   // The pair characters go straight after the start character.

@@ -96,6 +96,7 @@ const char* EncodeCode39Mod43(const char* input) {
   // Without a branch: every byte is written after the kept ones, and only a
   // carried one stays. A text with too many to fit gives the empty text, so
   // writes past the limit may fall on the limit's own byte.
+  static_assert(1 + kMaxCheckedText < kWorkStringBytes, "the limit's byte is in the WorkString");
   int32_t sum = 0;
   size_t kept = 0;
   for (size_t i = 0; i < length; ++i) {

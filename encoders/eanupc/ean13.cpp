@@ -18,13 +18,9 @@ const char* EncodeEAN13(const char* input) {
   if (count == 0) return fontString;
 
   // The bars draw the data after the leading digit, then the check digit.
-  // The full symbol's count is spelled out, so that the loops over it unroll.
-  const int check = count == kDataDigits ? EanCheckDigit(digits, kDataDigits)
-                                         : EanCheckDigit(digits, count);
-  digits[count] = static_cast<char>('0' + check);
+  digits[count] = static_cast<char>('0' + EanCheckDigit<kDataDigits>(digits, count));
   digits[count + 1] = '\0';
   const char* body = digits + 1;
-  const size_t bodyLength = count;
 
   const int leading = digits[0] - '0';
   size_t at = 0;
@@ -33,18 +29,13 @@ const char* EncodeEAN13(const char* input) {
   // The leading and body digits are digits here, so the glyph is looked up
   // without EanDigitChar's checks.
   const auto& glyphs = ean_glyphs::kBodyGlyphs.glyph[leading];
-  const auto glyph = [&](size_t k) { return glyphs[k][body[k] - '0']; };
-  if (bodyLength == 2 * kHalf) {
-    for (size_t k = 0; k < kHalf; ++k) fontString[at++] = glyph(k);
-    fontString[at++] = kEanCentreGuard;
-    for (size_t k = kHalf; k < 2 * kHalf; ++k) fontString[at++] = glyph(k);
-    fontString[at++] = kEanOuterGuard;
-  } else {
+  WithFullLength<2 * kHalf>(count, [&](auto bodyLength) {
     for (size_t k = 0; k < bodyLength; ++k) {
-      fontString[at++] = glyph(k);
+      fontString[at++] = glyphs[k][body[k] - '0'];
       if (k + 1 == kHalf) fontString[at++] = kEanCentreGuard;
     }
-  }
+  });
+  if (count == 2 * kHalf) fontString[at++] = kEanOuterGuard;
 
   EanEndSymbol(fontString, at, addOn, true);
   return fontString;

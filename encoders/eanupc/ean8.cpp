@@ -37,7 +37,7 @@ const char* EncodeEAN8WithoutMessage(const char* input) {
   body[0] = fontString[0] = '\0';
 
   if (EanFilterDigits(input, body) != kDataDigits) return fontString;
-  body[kDataDigits] = static_cast<char>('0' + EanCheckDigit(body, kDataDigits));
+  body[kDataDigits] = static_cast<char>('0' + EanCheckDigit<kDataDigits>(body, kDataDigits));
   body[kDataDigits + 1] = '\0';
 
   size_t at = 0;

@@ -108,23 +108,25 @@ static_assert(std::size(kAddOnGlyphs) == 10);
 
 constexpr bool IsDigitValue(int value) { return value >= 0 && value <= 9; }
 
-inline int ValueOf(char digit) { return IsDigit(digit) ? digit - '0' : 0; }
-
 }  // namespace ean_glyphs
 
 // The modulo 10 check digit (0 to 9) of `count` digits, weighted 3, 1, 3, ...
-// from the rightmost one. No digits give 0.
-// The digits at even and at odd indexes are summed apart and weighted as a
-// whole: the rightmost one is at an even index when `count` is odd.
+// from the rightmost one. No digits give 0. The digits at even and at odd
+// indexes are summed apart and weighted as a whole: the rightmost one is at
+// an even index when `count` is odd. The loop unrolls for a `count` of
+// kFullCount.
+template <size_t kFullCount = 0>
 inline int EanCheckDigit(const char* digits, size_t count) {
-  int atEven = 0, atOdd = 0;
-  for (size_t i = 0; i + 1 < count; i += 2) {
-    atEven += ean_glyphs::ValueOf(digits[i]);
-    atOdd += ean_glyphs::ValueOf(digits[i + 1]);
-  }
-  if (count % 2 == 1) atEven += ean_glyphs::ValueOf(digits[count - 1]);
-  const int sum = count % 2 == 1 ? 3 * atEven + atOdd : atEven + 3 * atOdd;
-  return (10 - sum % 10) % 10;
+  return WithFullLength<kFullCount>(count, [digits](auto length) {
+    int atEven = 0, atOdd = 0;
+    for (size_t i = 0; i + 1 < length; i += 2) {
+      atEven += digits[i] - '0';
+      atOdd += digits[i + 1] - '0';
+    }
+    if (length % 2 == 1) atEven += digits[length - 1] - '0';
+    const int sum = length % 2 == 1 ? 3 * atEven + atOdd : atEven + 3 * atOdd;
+    return (10 - sum % 10) % 10;
+  });
 }
 
 inline char EanDigitChar(int value, char set) {

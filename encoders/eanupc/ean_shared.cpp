@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "encoders/eanupc/eanupc.h"
+#include "text/digits.h"
 #include "text/trimmed_input.h"
 
 namespace barfont {
@@ -33,15 +34,8 @@ size_t EanFilterDigits(const char* input, WorkString& digits) {
   const auto [trimmed, trimmedLength] = TrimLeftThenRight(input);
   const size_t length = std::min(trimmedLength, kWorkStringMaxLength);
 
-  // Without a branch: every character is written after the digits kept so
-  // far, and only a digit stays. At most 255 characters keep it in bounds.
-  size_t count = 0;
-  for (size_t i = 0; i < length; ++i) {
-    digits[count] = trimmed[i];
-    count += IsDigit(trimmed[i]) ? 1 : 0;
-  }
-  digits[count] = '\0';
-  return count;
+  // At most 255 characters give at most 255 digits, the limit never reached.
+  return static_cast<size_t>(KeepDigits(trimmed, length, digits, kWorkStringMaxLength));
 }
 
 const char* EanAddOn(const char* digits, bool leadingSpace) {

@@ -15,17 +15,14 @@ const char* EncodeUPCA(const char* input) {
   body[0] = addOn[0] = fontString[0] = '\0';
 
   const size_t count = EanSplitAddOn(body, EanFilterDigits(input, body), kDataDigits, addOn);
-  // The full symbol's count is spelled out, so that the loop over it unrolls.
-  const int check =
-      count == kDataDigits ? EanCheckDigit(body, kDataDigits) : EanCheckDigit(body, count);
-  body[count] = static_cast<char>('0' + check);
+  body[count] = static_cast<char>('0' + EanCheckDigit<kDataDigits>(body, count));
   body[count + 1] = '\0';
   const size_t bodyLength = count + 1;
 
   // Each position of the body is drawn by the rule of its position, so a
   // short body puts its check digit where a data digit would stand.
   size_t at = 0;
-  const auto writeBody = [&](size_t length) {
+  WithFullLength<2 * kHalf>(bodyLength, [&](auto length) {
     for (size_t k = 0; k < length; ++k) {
       const int value = body[k] - '0';
       if (k == 0) {
@@ -43,12 +40,7 @@ const char* EncodeUPCA(const char* input) {
         fontString[at++] = EanReadableChar(value);
       }
     }
-  };
-  // The full body's length spelled out, so that the loop unrolls.
-  if (bodyLength == 2 * kHalf)
-    writeBody(2 * kHalf);
-  else
-    writeBody(bodyLength);
+  });
 
   EanEndSymbol(fontString, at, addOn, false);
   return fontString;

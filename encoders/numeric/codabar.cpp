@@ -40,6 +40,7 @@ const char* EncodeCodabar(const char* input) {
   // byte, and the text is refused.
   const auto [trimmed, length] = TrimLeftThenRight(input);
   char* kept = fontString + 1;
+  static_assert(1 + kMaxKept + 2 < kWorkStringBytes, "the limit's byte, stop and space fit");
   size_t count = 0;
   for (size_t i = 0; i < length; ++i) {
     kept[std::min(count, kMaxKept)] = trimmed[i];

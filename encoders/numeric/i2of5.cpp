@@ -53,6 +53,8 @@ void WriteCheckedPairFrame(WorkString& out, const char* digits, size_t count) {
 // even can go in front without a copy.
 struct PaddableDigits {
   char bytes[kWorkStringBytes + 1];
+  // KeepDigits writes up to digits()[kWorkStringMaxLength].
+  static_assert(sizeof bytes >= 1 + kWorkStringMaxLength + 1);
   char* digits() { return bytes + 1; }
   // The digits with the "0" in front when `padded`.
   const char* Padded(bool padded) {

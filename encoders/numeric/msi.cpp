@@ -31,6 +31,8 @@ const char* EncodeMSI(const char* input) {
   // The digits go straight into the frame, after its "(".
   const auto [trimmed, length] = TrimLeftThenRight(input);
   char* digits = fontString + 1;
+  static_assert(1 + numeric::kMaxBracketDigits < kWorkStringBytes,
+                "KeepDigits writes up to digits[limit]");
   const ptrdiff_t kept = numeric::KeepDigits(trimmed, length, digits, numeric::kMaxBracketDigits);
   if (kept < 0) return fontString;
   const size_t count = static_cast<size_t>(kept);

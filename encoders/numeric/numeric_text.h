@@ -5,37 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "text/digits.h"
 #include "text/work_string.h"
 
 namespace barfont::numeric {
 
-// Writes the digits of `text` to `digits` and gives their count, or empties
-// `digits` and gives -1 when there are more than `limit` of them; `digits`
-// holds `limit` + 1 bytes. Adds the digits' values to `sum`. Without a
-// branch: every character is written after the digits kept so far and only a
-// digit stays; past the limit the writes fall on the limit's own byte, and
-// the text is refused.
-inline ptrdiff_t KeepDigits(const char* text, size_t length, char* digits, size_t limit,
-                            int32_t& sum) {
-  size_t count = 0;
-  for (size_t i = 0; i < length; ++i) {
-    const bool digit = IsDigit(text[i]);
-    digits[std::min(count, limit)] = text[i];
-    count += digit ? 1 : 0;
-    sum += digit ? text[i] - '0' : 0;
-  }
-  if (count > limit) {
-    digits[0] = '\0';
-    return -1;
-  }
-  digits[count] = '\0';
-  return static_cast<ptrdiff_t>(count);
-}
-
-inline ptrdiff_t KeepDigits(const char* text, size_t length, char* digits, size_t limit) {
-  int32_t unused = 0;
-  return KeepDigits(text, length, digits, limit, unused);
-}
+using barfont::KeepDigits;
 
 // The modulo 10 check digit of a sum that is zero or more.
 inline char ModTenCheckDigit(int32_t sum) {

@@ -13,6 +13,8 @@ const char* EncodePostnet(const char* input) {
 
   // Trimmed right first, then left. The digits go straight into the frame.
   const auto [trimmed, length] = TrimRightThenLeft(input);
+  static_assert(1 + numeric::kMaxBracketDigits < kWorkStringBytes,
+                "KeepDigits writes up to digits[limit]");
   int32_t sum = 0;
   const ptrdiff_t kept =
       numeric::KeepDigits(trimmed, length, fontString + 1, numeric::kMaxBracketDigits, sum);
