@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/command_functions.h"
 #include "glyphs/glyphs.h"
 #include "glyphs/reading.h"
 
@@ -24,7 +25,9 @@ bool Batch::Encode(std::string_view utf8, Where where) {
   }
   function_.entry(result_, input_.bytes);
   if (result_[0] == '\0') {
-    Refuse(where, function_.hostName + " gives no barcode for this text");
+    const LastCall* last = LastCallOf(function_.entry);
+    Refuse(where, last != nullptr ? std::string(last->refusal)
+                                  : function_.hostName + " gives no barcode for this text");
     return false;
   }
   return true;
@@ -53,11 +56,16 @@ void Batch::WriteFontString(size_t length) {
   std::fwrite(result_, 1, length + 1, out_);
 }
 
+std::string_view Batch::TypedOrCarried() const {
+  const LastCall* last = LastCallOf(function_.entry);
+  return last != nullptr ? std::string_view(last->data) : input_.View();
+}
+
 const std::string& Batch::Warning() {
   warning_.clear();
   const bool whole = reading_.problem == glyphs::ReadProblem::kNone;
   if (whole && reading_.length > 0 &&
-      comparison_.ReadsAsTyped(input_.View(), reading_))
+      comparison_.ReadsAsTyped(TypedOrCarried(), reading_))
     return warning_;
   warning_ = "\"";
   AppendEscaped(input_.View(), warning_);

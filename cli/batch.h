@@ -37,6 +37,9 @@ class Batch {
   bool Encode(std::string_view utf8, Where where);
   // A warning when the barcode will not scan as typed, or "".
   const std::string& Warning();
+  // The text the reading should match: the typed one, or for a command
+  // function the text it says its barcode carries.
+  std::string_view TypedOrCarried() const;
   void Refuse(Where where, const std::string& message);
   // The FontString, or with `reading` what a scanner reads.
   void WriteLine(std::string_view bytes, bool reading = false);

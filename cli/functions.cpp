@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "barfont/addin.h"
+#include "cli/command_functions.h"
 #include "text/work_string.h"
 
 namespace barfont::cli {
@@ -32,6 +33,9 @@ const std::vector<Function>& Functions() {
   static const std::vector<Function> functions = [] {
     std::vector<Function> all;
     AddCatalogueFunctions(all);
+    for (const CommandFunction& f : CommandFunctions())
+      all.push_back(
+          {f.hostName, "-", f.description, f.entry, glyphs::FindFamily(f.family), f.typed});
     return all;
   }();
   return functions;

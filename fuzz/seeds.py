@@ -89,6 +89,22 @@ def catalogue_seeds():
         yield f"row{function}-param{parameter}", data
 
 
+# GS1-128 element strings: valid ones, one per refusal, and every cell shape.
+GS1 = ["(01)09501101530003(17)150119(10)AB-123", "(00)106141411234567897",
+       "(21)12345(91)ABC", "(235)ABC(10)X", "(8006)040123456789012102(17)150100",
+       "(253)4012345000009", "(7007)150101150131", "(8008)15010112", "(4330)001234-",
+       "  (01)09501101530003  ", "(01)0950110153000", "(01)09501101530004", "(17)151301",
+       "(7006)150100", "(10)AB#1", "(0A)12", "(3106)001250", "(10)", "(01", "((((",
+       "(10)AB((21)1", "(8010)AB-c", "(7003)1501192400",
+       "(01)09501101530003(10)ABCDEFGHIJKLMNOPQRST(21)ABCDEFGH"]
+
+
+def gs1_seeds():
+    for text in [latin1(t) for t in GS1] + EVERY:
+        yield "gs1", text
+
+
 write("entry_points", entry_seeds())
 write("isolation", isolation_seeds())
 write("catalogue", catalogue_seeds())
+write("gs1_128", gs1_seeds())

@@ -440,4 +440,36 @@ TEST(Cli, ReadRefusesWhatNoScannerReads) {
   EXPECT_TRUE(Has(glyph.err, "byte 42 has no glyph")) << glyph.err;
 }
 
+// GS1128 is the command's own, beside the catalogue: a refusal says which
+// element is wrong and why, and keeps its line empty.
+TEST(Cli, Gs1128EncodesOrSaysWhichElementIsWrong) {
+  const Outcome run = Barfont({"gs1128"}, "(01)09501101530003(17)150119\n(01)0950110153000\n"
+                                          "(00)106141411234567897\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "\xC3\x8D\xC3\x8A!)R+!U\xC3\x82#1/!3O\xC3\x8E \n\n"
+                     "\xC3\x8D\xC3\x8A\xC3\x82*]II,BXn\xC3\x85" "B\xC3\x8E \n");
+  EXPECT_EQ(run.err, "barfont: line 2: AI (01) needs 14 digits, got 13\n");
+
+  const Outcome hex = Barfont({"--hex", "GS1128", "(01)09501101530003"});
+  EXPECT_EQ(hex.status, 0);
+  EXPECT_EQ(hex.out, "cd ca 21 29 52 2b 21 55 c2 23 67 ce 20\n");
+  EXPECT_NE(Barfont({"--list"}).out.find("\nGS1128 "), std::string::npos);
+
+  // The brackets are not encoded: no warning for that, and a scanner reads
+  // the elements with a GS after the variable-length batch number.
+  const Outcome strict = Barfont({"--strict", "GS1128", "(01)09501101530003(10)AB1(17)150119"});
+  EXPECT_EQ(strict.status, 0);
+  EXPECT_EQ(strict.err, "");
+  const Outcome read = Barfont({"--read", "GS1128", "(01)09501101530003(10)AB1(17)150119"});
+  EXPECT_EQ(read.out, "010950110153000310AB1\\x1d17150119\n");
+
+  const Outcome svg = Barfont({"--svg", "Gs1128", "(01)09501101530003"});
+  EXPECT_EQ(svg.status, 0);
+  EXPECT_NE(svg.out.find("</svg>\n"), std::string::npos);
+  const Outcome refused = Barfont({"--svg", "GS1128", "(01)09501101530004"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "barfont: argument 1: AI (01) has check digit 4, its digits give 3\n");
+}
+
 }  // namespace

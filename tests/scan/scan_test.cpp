@@ -17,7 +17,9 @@
 
 #include "addin/entry_points.h"
 #include "barfont/addin.h"
+#include "encoders/code128/gs1_128.h"
 #include "glyphs/glyphs.h"
+#include "tests/scan/gs1_cases.h"
 #include "tests/scan/symbologies.h"
 #include "tests/scan/tools.h"
 
@@ -370,6 +372,89 @@ TEST_P(Scan, UnscannableByDesign) {
         break;
     }
   }
+}
+
+// GS1-128: our symbols and zint's of the same element strings, both read by
+// ZXing and zbar. Both decoders must see GS1 (ZXing's content type, zbar's
+// modifier) and the transmitted data, GS separators included; zint's symbol
+// read back is the oracle for that data string (but after (235), see
+// Gs1Case::Transmitted). The symbol lengths of the two
+// encoders are compared and printed.
+TEST(Gs1128Scan, DecodersReadTheElementStrings) {
+  const glyphs::Family* family = glyphs::FindFamily("code128");
+  ASSERT_NE(family, nullptr);
+  std::mt19937 random(gSeed + 17);
+  const std::vector<Gs1Case> cases = Gs1CasesOf(random, gRandomPerSymbology);
+  const std::filesystem::path dir = gWorkDir / "GS1128";
+  std::filesystem::create_directories(dir);
+
+  std::vector<std::string> fontStrings, svgs, ours, theirs;
+  int sameLength = 0, shorter = 0, longer = 0, ourTotal = 0, zintTotal = 0;
+  std::string tableLengths;
+  const size_t kTableCases = 14;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Gs1128Result encoded = EncodeGs1128(cases[i].Bracketed().c_str());
+    EXPECT_STREQ(encoded.refusal, "") << cases[i].Bracketed();
+    fontStrings.push_back(encoded.fontString);
+    svgs.push_back((dir / (std::to_string(i) + ".svg")).string());
+    std::ofstream(svgs.back()) << glyphs::SvgOf(*family, fontStrings.back());
+    ours.push_back(svgs.back().substr(0, svgs.back().size() - 4) + ".png");
+    theirs.push_back((dir / ("zint-" + std::to_string(i) + ".png")).string());
+    int status = -1;
+    Capture({gTools.zint, "-b", "16", "--filetype=png", "-o", theirs.back(), "-d",
+             cases[i].SquareBracketed()}, &status);
+    EXPECT_EQ(status, 0) << "zint refused " << cases[i].SquareBracketed();
+
+    // Symbol characters from start to stop: ours one a byte but the closing
+    // space; zint's from its modules, 11 a character and 2 more for the stop.
+    const int ourCharacters = int(fontStrings.back().size()) - 1;
+    const auto rows = ZintRows(gTools.zint, {"-b", "16"}, cases[i].SquareBracketed());
+    const int zintCharacters = rows ? (int(ZintModules(*rows).size()) - 2) / 11 : 0;
+    sameLength += ourCharacters == zintCharacters;
+    shorter += ourCharacters < zintCharacters;
+    longer += ourCharacters > zintCharacters;
+    ourTotal += ourCharacters;
+    zintTotal += zintCharacters;
+    if (i < kTableCases)
+      tableLengths += "  " + cases[i].Bracketed() + ": " + std::to_string(ourCharacters) +
+                      " symbol characters, zint " + std::to_string(zintCharacters) + "\n";
+  }
+  ASSERT_TRUE(SvgsToPngs(gTools.rsvgConvert, svgs, kDpi, kJobs)) << "rsvg-convert failed";
+  std::vector<std::string> pngs = ours;
+  pngs.insert(pngs.end(), theirs.begin(), theirs.end());
+  const std::optional<Decoded> zbar = DecodeWithZbar(gTools.zbarimg, {"code128.enable"}, pngs);
+  const std::optional<Decoded> zxing =
+      DecodeWithZxing(gTools.zxingReader, {"--formats", "Code128", "--content-type"}, pngs);
+  ASSERT_TRUE(zbar.has_value()) << "zbarimg failed";
+  ASSERT_TRUE(zxing.has_value()) << "the ZXing reader failed";
+
+  const auto one = [](const Decoded& decoded, const std::string& png) {
+    const auto found = decoded.find(png);
+    return found != decoded.end() && found->second.size() == 1 ? found->second[0] : Symbol{};
+  };
+  int zxingRead = 0, zbarRead = 0, zintRead = 0, reported = 0;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const std::string expected = cases[i].Transmitted();
+    const Symbol byZxing = one(*zxing, ours[i]), byZbar = one(*zbar, ours[i]);
+    const Symbol zint = one(*zxing, theirs[i]);
+    const bool zxingOk = byZxing.type == "Code128 GS1" && byZxing.text == expected;
+    const bool zbarOk = byZbar.type == "CODE-128" && byZbar.modifiers == "GS1" && byZbar.text == expected;
+    const bool zintOk = zint.type == "Code128 GS1" && zint.text == cases[i].Transmitted(false);
+    zxingRead += zxingOk, zbarRead += zbarOk, zintRead += zintOk;
+    if (!(zxingOk && zbarOk && zintOk) && reported++ < kReportedFailures)
+      ADD_FAILURE() << cases[i].Bracketed() << " -> " << Shown(fontStrings[i]) << ": should read "
+                    << Shown(expected) << "; ZXing read " << byZxing.type << " " << Shown(byZxing.text)
+                    << ", zbar " << byZbar.type << " " << byZbar.modifiers << " " << Shown(byZbar.text)
+                    << ", ZXing of zint's symbol " << zint.type << " " << Shown(zint.text);
+  }
+  std::printf("%-12s %4zu data: ZXing read %d as GS1, zbar %d as GS1, ZXing read zint's symbol as "
+              "the data %d\n", "GS1128", cases.size(), zxingRead, zbarRead, zintRead);
+  std::printf("GS1128 symbol characters, start to stop: as many as zint in %d, fewer in %d, more in "
+              "%d; in all %d, zint %d. The table:\n%s",
+              sameLength, shorter, longer, ourTotal, zintTotal, tableLengths.c_str());
+  EXPECT_EQ(zxingRead, int(cases.size()));
+  EXPECT_EQ(zbarRead, int(cases.size()));
+  EXPECT_EQ(zintRead, int(cases.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFunctions, Scan, testing::ValuesIn(Symbologies()),

@@ -168,7 +168,8 @@ std::optional<Decoded> DecodeWithZbar(const std::string& zbarimg,
       const bool base64 = Attribute(*xml, data, "format") == "base64";
       const size_t begin = xml->find("<![CDATA[", data) + 9;
       const std::string text = xml->substr(begin, xml->find("]]></data>", begin) - begin);
-      symbols.push_back({Attribute(*xml, symbol, "type"), base64 ? Base64Decoded(text) : text});
+      symbols.push_back({Attribute(*xml, symbol, "type"), base64 ? Base64Decoded(text) : text,
+                         Attribute(*xml, symbol, "modifiers")});
     }
     source = next;
   }

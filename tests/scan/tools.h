@@ -25,6 +25,7 @@ bool SvgsToPngs(const std::string& rsvgConvert, const std::vector<std::string>& 
 struct Symbol {
   std::string type;  // the decoder's name for the symbology
   std::string text;  // the bytes it reports
+  std::string modifiers = "";  // zbar's modifiers ("GS1"), "" from ZXing
 };
 
 // The symbols each image holds, by file name.

@@ -1,7 +1,8 @@
 // Reads PNG images with ZXing and prints, for each image, one line per symbol
 // found: the file, the format and the text, tab-separated, with bytes outside
 // printable ASCII and the backslash written as \xNN. An image with no symbol
-// gives the format "-". Exit status 2 for a usage error, 1 for an unreadable
+// gives the format "-". With --content-type the format is followed by a
+// space and the content type ZXing saw ("Code128 GS1"). Exit status 2 for a usage error, 1 for an unreadable
 // image, else 0.
 #define ZX_USE_UTF8 1
 #include <png.h>
@@ -16,7 +17,8 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: barfont_zxing_reader [--formats LIST] [--codabar-start-end] [--addons] FILE...\n";
+    "usage: barfont_zxing_reader [--formats LIST] [--codabar-start-end] [--addons]\n"
+    "                            [--content-type] FILE...\n";
 
 bool LoadGray(const char* path, std::vector<unsigned char>& pixels, int& width, int& height) {
   png_image image;
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
   ZXing::DecodeHints hints;
   hints.setTryHarder(true).setTryRotate(false).setTryCode39ExtendedMode(false);
   hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Ignore);
+  bool contentType = false;
   int arg = 1;
   for (; arg < argc && std::strncmp(argv[arg], "--", 2) == 0; ++arg) {
     const std::string option = argv[arg];
@@ -66,6 +69,8 @@ int main(int argc, char** argv) {
       hints.setReturnCodabarStartEnd(true);
     } else if (option == "--addons") {
       hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
+    } else if (option == "--content-type") {
+      contentType = true;
     } else {
       std::fputs(kUsage, stderr);
       return 2;
@@ -86,8 +91,9 @@ int main(int argc, char** argv) {
     for (const ZXing::Result& result : results) {
       if (!result.isValid()) continue;
       any = true;
-      std::printf("%s\t%s\t%s\n", argv[arg], ZXing::ToString(result.format()),
-                  Escaped(result.text()).c_str());
+      std::string format = ZXing::ToString(result.format());
+      if (contentType) format += " " + ZXing::ToString(result.contentType());
+      std::printf("%s\t%s\t%s\n", argv[arg], format.c_str(), Escaped(result.text()).c_str());
     }
     if (!any) std::printf("%s\t-\t\n", argv[arg]);
   }

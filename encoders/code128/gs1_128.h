@@ -1,0 +1,26 @@
+// GS1-128: element strings in their bracketed form, "(01)09501101530003(10)AB1",
+// checked against the AI table and written as a Code 128 FontString that
+// starts with FNC1.
+#pragma once
+
+namespace barfont {
+
+// Exactly one of fontString and refusal is not empty. All stay valid until
+// the next call.
+struct Gs1128Result {
+  const char* fontString;
+  // Why the text was refused, naming the element and what is wrong with it:
+  // "AI (01) needs 14 digits, got 13". Printable ASCII only.
+  const char* refusal;
+  // The data the FontString carries, as EncodeCode128Auto got it: byte 202
+  // (FNC1), the elements, byte 202 for each separator; "" when refused.
+  const char* data = "";
+};
+
+// Trims spaces at the ends of `input`, checks every element against its AI
+// and refuses what breaks a rule; nothing is repaired. The symbol's data is
+// FNC1, then the elements, with an FNC1 after each element whose AI is not of
+// predefined length but the last, encoded by EncodeCode128Auto.
+Gs1128Result EncodeGs1128(const char* input);
+
+}  // namespace barfont

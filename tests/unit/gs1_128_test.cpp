@@ -1,0 +1,121 @@
+#include "encoders/code128/gs1_128.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace barfont {
+namespace {
+
+struct Case {
+  const char* input;
+  std::string expected;
+};
+
+// FontStrings written out byte by byte: 0xCD Start C, 0xCA FNC1, 0xC8 Code B,
+// 0xC7 Code C (or the pair 99), 0xC2 the pair 00, 0xCE Stop.
+TEST(Gs1128, EncodesElementStrings) {
+  const Case cases[] = {
+      // Fixed lengths only: no separator.
+      {"(01)09501101530003(17)150119", "\xCD\xCA!)R+!U\xC2#1/!3O\xCE "},
+      // A variable length last: no separator after it either.
+      {"(01)09501101530003(10)AB-123", "\xCD\xCA!)R+!U\xC2#*\xC8" "AB-123c\xCE "},
+      // A variable length in the middle ends with FNC1.
+      {"(01)09501101530003(10)AB-123(17)150119",
+       "\xCD\xCA!)R+!U\xC2#*\xC8" "AB-123\xCA\xC7" "1/!3Y\xCE "},
+      {"(00)106141411234567897", "\xCD\xCA\xC2*]II,BXn\xC5" "B\xCE "},
+      {"(01)09501101530003(17)150119(10)AB-123",
+       "\xCD\xCA!)R+!U\xC2#1/!3*\xC8" "AB-123|\xCE "},
+      {"(01)09501101530003(3103)001250", "\xCD\xCA!)R+!U\xC2#?#\xC2,RB\xCE "},
+      {"(21)12345(91)ABC", "\xCD\xCA" "5,B\xC8" "5\xCA" "91ABCM\xCE "},
+      // Spaces at the ends are trimmed.
+      {"  (01)09501101530003  ", "\xCD\xCA!)R+!U\xC2#g\xCE "},
+      // (422) has a fixed length, but not one of the predefined list: FNC1.
+      {"(422)250(10)X", "\xCD\xCAJ6R\xCA*\xC8X)\xCE "},
+      // (235) stands under the listed prefix 23 but varies in length: FNC1.
+      {"(235)ABC(10)X", "\xCD\xCA" "7\xC8" "5ABC\xCA" "10X)\xCE "},
+      // Fields of their own: GTIN, piece and total; GDTI with no serial.
+      {"(8006)040123456789012102(17)150100", "\xCD\xCAp&$!7Mcy!5\"\xCA" "1/!\xC2K\xCE "},
+      {"(253)4012345000009(17)160229", "\xCD\xCA" "9B!7M\xC2\xC2)\xCA" "10\"=u\xCE "},
+      // 48 data characters, the separator included.
+      {"(01)09501101530003(10)ABCDEFGHIJKLMNOPQRST(21)ABCDEFG",
+       "\xCD\xCA!)R+!U\xC2#*\xC8" "ABCDEFGHIJKLMNOPQRST\xCA" "21ABCDEFGW\xCE "},
+  };
+  for (const Case& c : cases) {
+    const Gs1128Result result = EncodeGs1128(c.input);
+    EXPECT_EQ(std::string(result.fontString), c.expected) << c.input;
+    EXPECT_STREQ(result.refusal, "") << c.input;
+  }
+}
+
+TEST(Gs1128, RefusesWithTheElementAndTheFault) {
+  const Case cases[] = {
+      {"", "no AI: the text is empty"},
+      {"   ", "no AI: the text is empty"},
+      {"01)09501101530003", "no AI: the text must start with an AI in brackets, such as (01)"},
+      {"(01", "the bracket at character 1 is not closed"},
+      {"(0A)12", "(0A) is not an AI: an AI is 2 to 4 digits in brackets"},
+      {"(1)12", "(1) is not an AI: an AI is 2 to 4 digits in brackets"},
+      {"(12345)1", "(12345) is not an AI: an AI is 2 to 4 digits in brackets"},
+      {"(10)AB((21)1", "((21) is not an AI: an AI is 2 to 4 digits in brackets"},
+      {"(23)1", "unknown AI (23)"},
+      {"(3106)001250", "unknown AI (3106)"},  // 310n takes a decimal point of 0 to 5
+      {"(21)1(10)A(21)2", "AI (21) appears twice"},
+      {"(01)09501101530003(10)", "AI (10) has no data"},
+      {"(01)0950110153000", "AI (01) needs 14 digits, got 13"},
+      {"(01)095011015300031", "AI (01) needs 14 digits, got 15"},
+      {"(01)09501101530003 (10)AB", "AI (01) needs 14 digits, got 15"},
+      {"(7040)1AB", "AI (7040) needs 4 characters, got 3"},
+      {"(10)ABCDEFGHIJKLMNOPQRSTU", "AI (10) takes at most 20 characters, got 21"},
+      {"(253)401234500000", "AI (253) needs 13 to 30 characters, got 12"},
+      {"(01)0950110153000A", "AI (01): character 14, 'A', is not a digit"},
+      {"(10)AB#1", "AI (10): character 3, '#', is outside GS1's 82-character set"},
+      {"(10)AB 1", "AI (10): character 3, a space, is outside GS1's 82-character set"},
+      {"(10)A\xE9", "AI (10): character 2, byte 233, is outside GS1's 82-character set"},
+      {"(8010)AB-c",
+       "AI (8010): character 4, 'c', is outside GS1's 39-character set (# - / 0-9 A-Z)"},
+      {"(4330)001234+", "AI (4330): character 7, '+', is not a minus sign"},
+      {"(01)09501101530004", "AI (01) has check digit 4, its digits give 3"},
+      {"(00)106141411234567890", "AI (00) has check digit 0, its digits give 7"},
+      {"(414)4012345999991", "AI (414) has check digit 1, its digits give 0"},
+      {"(8006)040123456789022102", "AI (8006) has check digit 2, its digits give 1"},
+      {"(17)151301", "AI (17) holds 151301, not a date YYMMDD: month 13 does not exist"},
+      {"(17)150132", "AI (17) holds 150132, not a date YYMMDD: day 32 is not in that month"},
+      {"(17)150229", "AI (17) holds 150229, not a date YYMMDD: day 29 is not in that month"},
+      {"(7006)150100",
+       "AI (7006) holds 150100, not a date YYMMDD: day 00 (a month without its day) is not "
+       "allowed here"},
+      {"(7003)1501192400",
+       "AI (7003) holds 1501192400, not a date and time YYMMDDHHMM: hour 24 does not exist"},
+      {"(7007)150101151", "AI (7007) holds 151, not a date YYMMDD"},
+      {"(01)09501101530003(10)ABCDEFGHIJKLMNOPQRST(21)ABCDEFGH",
+       "the elements make 49 data characters with their separators, more than the 48 of "
+       "GS1-128"},
+  };
+  for (const Case& c : cases) {
+    const Gs1128Result result = EncodeGs1128(c.input);
+    EXPECT_STREQ(result.refusal, c.expected.c_str()) << c.input;
+    EXPECT_STREQ(result.fontString, "") << c.input;
+  }
+}
+
+// Text a cell may hold: control characters, high bytes, brackets without
+// end, far more than the host's 255 bytes. A refusal always fits in a
+// WorkString and is printable.
+TEST(Gs1128, HostileTextGivesAPrintableRefusal) {
+  std::string many = "(";
+  for (int i = 0; i < 300; ++i) many += "\x01\xFF(";
+  const std::string texts[] = {many, std::string(400, '('), "(10)" + std::string(600, 'A'),
+                               "(" + std::string(500, '9') + ")1", "(10)\x1D" "AB"};
+  for (const std::string& text : texts) {
+    const Gs1128Result result = EncodeGs1128(text.c_str());
+    const std::string refusal = result.refusal;
+    EXPECT_STREQ(result.fontString, "");
+    EXPECT_FALSE(refusal.empty());
+    EXPECT_LE(refusal.size(), 255u);
+    for (char c : refusal) EXPECT_TRUE(c >= 32 && c < 127) << refusal;
+  }
+}
+
+}  // namespace
+}  // namespace barfont
