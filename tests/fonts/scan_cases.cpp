@@ -8,7 +8,8 @@
 // check is "decoders" or "zint"; settings and options are space-separated.
 // zint-rows, given ZINT: for Postnet and MSI, zint's symbol of the same data
 // as rows of modules ('1' dark) separated by "/" (Postnet: the tops of the
-// tall bars over all bars).
+// tall bars over all bars). With --inputs, the cases of the inputs given on
+// standard input instead.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,35 +67,67 @@ std::string ZintRowsOf(const std::string& zint, const barfont::scan::Symbology& 
   return out;
 }
 
+// One case's line; false when the function has no font family.
+bool PrintCase(const barfont::scan::Symbology& symbology, const barfont::scan::Case& c,
+               const std::string& zint) {
+  const barfont::glyphs::Family* family = barfont::glyphs::FamilyOfFunction(symbology.function);
+  if (family == nullptr) {
+    std::fprintf(stderr, "barfont_scan_cases: no font family for %s\n", symbology.function);
+    return false;
+  }
+  const bool decoders = symbology.check == barfont::scan::Check::kDecoders;
+  const std::string zintRows = decoders || zint.empty() ? "" : ZintRowsOf(zint, symbology, c.input);
+  std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%d\t%s\n", symbology.function,
+              std::string(family->id).c_str(), decoders ? "decoders" : "zint",
+              Hex(c.input).c_str(), symbology.zbarType, Joined(symbology.zbarSettings).c_str(),
+              Hex(c.zbar).c_str(), c.addOn.c_str(), symbology.zxingFormat,
+              Joined(symbology.zxingOptions).c_str(), Hex(c.zxing).c_str(), c.zxingReads ? 1 : 0,
+              zintRows.c_str());
+  return true;
+}
+
+// --inputs: a case for each line "FUNCTION<tab>INPUT-IN-HEX" of standard input.
+int PrintCasesOfInputs(const std::string& zint) {
+  char line[1024];
+  while (std::fgets(line, sizeof line, stdin) != nullptr) {
+    const std::string text(line, std::strcspn(line, "\r\n"));
+    const size_t tab = text.find('\t');
+    const barfont::scan::Symbology* found = nullptr;
+    for (const barfont::scan::Symbology& symbology : barfont::scan::Symbologies())
+      if (tab != std::string::npos && text.compare(0, tab, symbology.function) == 0 &&
+          std::strlen(symbology.function) == tab)
+        found = &symbology;
+    std::string input;
+    const std::string hex = tab == std::string::npos ? "" : text.substr(tab + 1);
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+      input += char(std::strtoul(hex.substr(i, 2).c_str(), nullptr, 16));
+    if (found == nullptr || hex.size() % 2 != 0) {
+      std::fprintf(stderr, "barfont_scan_cases: not FUNCTION<tab>HEX: %s\n", text.c_str());
+      return 2;
+    }
+    if (!PrintCase(*found, barfont::scan::CaseOf(*found, input), zint)) return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && argc <= 3 && std::string(argv[1]) == "--inputs")
+    return PrintCasesOfInputs(argc == 3 ? argv[2] : "");
   if (argc != 3 && argc != 4) {
-    std::fputs("usage: barfont_scan_cases RANDOM_PER_FUNCTION SEED [ZINT]\n", stderr);
+    std::fputs("usage: barfont_scan_cases RANDOM_PER_FUNCTION SEED [ZINT]\n"
+               "       barfont_scan_cases --inputs [ZINT] < FUNCTION<tab>HEX lines\n",
+               stderr);
     return 2;
   }
   const std::string zint = argc == 4 ? argv[3] : "";
   const int randomCount = std::atoi(argv[1]);
   const unsigned seed = unsigned(std::strtoul(argv[2], nullptr, 10));
-  using barfont::scan::Check;
   for (const barfont::scan::Symbology& symbology : barfont::scan::Symbologies()) {
-    const barfont::glyphs::Family* family = barfont::glyphs::FamilyOfFunction(symbology.function);
-    if (family == nullptr) {
-      std::fprintf(stderr, "barfont_scan_cases: no font family for %s\n", symbology.function);
-      return 1;
-    }
     std::mt19937 random(seed + std::hash<std::string>{}(symbology.function) % 1000);
-    const bool decoders = symbology.check == Check::kDecoders;
-    for (const barfont::scan::Case& c : barfont::scan::CasesOf(symbology, random, randomCount)) {
-      const std::string zintRows =
-          decoders || zint.empty() ? "" : ZintRowsOf(zint, symbology, c.input);
-      std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%d\t%s\n", symbology.function,
-                  std::string(family->id).c_str(), decoders ? "decoders" : "zint",
-                  Hex(c.input).c_str(), symbology.zbarType, Joined(symbology.zbarSettings).c_str(),
-                  Hex(c.zbar).c_str(), c.addOn.c_str(), symbology.zxingFormat,
-                  Joined(symbology.zxingOptions).c_str(), Hex(c.zxing).c_str(), c.zxingReads ? 1 : 0,
-                  zintRows.c_str());
-    }
+    for (const barfont::scan::Case& c : barfont::scan::CasesOf(symbology, random, randomCount))
+      if (!PrintCase(symbology, c, zint)) return 1;
   }
   return 0;
 }

@@ -41,11 +41,9 @@ class Case:
     zint_rows: list     # Postnet and MSI: zint's modules ('1' dark), row by row
 
 
-def scan_cases(tool, random_per_function, seed, zint=None):
-    command = [tool, str(random_per_function), str(seed)] + ([zint] if zint else [])
-    done = subprocess.run(command, capture_output=True, timeout=120, check=True)
+def _parsed(stdout):
     cases = []
-    for line in done.stdout.decode("ascii").splitlines():
+    for line in stdout.decode("ascii").splitlines():
         (function, family, check, text, zbar_type, zbar_settings, zbar_text, add_on,
          zxing_format, zxing_options, zxing_text, zxing_reads, zint_rows) = line.split("\t")
         cases.append(Case(function, family, check == "decoders",
@@ -54,6 +52,19 @@ def scan_cases(tool, random_per_function, seed, zint=None):
                           zxing_format, zxing_options.split(), bytes.fromhex(zxing_text),
                           zxing_reads == "1", zint_rows.split("/") if zint_rows else []))
     return cases
+
+
+def scan_cases(tool, random_per_function, seed, zint=None):
+    command = [tool, str(random_per_function), str(seed)] + ([zint] if zint else [])
+    return _parsed(subprocess.run(command, capture_output=True, timeout=120, check=True).stdout)
+
+
+def cases_of(tool, inputs, zint=None):
+    """The cases of (function, input) pairs, such as SAMPLE."""
+    lines = "".join(f"{function}\t{text.encode('latin-1').hex()}\n" for function, text in inputs)
+    command = [tool, "--inputs"] + ([zint] if zint else [])
+    return _parsed(subprocess.run(command, input=lines.encode("ascii"), capture_output=True,
+                                  timeout=120, check=True).stdout)
 
 
 def families(tool):

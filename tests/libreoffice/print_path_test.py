@@ -139,6 +139,44 @@ def postnet_matches(pgm, zint):
     return printed == expected, printed, expected
 
 
+def check_page(case, pdf, page, box, work, reader):
+    """The barcode on page `page` (from 1) of the PDF, inside `box`, read by
+    the decoders (Postnet and MSI: against zint's bars): what went wrong, if
+    anything, and the line to print."""
+    import print_sheet
+
+    # The decoders get the barcode with white around it, not the whole
+    # page: ZXing 1.4 aborts on some pages of linear symbols.
+    image = os.path.join(work, f"page{page:03}")
+    if box is None:
+        return ["its page is blank"], "FAIL"
+    if case.decoders:
+        png = print_sheet.rasterise(pdf, page, box, DPI, MARGIN_PT, image)
+        return check_decoders(case, png, reader)
+    pgm = print_sheet.rasterise(pdf, page, box, DPI, MARGIN_PT, image, "pgm")
+    return check_bars(case, pgm)
+
+
+def check_pdf(pdf, cases, printed, font_names, work, reader):
+    """A PDF of one barcode a page (fill_pages): it embeds the fonts named
+    and every page reads as its case's data. Gives the failures."""
+    import print_sheet
+
+    failures = []
+    in_pdf = print_sheet.embedded_fonts(pdf).replace(" ", "")
+    for name in font_names:
+        if name.replace(" ", "") not in in_pdf:
+            failures.append(f"the PDF does not embed {name}:\n{in_pdf}")
+    boxes = print_sheet.printed_boxes(pdf, work)
+    if len(boxes) != len(cases):
+        failures.append(f"{len(boxes)} pages for {len(cases)} barcodes")
+    for page, (case, (size, _, _), box) in enumerate(zip(cases, printed, boxes), start=1):
+        problems, status = check_page(case, pdf, page, box, work, reader)
+        print(f"{case.function} {case.input!r} at {size:g} pt: {status}")
+        failures += [f"{case.function} {case.input!r}: {problem}" for problem in problems]
+    return failures
+
+
 def exported_entry_points(library):
     from calc_cases import CATALOGUE
 
@@ -251,16 +289,12 @@ def main(argv):
     try:
         session.start()
         doc = session.new_spreadsheet()
-        print_sheet.plain_pages(doc, landscape=True)
         # The extension takes its names in any case; the legacy add-in only
         # in upper case.
         name = str.lower if oxt else str.upper
-        sheet, printed = print_sheet.fill_sheet(
+        _, printed = print_sheet.fill_pages(
             doc, [(name(c.function), c.input, c.family, size) for c, size in rows], geometry,
-            fonts_dir, max_width=print_sheet.printable_width(doc) - 20)
-        # Only the formulas are printed, one to a page.
-        sheet.getColumns().getByIndex(0).IsVisible = False
-        print_sheet.page_per_row(sheet, len(rows))
+            fonts_dir)
         pdf = os.path.join(work, "sheet.pdf")
         print_sheet.export_pdf(doc, pdf)
         doc.close(True)
@@ -285,17 +319,7 @@ def main(argv):
             # Not what the scan test encoded: the host changed the text.
             print(f"{what}: not checked, the cell keeps the text as {kept!r}")
             continue
-        # The decoders get the barcode with white around it, not the whole
-        # page: ZXing 1.4 aborts on some pages of linear symbols.
-        image = os.path.join(work, f"page{page:03}")
-        if box is None:
-            problems, status = ["its page is blank"], "FAIL"
-        elif case.decoders:
-            png = print_sheet.rasterise(pdf, page, box, DPI, MARGIN_PT, image)
-            problems, status = check_decoders(case, png, reader)
-        else:
-            pgm = print_sheet.rasterise(pdf, page, box, DPI, MARGIN_PT, image, "pgm")
-            problems, status = check_bars(case, pgm)
+        problems, status = check_page(case, pdf, page, box, work, reader)
         failures += [f"{what}: {problem}" for problem in problems]
         passed, total = counts.get(case.function, (0, 0))
         counts[case.function] = (passed + (not problems), total + 1)

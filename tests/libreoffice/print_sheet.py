@@ -123,6 +123,17 @@ def fill_sheet(doc, rows, geometry, fonts_dir, label_column=None, max_width=None
     return sheet, printed
 
 
+def fill_pages(doc, rows, geometry, fonts_dir):
+    """fill_sheet on A4 landscape pages without the input column, one
+    barcode a page, each at most the page's width."""
+    plain_pages(doc, landscape=True)
+    sheet, printed = fill_sheet(doc, rows, geometry, fonts_dir,
+                                max_width=printable_width(doc) - 20)
+    sheet.getColumns().getByIndex(0).IsVisible = False
+    page_per_row(sheet, len(rows))
+    return sheet, printed
+
+
 def page_per_row(sheet, count):
     rows = sheet.getRows()
     for row in range(1, count):

@@ -52,6 +52,8 @@ dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -e 's|^\./|/|' -e 's|/$||' | grep 
 
 failed=0
 purge_and_check() {
+  # An exit on an error (set -e) fails the test too.
+  [ $? -eq 0 ] || failed=1
   trap - EXIT
   echo "purging the package"
   apt purge barfont >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; failed=1; }
@@ -64,16 +66,19 @@ purge_and_check() {
     echo "FAIL: left after the purge:"
     echo "$left"
     failed=1
+  else
+    echo "purged: none of the package's $(wc -l <"$new_paths") new paths is left"
   fi
   if fc-list : family | grep -q '^barfont'; then
     echo "FAIL: fontconfig still lists barfont fonts after the purge"
     failed=1
   fi
-  [ $failed -eq 0 ] && echo "purged: none of the package's $(wc -l <"$new_paths") new paths is left"
   rm -rf "$work"
   exit $failed
 }
 trap purge_and_check EXIT
+# An interrupted run purges too.
+trap 'failed=1; exit 130' INT TERM
 
 stage
 echo "installing $deb"

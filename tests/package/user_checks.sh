@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # What a user of the installed package finds, run as that user in a new
 # home with nothing configured: the command and its manual, the fonts
-# through fontconfig, and a C program built with pkg-config. Every check
-# runs; the status says whether any failed.
+# through fontconfig, a C program built with pkg-config, and Calc under a
+# UTF-8 locale in fresh profiles: the extension's fourteen functions (the
+# extension test on the installed extension) and the print path in the
+# installed fonts. Every check runs; the status says whether any failed.
 #
 # usage: user_checks.sh WORK   (the staged tests and tools, from installed_system_test.sh)
 set -uo pipefail
@@ -41,4 +43,22 @@ if cc -Wall -Werror -x c "$work/tests/package/addin_user.c" $(pkg-config --cflag
 else
   fail "a C program does not build with pkg-config --cflags --libs barfont"
 fi
+
+# A check that may skip (77) when a program it needs is missing.
+calc_check() {
+  what=$1
+  shift
+  "$@"
+  case $? in
+    0) pass "$what" ;;
+    77) echo "skipped: $what" ;;
+    *) fail "$what" ;;
+  esac
+}
+libreoffice=$work/tests/libreoffice
+calc_check "the installed extension: the fourteen functions in a fresh profile under C.UTF-8" \
+  /usr/bin/python3 "$libreoffice/extension_test.py" --installed - \
+    /usr/lib/x86_64-linux-gnu/barfont/addin/libbarfont.so
+calc_check "Calc -> PDF -> raster of the sample formulas in the installed fonts scans" \
+  /usr/bin/python3 "$work/tests/package/installed_print_test.py" "$libreoffice" "$work/tools"
 exit $failed

@@ -284,14 +284,17 @@ const std::vector<Symbology>& Symbologies() {
   return kSymbologies;
 }
 
+Case CaseOf(const Symbology& symbology, const std::string& input) {
+  const Data& data = DataOf(symbology.function);
+  return data.expect ? data.expect(input) : Case{input, "", "", "", true};
+}
+
 std::vector<Case> CasesOf(const Symbology& symbology, std::mt19937& random, int randomCount) {
   const Data& data = DataOf(symbology.function);
   std::vector<Case> cases;
-  const auto add = [&](const std::string& input) {
-    cases.push_back(data.expect ? data.expect(input) : Case{input, "", "", "", true});
-  };
-  for (const std::string& input : data.table) add(input);
-  for (int i = 0; i < randomCount && data.random; ++i) add(data.random(random));
+  for (const std::string& input : data.table) cases.push_back(CaseOf(symbology, input));
+  for (int i = 0; i < randomCount && data.random; ++i)
+    cases.push_back(CaseOf(symbology, data.random(random)));
   return cases;
 }
 

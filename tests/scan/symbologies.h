@@ -54,6 +54,9 @@ inline void PrintTo(const Symbology& symbology, std::ostream* out) { *out << sym
 // The chosen cases of a function followed by `randomCount` random ones.
 std::vector<Case> CasesOf(const Symbology& symbology, std::mt19937& random, int randomCount);
 
+// What the decoders must read for one input (Postnet and MSI: the input alone).
+Case CaseOf(const Symbology& symbology, const std::string& input);
+
 // Inputs whose FontStrings are incomplete or hold characters the symbology
 // cannot draw, by design.
 std::vector<Unscannable> UnscannableOf(const Symbology& symbology);
