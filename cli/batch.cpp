@@ -47,9 +47,16 @@ void Batch::WriteLine(std::string_view bytes, bool reading) {
 }
 
 // An ASCII FontString in UTF-8 is itself: written where it stands.
+bool Batch::AllGlyphsAscii(const glyphs::Family& family) {
+  for (const glyphs::Glyph& glyph : family.glyphs)
+    if (glyph.code >= 0x80) return false;
+  return true;
+}
+
 void Batch::WriteFontString(size_t length) {
   unsigned char high = 0;
-  for (size_t i = 0; i < length; ++i) high |= static_cast<unsigned char>(result_[i]);
+  if (!asciiGlyphs_ || reading_.problem == glyphs::ReadProblem::kNoGlyph)
+    for (size_t i = 0; i < length; ++i) high |= static_cast<unsigned char>(result_[i]);
   if (options_.output == Output::kHex || (options_.output == Output::kUtf8 && high >= 0x80))
     return WriteLine({result_, length});
   result_[length] = '\n';

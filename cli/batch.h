@@ -23,7 +23,11 @@ struct Where {
 class Batch {
  public:
   Batch(const Function& function, const Options& options, FILE* out)
-      : function_(function), options_(options), out_(out), comparison_(function.typed) {}
+      : function_(function),
+        options_(options),
+        out_(out),
+        asciiGlyphs_(AllGlyphsAscii(*function.family)),
+        comparison_(function.typed) {}
 
   // Encodes one text and writes its line: an empty line when it gives no
   // FontString, with a message on standard error. A NUL follows `utf8`.
@@ -44,11 +48,14 @@ class Batch {
   // The FontString, or with `reading` what a scanner reads.
   void WriteLine(std::string_view bytes, bool reading = false);
   void WriteFontString(size_t length);
+  static bool AllGlyphsAscii(const glyphs::Family& family);
 
   const Function& function_;
   const Options& options_;
   FILE* out_;
   bool allDone_ = true;
+  // The font holds no glyph above 127: a FontString that reads has no such byte.
+  const bool asciiGlyphs_;
   HostText input_{};
   // The FontString, and room for the line feed after it.
   char result_[kMaxTextBytes + 2] = {};

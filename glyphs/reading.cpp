@@ -1,6 +1,7 @@
 #include "glyphs/reading.h"
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "encoders/eanupc/ean_glyphs.h"
@@ -66,6 +67,8 @@ class Glyphs {
   const Entry& front() const { return (*this)[0]; }
   const Entry& back() const { return (*this)[size_ - 1]; }
   Glyphs subspan(size_t offset, size_t count) const { return {*table_, bytes_ + offset, count}; }
+  const SymbolTable& table() const { return *table_; }
+  const uint8_t* bytes() const { return bytes_; }
 
  private:
   const SymbolTable* table_ = nullptr;
@@ -192,35 +195,69 @@ constexpr std::array<int8_t, 64> kLeadingDigits = MakeLeadingDigits();
 // right digits, guard; then a two- or five-digit add-on. The number sets of
 // the left half carry the EAN-13 leading digit; a UPC-A is the EAN-13 led by
 // 0, its first digit drawn with guard-long bars, read as 12 digits.
+// The EAN/UPC digits by byte, for each half of the main symbol, from the
+// family's glyphs: the digit in the low four bits, kSetB for set B, kGuardBars
+// for guard-long bars; kNotHere where the byte draws no digit of that half
+// (the left half takes sets A and B, the right half set C).
+struct EanHalves {
+  static constexpr uint8_t kSetB = 0x10, kGuardBars = 0x20, kNotHere = 0x80;
+  uint8_t left[256], right[256];
+};
+
+const EanHalves& EanHalvesOf(const SymbolTable& table) {
+  static const EanHalves halves = [&] {
+    EanHalves codes;
+    for (size_t byte = 0; byte < 256; ++byte) {
+      const Entry& entry = table[byte];
+      const auto digit = static_cast<uint8_t>(entry.value());
+      const bool data = entry.role() == Role::kData;
+      codes.left[byte] = data && (entry.numberSet == 'A' || entry.numberSet == 'B')
+                             ? static_cast<uint8_t>(digit | (entry.numberSet == 'B' ? EanHalves::kSetB : 0) |
+                                                    (entry.guardBars ? EanHalves::kGuardBars : 0))
+                             : EanHalves::kNotHere;
+      codes.right[byte] = data && entry.numberSet == 'C' ? digit : EanHalves::kNotHere;
+    }
+    return codes;
+  }();
+  return halves;
+}
+
 void ReadEanUpc(Glyphs symbol, Writer& out) {
-  size_t half = 0;
-  while (1 + half < symbol.size() && Is(symbol[1 + half], Role::kData)) ++half;
+  const SymbolTable& table = symbol.table();
+  const uint8_t* bytes = symbol.bytes();
+  const size_t size = symbol.size();
+  // Guard, six digits, centre guard, six digits, guard (EAN-8: four and four).
+  const auto centreAt = [&](size_t at) { return size > at && table[bytes[at]].role() == Role::kCentreGuard; };
+  const size_t half = centreAt(7) ? 6 : centreAt(5) ? 4 : 0;
   const size_t mainEnd = 2 * half + 3;
-  if ((half != 6 && half != 4) || symbol.size() < mainEnd || !Is(symbol[0], Role::kStartStop) ||
-      !Is(symbol[1 + half], Role::kCentreGuard) || !Is(symbol[mainEnd - 1], Role::kStartStop))
+  if (half == 0 || size < mainEnd || table[bytes[0]].role() != Role::kStartStop ||
+      table[bytes[mainEnd - 1]].role() != Role::kStartStop)
     return out.NotWhole();
-  const bool ean13 = half == 6 && !symbol[1].guardBars;
-  // Digits written through a local pointer: a store through the writer's
-  // would make the compiler load everything again after each digit. An
-  // EAN-13's leading digit goes first, once the left half tells it.
-  char* digits = out.at + (ean13 ? 1 : 0);
-  size_t setB = 0;
-  bool setsRight = true;
-  for (size_t i = 1; i <= half; ++i) {
-    const Entry digit = symbol[i];
-    setB = setB << 1 | (digit.numberSet == 'B');
-    setsRight &= (digit.numberSet == 'A') | (digit.numberSet == 'B');
-    *digits++ = static_cast<char>('0' + digit.value());
+  const EanHalves& halves = EanHalvesOf(table);
+  const bool ean13 = half == 6 && (halves.left[bytes[1]] & EanHalves::kGuardBars) == 0;
+  // The digits go into a buffer of the function's own, then into the
+  // reading in one copy of a fixed size: a store through the reading's
+  // pointer would make the compiler load everything again after each digit.
+  // An EAN-13's leading digit goes first, once the left half tells it.
+  char digits[12] = {};
+  unsigned setB = 0, notHere = 0;
+  for (size_t i = 0; i < half; ++i) {
+    const uint8_t code = halves.left[bytes[1 + i]];
+    notHere |= code;
+    setB = setB << 1 | (code & EanHalves::kSetB) >> 4;
+    digits[i] = static_cast<char>('0' + (code & 0xF));
   }
-  for (size_t i = half + 2; i < mainEnd - 1; ++i) {
-    const Entry digit = symbol[i];
-    setsRight &= (digit.role() == Role::kData) & (digit.numberSet == 'C');
-    *digits++ = static_cast<char>('0' + digit.value());
+  for (size_t i = 0; i < half; ++i) {
+    const uint8_t code = halves.right[bytes[half + 2 + i]];
+    notHere |= code;
+    digits[half + i] = static_cast<char>('0' + (code & 0xF));
   }
   const int leading = half == 6 ? kLeadingDigits[setB] : setB == 0 ? 0 : -1;
-  if (!setsRight || leading < 0 || (!ean13 && leading != 0)) return out.NotWhole();
-  if (ean13) out.at[0] = static_cast<char>('0' + leading);
-  out.at = digits;
+  if ((notHere & EanHalves::kNotHere) || leading < 0 || (!ean13 && leading != 0))
+    return out.NotWhole();
+  if (ean13) out.Put(static_cast<char>('0' + leading));
+  std::memcpy(out.at, digits, sizeof digits);  // a fixed size, copied inline
+  out.at += 2 * half;
   out.mainLength = out.Length();
 
   size_t at = mainEnd;
