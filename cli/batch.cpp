@@ -46,13 +46,14 @@ void Batch::WriteLine(std::string_view bytes, bool reading) {
   std::fwrite(line_, 1, static_cast<size_t>(end - line_), out_);
 }
 
-// An ASCII FontString in UTF-8 is itself: written where it stands.
 bool Batch::AllGlyphsAscii(const glyphs::Family& family) {
   for (const glyphs::Glyph& glyph : family.glyphs)
     if (glyph.code >= 0x80) return false;
   return true;
 }
 
+// An ASCII FontString in UTF-8 is itself: written where it stands, with its
+// line feed in the buffer's spare byte.
 void Batch::WriteFontString(size_t length) {
   unsigned char high = 0;
   if (!asciiGlyphs_ || reading_.problem == glyphs::ReadProblem::kNoGlyph)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "addin/catalogue.h"
 #include "text/work_string.h"
 
 namespace barfont::cli {
@@ -34,6 +35,16 @@ constexpr Named kRules[] = {
     {"UPCA", kDigitsAndCheck},
     {"MSI", kDigitsAndCheck},
 };
+
+constexpr bool EveryCatalogueFunctionHasRules() {
+  for (const CatalogueRow& row : kFunctionCatalogue) {
+    bool found = false;
+    for (const Named& named : kRules) found |= named.hostName == row.hostName;
+    if (!found) return false;
+  }
+  return true;
+}
+static_assert(EveryCatalogueFunctionHasRules(), "a row of kRules for each catalogue function");
 
 std::string_view Trimmed(std::string_view text) {
   size_t first = 0, end = text.size();

@@ -35,6 +35,7 @@ class BarcodesAddIn final
   rtl::OUString SAL_CALL EAN13(const rtl::OUString& data) override;
   rtl::OUString SAL_CALL UPCA(const rtl::OUString& data) override;
   rtl::OUString SAL_CALL MSI(const rtl::OUString& data) override;
+  rtl::OUString SAL_CALL GS1128(const rtl::OUString& data) override;
 
   // XAddIn
   rtl::OUString SAL_CALL getProgrammaticFuntionName(const rtl::OUString& displayName) override;

@@ -1,6 +1,6 @@
 // The worksheet functions of the Calc extension: the legacy catalogue's
 // fourteen, under the same host-side names and texts, each with the encoder
-// its entry point runs.
+// its entry point runs, then the extension's own GS1128.
 #pragma once
 
 #include <span>
@@ -15,6 +15,9 @@ struct Function {
   const char* argumentName;
   const char* argumentDescription;
   Encoder encode;  // gives the empty text for a refusal, and prints nothing
+  // Why the last call of `encode` gave the empty text, or nullptr where the
+  // encoder does not say.
+  const char* (*refusal)();
 };
 
 std::span<const Function> Functions();

@@ -27,8 +27,8 @@ using SymbolTable = std::array<Entry, 256>;
 
 const SymbolTable& TableOf(const Family& family) {
   // A run reads one family: the last one found is the next one asked for.
-  static const Family* last = nullptr;
-  static const SymbolTable* lastTable = nullptr;
+  thread_local const Family* last = nullptr;
+  thread_local const SymbolTable* lastTable = nullptr;
   if (&family == last) return *lastTable;
   static const std::vector<SymbolTable> tables = [] {
     std::vector<SymbolTable> all(Families().size());

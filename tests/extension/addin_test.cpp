@@ -22,6 +22,10 @@ TEST(ExtensionAddIn, NamesInAnyCaseAndTheCatalogueTexts) {
   EXPECT_EQ(addIn->getServiceName(), "org.barfont.Barcodes");
   EXPECT_TRUE(addIn->supportsService("com.sun.star.sheet.AddIn"));
   EXPECT_EQ(addIn->getCompatibilityNames("EAN8")[0].Name, "EAN8");
+  EXPECT_EQ(addIn->getProgrammaticFuntionName("gs1128"), "GS1128");
+  EXPECT_EQ(addIn->getFunctionDescription("GS1128"),
+            "GS1-128 of element strings such as (01)09501101530003(10)AB1");
+  EXPECT_EQ(addIn->getDisplayArgumentName("GS1128", 0), "Element strings");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "addin/entry_points.h"
 #include "barfont/addin.h"
+#include "encoders/code128/gs1_128.h"
 #include "extension/call.h"
 #include "extension/functions.h"
 #include "tests/extension/legacy.h"
@@ -25,6 +26,8 @@ TEST(ExtensionCall, EqualsTheLegacyEntryPointOnRandomTexts) {
   const std::string likely = "0123456789 -./ABCabc";
   const StdoutToDevNull quiet;  // the legacy EAN8's refusal messages
   for (const Function& function : Functions()) {
+    if (std::string(function.name) == "GS1128")
+      continue;  // the extension's own, with no legacy entry point
     for (int round = 0; round < 2000; ++round) {
       std::string input(static_cast<size_t>(length(random)), ' ');
       for (char& c : input) {
@@ -91,6 +94,40 @@ TEST(ExtensionCall, Ean8RefusalWritesNothing) {
   EXPECT_EQ(std::ftell(capture), 0L);
   std::fclose(capture);
   EXPECT_EQ(Call(ean8, Latin1("1234567")), Latin1("(1234*PQRK( "));
+}
+
+// GS1128 is the extension's own: its FontString is the GS1-128 encoder's,
+// and its refusal's exception says what the encoder said.
+TEST(ExtensionCall, Gs1128GivesTheEncodersFontStringOrItsRefusal) {
+  const Function& gs1128 = *FindFunction("GS1128");
+  const std::string valid = "(01)09501101530003(17)150119(10)AB-123";
+  EXPECT_EQ(Call(gs1128, Latin1(valid)), Latin1(EncodeGs1128(valid.c_str()).fontString));
+  EXPECT_EQ(Call(gs1128, Latin1("  (00)106141411234567897 ")),
+            Latin1("\xCD\xCA\xC2*]II,BXn\xC5" "B\xCE "));
+  const struct {
+    const char* data;
+    const char* message;
+  } refused[] = {
+      {"(01)0950110153000", "GS1128: AI (01) needs 14 digits, got 13"},
+      {"(01)09501101530004", "GS1128: AI (01) has check digit 4, its digits give 3"},
+      {"01095011", "GS1128: no AI: the text must start with an AI in brackets, such as (01)"},
+      {"   ", "GS1128: no AI: the text is empty"},
+  };
+  for (const auto& r : refused) {
+    try {
+      Call(gs1128, Latin1(r.data));
+      ADD_FAILURE() << r.data << " is not refused";
+    } catch (const css::lang::IllegalArgumentException& e) {
+      EXPECT_EQ(e.Message, rtl::OUString::createFromAscii(r.message)) << r.data;
+    }
+  }
+  // A refusal of another function says no more than before.
+  try {
+    Call(*FindFunction("EAN8"), Latin1("123"));
+    ADD_FAILURE() << "EAN8 of 123 is not refused";
+  } catch (const css::lang::IllegalArgumentException& e) {
+    EXPECT_EQ(e.Message, "EAN8: the symbology refuses this text");
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "encoders/code128/gs1_128.h"
 #include "extension/addin.h"
 #include "tests/extension/legacy.h"
 
@@ -33,9 +34,15 @@ TEST(ExtensionThreads, EightThreadsGetTheirOwnFontStrings) {
       {&BarcodesAddIn::I2OF5MOD10, "I2OF5MOD10", "12345670"},
       {&BarcodesAddIn::POSTNET, "POSTNET", "12345-6789"},
       {&BarcodesAddIn::MSI, "MSI", "80523"},
+      // Through the automatic Code 128 encoder that CODE128 runs too.
+      {&BarcodesAddIn::GS1128, "GS1128", "(01)09501101530003(10)AB-123(17)150119"},
   };
   std::vector<rtl::OUString> expected;
-  for (const Job& job : jobs) expected.push_back(Latin1(LegacyFontString(job.name, job.input)));
+  for (const Job& job : jobs) {
+    const bool own = std::string(job.name) == "GS1128";
+    expected.push_back(Latin1(own ? EncodeGs1128(job.input.c_str()).fontString
+                                  : LegacyFontString(job.name, job.input)));
+  }
 
   std::vector<rtl::OUString> data;
   for (const Job& job : jobs) data.push_back(Latin1(job.input));

@@ -7,6 +7,9 @@ expected to hold the legacy entry point's FontString, each byte b as the
 character U+00bb, or an error value where the legacy entry point gives the
 empty text for a non-empty input (a refusal).
 
+The extension's own GS1128 has no legacy entry point: its cells (OWN_CASES)
+are literal.
+
 `expected_cells(legacy)` lists (function, label, value, expected), where
 value is a text, a float (a number cell) or None (an empty cell), and
 expected is the cell's text or ERROR.
@@ -39,6 +42,44 @@ EXTRA = [
     ("a 15-digit number cell", 123456789012345.0, None),
     ("a number cell", 4006381333931.0, None),
 ]
+
+
+# The extension's own functions, as CATALOGUE rows without an entry point:
+# (name, description, argument name, argument description).
+OWN_FUNCTIONS = [
+    ("GS1128", "GS1-128 of element strings such as (01)09501101530003(10)AB1",
+     "Element strings", "(AI)data(AI)data..., such as (01)09501101530003(17)150119(10)AB-123"),
+]
+
+OWN_CASES = {
+    "GS1128": [
+        ("empty cell", None, ""),
+        ("GTIN, expiry, batch", "(01)09501101530003(17)150119(10)AB-123",
+         "\u00cd\u00ca!)R+!U\u00c2#1/!3*\u00c8AB-123|\u00ce "),
+        ("a variable length in the middle", "(01)09501101530003(10)AB-123(17)150119",
+         "\u00cd\u00ca!)R+!U\u00c2#*\u00c8AB-123\u00ca\u00c71/!3Y\u00ce "),
+        ("SSCC, spaces at the ends", "  (00)106141411234567897  ",
+         "\u00cd\u00ca\u00c2*]II,BXn\u00c5B\u00ce "),
+        ("a wrong check digit", "(01)09501101530004", ERROR),
+        ("13 digits for a GTIN", "(01)0950110153000", ERROR),
+        ("no AI", "09501101530003", ERROR),
+        ("a character above U+00FF", "(10)AB\u20ac", ERROR),
+        ("a number cell", 4006381333931.0, ERROR),
+    ],
+}
+
+# The text each function's first input cell gets after reloading, and what
+# the barcode then shows, for functions without a legacy entry point.
+OWN_CHANGED_INPUT = {
+    "GS1128": ("(01)09501101530003", "\u00cd\u00ca!)R+!U\u00c2#g\u00ce "),
+}
+
+
+def changed_input(function, legacy):
+    """A new input for a function's first cell, and its expected text."""
+    if function in OWN_CHANGED_INPUT:
+        return OWN_CHANGED_INPUT[function]
+    return "9876543", legacy.font_string(function, b"9876543").decode("latin-1")
 
 
 class Legacy:
@@ -103,4 +144,6 @@ def _expected_cells(legacy):
         if function in TYPICAL:
             text, shown = TYPICAL[function]
             cells.append((function, "typical, literal", text, shown))
+    for function, rows in OWN_CASES.items():
+        cells += [(function, label, value, expected) for label, value, expected in rows]
     return cells

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The extension in the real host: a headless Calc under a UTF-8 locale, in a
-fresh profile with no legacy add-in, gets barfont.oxt, lists its fourteen
-functions, gives every function's FontString from cells whatever the case of
-the name and whichever way the formula was entered, and keeps every barcode
+fresh profile with no legacy add-in, gets barfont.oxt, lists its fifteen
+functions (the legacy fourteen and GS1128), gives every function's
+FontString from cells whatever the case of the name and whichever way the
+formula was entered, and keeps every barcode
 through saving (as .ods and as .xls), quitting and loading the file in a new
 office.
 
@@ -45,15 +46,19 @@ def shown(cell):
 
 def check_function_list(session, checks):
     from calc_cases import CATALOGUE
+    from extension_cases import OWN_FUNCTIONS
 
+    rows = [(name, description, argument, argument_description)
+            for name, _, description, argument, argument_description in CATALOGUE]
+    rows += OWN_FUNCTIONS
     descriptions = session.create("com.sun.star.sheet.FunctionDescriptions")
-    names = {row[0] for row in CATALOGUE}
+    names = {row[0] for row in rows}
     seen = {}
     for index in range(descriptions.getCount()):
         entry = {p.Name: p.Value for p in descriptions.getByIndex(index)}
         if entry["Name"] in names:
             seen.setdefault(entry["Name"], []).append(entry)
-    for name, _, description, argument, argument_description in CATALOGUE:
+    for name, description, argument, argument_description in rows:
         entries = seen.get(name, [])
         checks.expect(len(entries) == 1, f"the function list shows {name} {len(entries)} times")
         if len(entries) != 1:
@@ -112,17 +117,19 @@ def check_sheet(sheet, cells, checks, when):
 def check_changed_inputs(sheet, cells, legacy, checks, when):
     """A new text in the first input cell of every function changes its
     barcodes, computed by the reloaded formulas."""
+    from extension_cases import changed_input
+
     done = set()
     for row, (function, *_) in enumerate(cells):
         if function in done:
             continue
         done.add(function)
-        sheet.getCellByPosition(0, row).setString("9876543")
-        expected = legacy.font_string(function, b"9876543").decode("latin-1")
+        text, expected = changed_input(function, legacy)
+        sheet.getCellByPosition(0, row).setString(text)
         for column in range(1, len(FORMULA_WAYS) + 1):
             got = shown(sheet.getCellByPosition(column, row))
             checks.expect(got == ("text", expected),
-                          f"{when}: {function} of a new input 9876543: got {got!r}, "
+                          f"{when}: {function} of a new input {text}: got {got!r}, "
                           f"expected {expected!r}")
         local = sheet.getCellByPosition(4, row).FormulaLocal
         checks.expect(local == f"={function}(A{row + 1})",
