@@ -13,8 +13,29 @@ void CopyField(char* field, const char* text) {
   std::memset(field + length, 0, BARFONT_BUFFER_SIZE - length);
 }
 
-const CatalogueRow* RowAt(const uint16_t* index) {
-  return *index < kFunctionCatalogue.size() ? &kFunctionCatalogue[*index] : nullptr;
+// The catalogue's texts, taken from it at compile time: the table itself,
+// with its encoders, is not needed at run time, so the add-in holds no
+// encoder that only the table names.
+struct CatalogueTexts {
+  const char* entryName;
+  const char* hostName;
+  const char* resultDescription;
+  const char* inputName;
+  const char* inputDescription;
+};
+constexpr std::array<CatalogueTexts, kFunctionCatalogue.size()> MakeTexts() {
+  std::array<CatalogueTexts, kFunctionCatalogue.size()> texts{};
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const CatalogueRow& row = kFunctionCatalogue[i];
+    texts[i] = {row.entryName, row.hostName, row.resultDescription, row.inputName,
+                row.inputDescription};
+  }
+  return texts;
+}
+constexpr std::array<CatalogueTexts, kFunctionCatalogue.size()> kTexts = MakeTexts();
+
+const CatalogueTexts* RowAt(const uint16_t* index) {
+  return *index < kTexts.size() ? &kTexts[*index] : nullptr;
 }
 
 }  // namespace
@@ -29,7 +50,7 @@ void GetFunctionCount(uint16_t* count) { *count = BARFONT_FUNCTION_COUNT; }
 
 void GetFunctionData(const uint16_t* function_index, char* entry_name, uint16_t* param_count,
                      uint32_t* param_types, char* host_name) {
-  const barfont::CatalogueRow* row = RowAt(function_index);
+  const auto* row = RowAt(function_index);
   if (row == nullptr) {
     entry_name[0] = '\0';
     host_name[0] = '\0';
@@ -47,7 +68,7 @@ void GetParameterDescription(const uint16_t* function_index, const uint16_t* par
                              char* name, char* description) {
   name[0] = '\0';
   description[0] = '\0';
-  const barfont::CatalogueRow* row = RowAt(function_index);
+  const auto* row = RowAt(function_index);
   if (row == nullptr) return;
   if (*param_index == 0) {
     CopyField(description, row->resultDescription);

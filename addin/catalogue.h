@@ -36,7 +36,7 @@ inline constexpr int kParameterCount = 2;
 
 inline constexpr std::array<CatalogueRow, BARFONT_FUNCTION_COUNT> kFunctionCatalogue{{
 #define BARFONT_FUNCTION(entry, host, encoder, family, result, name, description) \
-  {#entry, host, result, name, description, entry, encoder, family},
+  {#entry, host, result, name, description, entry, Encode##encoder, family},
 #include "addin/functions.inc"
 #undef BARFONT_FUNCTION
 }};

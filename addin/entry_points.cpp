@@ -10,16 +10,16 @@ namespace {
 
 // Every entry point writes a result: the host's ResultBuffer is not
 // initialised, and it reads the cell's text from it after the call. An empty
-// input gives the empty text.
-void RunEncoder(char* result, const char* input, Encoder encode) {
+// input gives the empty text. The encoder writes the FontString straight into
+// the ResultBuffer, which holds 256 bytes; a text it refuses may leave its
+// work after the NUL, within those bytes.
+template <FontStringWriter write>
+void RunEncoder(char* result, const char* input) {
   if (input[0] == '\0') {
     result[0] = '\0';
     return;
   }
-  const char* fontString = encode(input);
-  const size_t length = strnlen(fontString, kWorkStringMaxLength);
-  CopyText(result, fontString, length);
-  result[length] = '\0';
+  write(input, result);
 }
 
 }  // namespace
@@ -28,7 +28,9 @@ void RunEncoder(char* result, const char* input, Encoder encode) {
 extern "C" {
 
 #define BARFONT_FUNCTION(entry, host, encoder, ...) \
-  void entry(char* result, const char* input) { barfont::RunEncoder(result, input, barfont::encoder); }
+  void entry(char* result, const char* input) {                   \
+    barfont::RunEncoder<barfont::Write##encoder>(result, input);  \
+  }
 #include "addin/functions.inc"
 #undef BARFONT_FUNCTION
 

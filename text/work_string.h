@@ -44,6 +44,18 @@ inline void CopyText(char* to, const char* from, size_t count) {
   }
 }
 
+// An encoder writes its FontString, at most 255 characters and the NUL,
+// into a buffer of kWorkStringBytes: the host's result, straight from the
+// entry point, or (EncodeX) a WorkString of its own, valid until the same
+// encoder runs again.
+using FontStringWriter = const char* (*)(const char* input, char* fontString);
+
+template <FontStringWriter write>
+const char* InOwnStorage(const char* input) {
+  static WorkString fontString;
+  return write(input, fontString);
+}
+
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Gives `write(length)`, with `length` as a compile-time constant when it is

@@ -3,21 +3,38 @@
 // bytes of the symbol values are those of code128_rules.h.
 #pragma once
 
+#include "text/work_string.h"
+
 namespace barfont {
+
+// Each encoder comes twice: WriteX writes the FontString into a buffer of
+// 256 bytes, EncodeX into storage of its own (InOwnStorage, work_string.h).
 
 // Chooses the sets itself over the untrimmed input: set C for digit pairs,
 // set A for control characters, set B for every other printable character,
 // and FNC1 for byte 202. Characters no set takes (31, 127 to 255 but 202) are
 // left out. The empty text when the data would exceed 251 bytes.
-const char* EncodeCode128Auto(const char* input);
+const char* WriteCode128Auto(const char* input, char* fontString);
+inline const char* EncodeCode128Auto(const char* input) {
+  return InOwnStorage<WriteCode128Auto>(input);
+}
 
 // The trimmed text as the data bytes themselves, an inner space drawn as
 // byte 194. The empty text for a trimmed text over 251 characters.
-const char* EncodeCode128A(const char* input);
-const char* EncodeCode128B(const char* input);
+const char* WriteCode128A(const char* input, char* fontString);
+inline const char* EncodeCode128A(const char* input) {
+  return InOwnStorage<WriteCode128A>(input);
+}
+const char* WriteCode128B(const char* input, char* fontString);
+inline const char* EncodeCode128B(const char* input) {
+  return InOwnStorage<WriteCode128B>(input);
+}
 
 // The digits of the trimmed text, padded with a trailing "0" to an even
 // count, as pairs. The empty text for more than 254 digits, padding included.
-const char* EncodeCode128C(const char* input);
+const char* WriteCode128C(const char* input, char* fontString);
+inline const char* EncodeCode128C(const char* input) {
+  return InOwnStorage<WriteCode128C>(input);
+}
 
 }  // namespace barfont

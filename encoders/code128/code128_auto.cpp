@@ -121,10 +121,22 @@ constexpr StepTable MakeSteps() {
 }
 constexpr StepTable kSteps = MakeSteps();
 
+// The byte appended for a character that keeps set B and cannot start a
+// digit pair, or 0: in set B such runs, most of a text, go straight through.
+constexpr std::array<uint8_t, 256> MakeSetBRun() {
+  std::array<uint8_t, 256> run{};
+  for (int code = 0; code < 256; ++code) {
+    const Step step = StepOf(Set::kB, code);
+    if (step.set == Set::kB && !IsDigit(static_cast<char>(code)))
+      run[static_cast<size_t>(code)] = step.appended;
+  }
+  return run;
+}
+constexpr std::array<uint8_t, 256> kSetBRun = MakeSetBRun();
+
 }  // namespace
 
-const char* EncodeCode128Auto(const char* text) {
-  static WorkString fontString;
+const char* WriteCode128Auto(const char* text, char* fontString) {
   fontString[0] = '\0';
 
   const Input input{text, std::strlen(text)};
@@ -133,6 +145,13 @@ const char* EncodeCode128Auto(const char* text) {
   Data data{fontString + 1};
 
   for (size_t at = 0; at < input.length && !data.Overflowed();) {
+    if (current == Set::kB) {
+      // A run appends one byte per position: it stops at the first byte
+      // past the limit at the latest.
+      const size_t end = std::min(input.length, at + kCode128MaxData + 1 - data.length);
+      while (at < end && kSetBRun[input.CodeAt(at)] != 0) data.Append(kSetBRun[input.CodeAt(at++)]);
+      if (at == input.length || data.Overflowed()) break;
+    }
     const uint8_t code = input.CodeAt(at);
     if (PairAt(input, at, current)) {
       SwitchTo(Set::kC, current, data);

@@ -12,7 +12,7 @@ namespace {
 
 // Sets A and B differ only in the start character: the text's bytes are the
 // data bytes themselves, written straight after the start character.
-const char* EncodeOneSet(const char* input, uint8_t start, WorkString& fontString) {
+const char* WriteOneSet(const char* input, uint8_t start, char* fontString) {
   fontString[0] = '\0';
   const auto [trimmed, length] = TrimLeftThenRight(input);
   if (length > kCode128MaxData) return fontString;
@@ -36,18 +36,16 @@ constexpr size_t kMaxDigits = kWorkStringMaxLength - 1;
 
 }  // namespace
 
-const char* EncodeCode128A(const char* input) {
-  static WorkString fontString;
-  return EncodeOneSet(input, kCode128StartA, fontString);
+const char* WriteCode128A(const char* input, char* fontString) {
+  return WriteOneSet(input, kCode128StartA, fontString);
 }
 
-const char* EncodeCode128B(const char* input) {
-  static WorkString fontString;
-  return EncodeOneSet(input, kCode128StartB, fontString);
+const char* WriteCode128B(const char* input, char* fontString) {
+  return WriteOneSet(input, kCode128StartB, fontString);
 }
 
-const char* EncodeCode128C(const char* input) {
-  static WorkString digits, fontString;
+const char* WriteCode128C(const char* input, char* fontString) {
+  static WorkString digits;
   fontString[0] = '\0';
 
   const auto [trimmed, length] = TrimLeftThenRight(input);

@@ -99,7 +99,7 @@ inline uint8_t Code128CheckCharOfSum(int32_t sum) {
 // Writes start, check, stop and one space around the `length` data bytes
 // that already stand in `out` from its second byte on; `length` is at most
 // kCode128MaxData.
-inline void Code128FrameInPlace(WorkString& out, uint8_t start, size_t length, uint8_t check) {
+inline void Code128FrameInPlace(char* out, uint8_t start, size_t length, uint8_t check) {
   out[0] = static_cast<char>(start);
   out[length + 1] = static_cast<char>(check);
   out[length + 2] = static_cast<char>(kCode128Stop);

@@ -61,7 +61,7 @@ constexpr size_t kMaxPlainText = kWorkStringMaxLength - 3;
 constexpr size_t kMaxCheckedText = kWorkStringMaxLength - 4;
 
 // Ends the FontString whose text runs to `at`: "!" and a space.
-void CloseFrame(WorkString& fontString, size_t at) {
+void CloseFrame(char* fontString, size_t at) {
   fontString[at++] = kStartStop;
   fontString[at++] = ' ';
   fontString[at] = '\0';
@@ -72,8 +72,7 @@ void CloseFrame(WorkString& fontString, size_t at) {
 // Both encoders write their FontString in the one walk over the trimmed
 // input: "!", the text, the check character, "!" and a space.
 
-const char* EncodeCode39(const char* input) {
-  static WorkString fontString;
+const char* WriteCode39(const char* input, char* fontString) {
   fontString[0] = '\0';
 
   const auto [trimmed, length] = TrimLeftThenRight(input);
@@ -87,8 +86,7 @@ const char* EncodeCode39(const char* input) {
   return fontString;
 }
 
-const char* EncodeCode39Mod43(const char* input) {
-  static WorkString fontString;
+const char* WriteCode39Mod43(const char* input, char* fontString) {
   fontString[0] = '\0';
 
   const auto [trimmed, length] = TrimRightThenLeft(input);

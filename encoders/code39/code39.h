@@ -2,15 +2,26 @@
 // closing space, with the space drawn by "=".
 #pragma once
 
+#include "text/work_string.h"
+
 namespace barfont {
+
+// Each encoder comes twice: WriteX writes the FontString into a buffer of
+// 256 bytes, EncodeX into storage of its own (InOwnStorage, work_string.h).
 
 // Passes every character through (upper-cased, space as "="). The empty text
 // when the trimmed input holds more than 252 characters.
-const char* EncodeCode39(const char* input);
+const char* WriteCode39(const char* input, char* fontString);
+inline const char* EncodeCode39(const char* input) {
+  return InOwnStorage<WriteCode39>(input);
+}
 
 // Keeps only the 43 characters of Code 39 and adds the modulo 43 check
 // character before the stop. The empty text when more than 251 characters
 // are kept.
-const char* EncodeCode39Mod43(const char* input);
+const char* WriteCode39Mod43(const char* input, char* fontString);
+inline const char* EncodeCode39Mod43(const char* input) {
+  return InOwnStorage<WriteCode39Mod43>(input);
+}
 
 }  // namespace barfont

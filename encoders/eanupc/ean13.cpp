@@ -10,8 +10,8 @@ constexpr size_t kHalf = 6;         // digits drawn on each side of the centre g
 
 }  // namespace
 
-const char* EncodeEAN13(const char* input) {
-  static WorkString digits, addOn, fontString;
+const char* WriteEAN13(const char* input, char* fontString) {
+  static WorkString digits, addOn;
   digits[0] = addOn[0] = fontString[0] = '\0';
 
   const size_t count = EanSplitAddOn(digits, EanFilterDigits(input, digits), kDataDigits, addOn);

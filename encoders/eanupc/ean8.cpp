@@ -32,28 +32,31 @@ void WriteRefusal() {
 
 }  // namespace
 
-const char* EncodeEAN8WithoutMessage(const char* input) {
-  static WorkString body, fontString;
+const char* WriteEAN8WithoutMessage(const char* input, char* fontString) {
+  static WorkString body;
   body[0] = fontString[0] = '\0';
 
   if (EanFilterDigits(input, body) != kDataDigits) return fontString;
   body[kDataDigits] = static_cast<char>('0' + EanCheckDigit<kDataDigits>(body, kDataDigits));
   body[kDataDigits + 1] = '\0';
 
+  // The body holds digits only, so the number sets are looked up without
+  // EanDigitChar's checks.
+  const auto& setA = ean_glyphs::kSetColumns.glyph[0];
+  const auto& setC = ean_glyphs::kSetColumns.glyph[2];
   size_t at = 0;
   fontString[at++] = kEanOuterGuard;
-  for (size_t k = 0; k < 2 * kHalf; ++k) {
-    fontString[at++] = EanDigitChar(body[k] - '0', k < kHalf ? 'A' : 'C');
-    if (k + 1 == kHalf) fontString[at++] = kEanCentreGuard;
-  }
+  for (size_t k = 0; k < kHalf; ++k) fontString[at++] = setA[body[k] - '0'];
+  fontString[at++] = kEanCentreGuard;
+  for (size_t k = kHalf; k < 2 * kHalf; ++k) fontString[at++] = setC[body[k] - '0'];
   fontString[at++] = kEanOuterGuard;
   fontString[at++] = ' ';
   fontString[at] = '\0';
   return fontString;
 }
 
-const char* EncodeEAN8(const char* input) {
-  const char* fontString = EncodeEAN8WithoutMessage(input);
+const char* WriteEAN8(const char* input, char* fontString) {
+  WriteEAN8WithoutMessage(input, fontString);
   if (fontString[0] == '\0') WriteRefusal();
   return fontString;
 }

@@ -62,7 +62,7 @@ const char* EanAddOn(const char* digits, bool leadingSpace) {
   return text;
 }
 
-void EanEndSymbol(WorkString& fontString, size_t at, const char* addOn, bool leadingSpace) {
+void EanEndSymbol(char* fontString, size_t at, const char* addOn, bool leadingSpace) {
   if (addOn[0] != '\0') {
     const char* addOnText = EanAddOn(addOn, leadingSpace);
     const size_t addOnLength = std::strlen(addOnText);

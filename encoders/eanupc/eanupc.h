@@ -14,6 +14,9 @@
 
 namespace barfont {
 
+// Each encoder comes twice: WriteX writes the FontString into a buffer of
+// 256 bytes, EncodeX into storage of its own (InOwnStorage, work_string.h).
+
 // The digits of `input`, in order, into `digits`; gives their count. Only the
 // first 255 characters of the trimmed input are scanned.
 size_t EanFilterDigits(const char* input, WorkString& digits);
@@ -28,7 +31,7 @@ const char* EanAddOn(const char* digits, bool leadingSpace);
 
 // Ends the FontString whose main symbol fills `fontString` up to `at`: the
 // add-on text of `addOn` (nothing when it is empty), then the closing space.
-void EanEndSymbol(WorkString& fontString, size_t at, const char* addOn, bool leadingSpace);
+void EanEndSymbol(char* fontString, size_t at, const char* addOn, bool leadingSpace);
 
 // Splits off an add-on and drops a typed check digit: `count` filtered
 // digits give `dataLength` data digits (or fewer, when fewer were typed) and
@@ -39,18 +42,30 @@ size_t EanSplitAddOn(WorkString& digits, size_t count, size_t dataLength, WorkSt
 // Twelve data digits (the typed check digit dropped), then an add-on of two
 // or five digits. Fewer digits give a partial symbol; no digit at all gives
 // the empty text. Valid until the next call.
-const char* EncodeEAN13(const char* input);
+const char* WriteEAN13(const char* input, char* fontString);
+inline const char* EncodeEAN13(const char* input) {
+  return InOwnStorage<WriteEAN13>(input);
+}
 
 // Eleven data digits (the typed check digit dropped), then an add-on of two
 // or five digits. Fewer digits give a partial symbol. Valid until the next
 // call.
-const char* EncodeUPCA(const char* input);
+const char* WriteUPCA(const char* input, char* fontString);
+inline const char* EncodeUPCA(const char* input) {
+  return InOwnStorage<WriteUPCA>(input);
+}
 
 // Exactly seven digits. Any other count writes a refusal message to standard
 // output and gives the empty text. Valid until the next call.
-const char* EncodeEAN8(const char* input);
+const char* WriteEAN8(const char* input, char* fontString);
+inline const char* EncodeEAN8(const char* input) {
+  return InOwnStorage<WriteEAN8>(input);
+}
 // EncodeEAN8 for hosts that report a refusal themselves: the same
 // FontString, the empty text for a refusal, and no message.
-const char* EncodeEAN8WithoutMessage(const char* input);
+const char* WriteEAN8WithoutMessage(const char* input, char* fontString);
+inline const char* EncodeEAN8WithoutMessage(const char* input) {
+  return InOwnStorage<WriteEAN8WithoutMessage>(input);
+}
 
 }  // namespace barfont

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "encoders/eanupc/eanupc.h"
@@ -10,8 +11,8 @@ constexpr size_t kHalf = 6;  // digits drawn on each side of the centre guard
 
 }  // namespace
 
-const char* EncodeUPCA(const char* input) {
-  static WorkString body, addOn, fontString;
+const char* WriteUPCA(const char* input, char* fontString) {
+  static WorkString body, addOn;
   body[0] = addOn[0] = fontString[0] = '\0';
 
   const size_t count = EanSplitAddOn(body, EanFilterDigits(input, body), kDataDigits, addOn);
@@ -20,27 +21,29 @@ const char* EncodeUPCA(const char* input) {
   const size_t bodyLength = count + 1;
 
   // Each position of the body is drawn by the rule of its position, so a
-  // short body puts its check digit where a data digit would stand.
+  // short body puts its check digit where a data digit would stand: the
+  // first digit with its readable digit and the guard, set A up to the
+  // centre guard, set C, and the last digit with the guard and its readable
+  // digit.
+  // The body holds digits only, so the number sets are looked up without
+  // EanDigitChar's checks.
+  const auto value = [&](size_t k) { return body[k] - '0'; };
+  const auto& setA = ean_glyphs::kSetColumns.glyph[0];
+  const auto& setC = ean_glyphs::kSetColumns.glyph[2];
+  const size_t leftEnd = std::min(bodyLength, kHalf);
+  const size_t rightEnd = std::min(bodyLength, 2 * kHalf - 1);
   size_t at = 0;
-  WithFullLength<2 * kHalf>(bodyLength, [&](auto length) {
-    for (size_t k = 0; k < length; ++k) {
-      const int value = body[k] - '0';
-      if (k == 0) {
-        fontString[at++] = EanReadableChar(value);
-        fontString[at++] = kEanOuterGuard;
-        fontString[at++] = UpcFirstDigitChar(value);
-      } else if (k < kHalf) {
-        fontString[at++] = EanDigitChar(value, 'A');
-        if (k + 1 == kHalf) fontString[at++] = kEanCentreGuard;
-      } else if (k < 2 * kHalf - 1) {
-        fontString[at++] = EanDigitChar(value, 'C');
-      } else {
-        fontString[at++] = UpcCheckDigitChar(value);
-        fontString[at++] = kEanOuterGuard;
-        fontString[at++] = EanReadableChar(value);
-      }
-    }
-  });
+  fontString[at++] = EanReadableChar(value(0));
+  fontString[at++] = kEanOuterGuard;
+  fontString[at++] = UpcFirstDigitChar(value(0));
+  for (size_t k = 1; k < leftEnd; ++k) fontString[at++] = setA[value(k)];
+  if (bodyLength >= kHalf) fontString[at++] = kEanCentreGuard;
+  for (size_t k = kHalf; k < rightEnd; ++k) fontString[at++] = setC[value(k)];
+  if (bodyLength == 2 * kHalf) {
+    fontString[at++] = UpcCheckDigitChar(value(2 * kHalf - 1));
+    fontString[at++] = kEanOuterGuard;
+    fontString[at++] = EanReadableChar(value(2 * kHalf - 1));
+  }
 
   EanEndSymbol(fontString, at, addOn, false);
   return fontString;

@@ -30,8 +30,7 @@ constexpr std::array<bool, 256> kIsData = MakeDataTable();
 
 }  // namespace
 
-const char* EncodeCodabar(const char* input) {
-  static WorkString fontString;
+const char* WriteCodabar(const char* input, char* fontString) {
   fontString[0] = '\0';
 
   // The kept characters go straight into the frame, after the "A". Without a

@@ -18,7 +18,7 @@ constexpr const std::array<char, 100>& kPairCharOf = kI2of5PairChar;
 
 // Writes byte 203, the pair characters of the even-length `digits`, byte 204
 // and a space. At most 255 digits give at most 127 pairs, so the frame fits.
-void WritePairFrame(WorkString& out, const char* digits, size_t count) {
+void WritePairFrame(char* out, const char* digits, size_t count) {
   size_t at = 0;
   out[at++] = kStart;
   for (size_t i = 0; i + 1 < count; i += 2)
@@ -32,7 +32,7 @@ void WritePairFrame(WorkString& out, const char* digits, size_t count) {
 // digit, which closes the last pair. Weighted 3 and 1 from the last digit,
 // the digits that lead a pair weigh 3 and the others 1, so the sum is taken
 // pair by pair as they are written.
-void WriteCheckedPairFrame(WorkString& out, const char* digits, size_t count) {
+void WriteCheckedPairFrame(char* out, const char* digits, size_t count) {
   size_t at = 0;
   out[at++] = kStart;
   int32_t sum = 0;
@@ -65,9 +65,8 @@ struct PaddableDigits {
 
 }  // namespace
 
-const char* EncodeI2of5(const char* input) {
+const char* WriteI2of5(const char* input, char* fontString) {
   static PaddableDigits kept;
-  static WorkString fontString;
   fontString[0] = '\0';
 
   const auto [trimmed, length] = TrimLeftThenRight(input);
@@ -81,9 +80,8 @@ const char* EncodeI2of5(const char* input) {
   return fontString;
 }
 
-const char* EncodeI2of5Mod10(const char* input) {
+const char* WriteI2of5Mod10(const char* input, char* fontString) {
   static PaddableDigits kept;
-  static WorkString fontString;
   fontString[0] = '\0';
 
   const auto [trimmed, length] = TrimLeftThenRight(input);

@@ -24,8 +24,7 @@ static_assert(DoubledDigitSum(9 + 9, 2) == 1 + 9 + 8);   // 99 x 2 = 198
 
 }  // namespace
 
-const char* EncodeMSI(const char* input) {
-  static WorkString fontString;
+const char* WriteMSI(const char* input, char* fontString) {
   fontString[0] = '\0';
 
   // The digits go straight into the frame, after its "(".

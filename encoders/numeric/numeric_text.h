@@ -20,7 +20,7 @@ inline char ModTenCheckDigit(int32_t sum) {
 // Closes the Postnet and MSI frame around the `count` digits that stand in
 // `out` after its "(": writes the "(", `check`, ")" and a space. `count` is at
 // most 251.
-inline void CloseBracketFrame(WorkString& out, size_t count, char check) {
+inline void CloseBracketFrame(char* out, size_t count, char check) {
   out[0] = '(';
   out[count + 1] = check;
   out[count + 2] = ')';

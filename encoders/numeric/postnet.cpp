@@ -7,8 +7,7 @@
 
 namespace barfont {
 
-const char* EncodePostnet(const char* input) {
-  static WorkString fontString;
+const char* WritePostnet(const char* input, char* fontString) {
   fontString[0] = '\0';
 
   // Trimmed right first, then left. The digits go straight into the frame.
