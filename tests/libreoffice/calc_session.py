@@ -197,8 +197,15 @@ class CalcSession:
         extension manager. Calc lists its functions from the next start on."""
         manager = self.context.getValueByName(
             "/singletons/com.sun.star.deployment.ExtensionManager")
-        manager.addExtension(uno.systemPathToFileUrl(os.path.abspath(oxt)), (), "user",
-                             None, _CommandEnvironment())
+        url = uno.systemPathToFileUrl(os.path.abspath(oxt))
+        try:
+            manager.addExtension(url, (), "user", None, _CommandEnvironment())
+        except Exception as error:  # DeploymentException
+            # Seen once in a parallel test run: "An error occurred while
+            # enabling: barfont.components", and never again on the same
+            # files. A second refusal is the extension's fault and fails.
+            print(f"the extension manager refused {oxt} once ({error}); adding it again")
+            manager.addExtension(url, (), "user", None, _CommandEnvironment())
 
     def extension_identifiers(self):
         manager = self.context.getValueByName(

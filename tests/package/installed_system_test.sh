@@ -50,6 +50,14 @@ new_paths=$work/new-paths
 dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -e 's|^\./|/|' -e 's|/$||' | grep -v '^$' |
   while read -r path; do [ -e "$path" ] || echo "$path"; done >"$new_paths"
 
+# Nor may any other file named after barfont appear for good (a cache, a
+# registration).
+named_barfont() {
+  find /usr /etc /var/lib/dpkg/info -name '*barfont*' 2>/dev/null | LC_ALL=C sort
+}
+named_before=$work/named-before
+named_barfont >"$named_before"
+
 failed=0
 purge_and_check() {
   # An exit on an error (set -e) fails the test too.
@@ -68,6 +76,12 @@ purge_and_check() {
     failed=1
   else
     echo "purged: none of the package's $(wc -l <"$new_paths") new paths is left"
+  fi
+  appeared=$(named_barfont | LC_ALL=C comm -13 "$named_before" -)
+  if [ -n "$appeared" ]; then
+    echo "FAIL: after the purge these are new:"
+    echo "$appeared"
+    failed=1
   fi
   if fc-list : family | grep -q '^barfont'; then
     echo "FAIL: fontconfig still lists barfont fonts after the purge"

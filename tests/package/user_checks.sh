@@ -2,7 +2,7 @@
 # What a user of the installed package finds, run as that user in a new
 # home with nothing configured: the command and its manual, the fonts
 # through fontconfig, a C program built with pkg-config, and Calc under a
-# UTF-8 locale in fresh profiles: the extension's fourteen functions (the
+# UTF-8 locale in fresh profiles: every function of the extension (the
 # extension test on the installed extension) and the print path in the
 # installed fonts. Every check runs; the status says whether any failed.
 #
@@ -56,7 +56,7 @@ calc_check() {
   esac
 }
 libreoffice=$work/tests/libreoffice
-calc_check "the installed extension: the fourteen functions in a fresh profile under C.UTF-8" \
+calc_check "the installed extension: every function in a fresh profile under C.UTF-8" \
   /usr/bin/python3 "$libreoffice/extension_test.py" --installed - \
     /usr/lib/x86_64-linux-gnu/barfont/addin/libbarfont.so
 calc_check "Calc -> PDF -> raster of the sample formulas in the installed fonts scans" \
