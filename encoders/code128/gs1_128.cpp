@@ -100,7 +100,7 @@ std::string_view Trimmed(const char* input) {
 bool InCset82(uint8_t c) {
   if (c >= 'A' && c <= 'Z') return true;
   if (c >= 'a' && c <= 'z') return true;
-  if (c >= '%' && c <= '?') return c != '@';  // % & ' ( ) * + , - . / 0-9 : ; < = > ?
+  if (c >= '%' && c <= '?') return true;  // % & ' ( ) * + , - . / 0-9 : ; < = > ?
   return c == '!' || c == '"' || c == '_';
 }
 

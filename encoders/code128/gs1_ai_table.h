@@ -176,8 +176,11 @@ inline constexpr Ai kAiTable[] = {
     {"710", kOne, {XUpTo(20)}}, {"711", kOne, {XUpTo(20)}},  // national healthcare
     {"712", kOne, {XUpTo(20)}}, {"713", kOne, {XUpTo(20)}},  // reimbursement numbers
     {"714", kOne, {XUpTo(20)}}, {"715", kOne, {XUpTo(20)}},
+    {"716", kOne, {XUpTo(20)}},
     {"723", 9, {X(2), XUpTo(28)}},                // certification reference
     {"7240", kOne, {XUpTo(20)}},                  // protocol ID
+    {"7241", kOne, {N(2)}},                       // AIDC media type
+    {"7242", kOne, {XUpTo(25)}},                  // version control number
     {"8001", kOne, {N(14)}},                      // roll products: width, length, diameter
     {"8002", kOne, {XUpTo(20)}},                  // cellular mobile telephone identifier
     {"8003", kOne, {Check(14), XOptional(16)}},   // GRAI: a 0, the GRAI, a serial

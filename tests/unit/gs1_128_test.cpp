@@ -99,6 +99,26 @@ TEST(Gs1128, RefusesWithTheElementAndTheFault) {
   }
 }
 
+// Every byte as the data of (10): GS1's 82 characters pass but "(", which
+// in the bracketed form opens an AI; the 39 of (8010) likewise.
+TEST(Gs1128, CharacterSetsByteByByte) {
+  const std::string cset82 =
+      "!\"%&')*+,-./0123456789:;<=>?ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
+  const std::string cset39 = "#-/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  int passed82 = 0, passed39 = 0;
+  for (int byte = 1; byte < 256; ++byte) {
+    const char c = static_cast<char>(byte);
+    if (c == ' ') continue;  // trimmed at the end
+    const bool in82 = EncodeGs1128(("(10)" + std::string(1, c)).c_str()).fontString[0] != '\0';
+    const bool in39 = EncodeGs1128(("(8010)" + std::string(1, c)).c_str()).fontString[0] != '\0';
+    EXPECT_EQ(in82, cset82.find(c) != std::string::npos) << "byte " << byte;
+    EXPECT_EQ(in39, cset39.find(c) != std::string::npos) << "byte " << byte;
+    passed82 += in82, passed39 += in39;
+  }
+  EXPECT_EQ(passed82, 81);
+  EXPECT_EQ(passed39, 39);
+}
+
 // Text a cell may hold: control characters, high bytes, brackets without
 // end, far more than the host's 255 bytes. A refusal always fits in a
 // WorkString and is printable.
