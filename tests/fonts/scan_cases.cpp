@@ -9,7 +9,9 @@
 // zint-rows, given ZINT: for Postnet and MSI, zint's symbol of the same data
 // as rows of modules ('1' dark) separated by "/" (Postnet: the tops of the
 // tall bars over all bars). With --inputs, the cases of the inputs given on
-// standard input instead.
+// standard input instead. The GS1128 cases (the extension's own function)
+// follow the catalogue's: ZXing must see GS1 content, both decoders the
+// transmitted elements.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +23,7 @@
 #include "addin/entry_points.h"
 #include "barfont/addin.h"
 #include "glyphs/glyphs.h"
+#include "tests/scan/gs1_cases.h"
 #include "tests/scan/symbologies.h"
 #include "tests/scan/tools.h"
 
@@ -86,6 +89,13 @@ bool PrintCase(const barfont::scan::Symbology& symbology, const barfont::scan::C
   return true;
 }
 
+void PrintGs1128Case(const barfont::scan::Gs1Case& c) {
+  const std::string transmitted = c.Transmitted();
+  std::printf("GS1128\tcode128\tdecoders\t%s\tCODE-128\tcode128.enable\t%s\t\tCode128 GS1\t"
+              "--formats Code128 --content-type\t%s\t1\t\n",
+              Hex(c.Bracketed()).c_str(), Hex(transmitted).c_str(), Hex(transmitted).c_str());
+}
+
 // --inputs: a case for each line "FUNCTION<tab>INPUT-IN-HEX" of standard input.
 int PrintCasesOfInputs(const std::string& zint) {
   char line[1024];
@@ -129,5 +139,8 @@ int main(int argc, char** argv) {
     for (const barfont::scan::Case& c : barfont::scan::CasesOf(symbology, random, randomCount))
       if (!PrintCase(symbology, c, zint)) return 1;
   }
+  std::mt19937 random(seed + 17);
+  for (const barfont::scan::Gs1Case& c : barfont::scan::Gs1CasesOf(random, randomCount))
+    PrintGs1128Case(c);
   return 0;
 }

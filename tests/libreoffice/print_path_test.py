@@ -12,7 +12,8 @@ usage: print_path_test.py [--extension OXT] LIBRARY BARFONT_COMMAND FONTS_DIR SC
 
 With --extension, the formulas (in lower case) go to the extension OXT,
 installed into a fresh profile of an office under the UTF-8 locale
-C.UTF-8, instead of the legacy add-in LIBRARY under LC_ALL=C.
+C.UTF-8, instead of the legacy add-in LIBRARY under LC_ALL=C; the
+extension's own GS1128 is printed too, and ZXing must see GS1 content.
 
 Exits 0 when every check passed, 1 when any failed, and 77 (skipped) when
 LibreOffice, the uno module, pdftoppm, zbarimg, zint or the ZXing reader is
@@ -272,10 +273,14 @@ def main(argv):
     # The random cases follow each function's table.
     randoms = [c for c in with_random if c not in table]
     exported = exported_entry_points(library)
+    from extension_cases import OWN_FUNCTIONS
+    own = {row[0] for row in OWN_FUNCTIONS}
+    if oxt:
+        exported |= own
     rows = [(case, FONT_SIZES[case.family] * scale)
             for cases, scale in ((table, 1), (randoms, RANDOM_SCALE))
             for case in cases if case.function in exported]
-    for function in sorted({case.function for case in table} - exported):
+    for function in sorted({case.function for case in table} - exported - own):
         print(f"skipped: {function}: the library does not export it yet")
     print(f"{len(table)} table cases and {len(randoms)} random ones "
           f"(BARFONT_PRINT_RANDOM={random_count}, BARFONT_SCAN_SEED={seed})")
