@@ -40,6 +40,11 @@ stage() {
   chmod -R a+rX "$work"
 }
 
+# As the user, in a new home, with nothing configured.
+as_user() {
+  runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 "$@"
+}
+
 apt() {
   DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=300 "$@"
 }
@@ -83,6 +88,14 @@ purge_and_check() {
     echo "$appeared"
     failed=1
   fi
+  # The profile the user's checks used while the package was installed.
+  if [ -d "$work/home/used-profile/profile" ]; then
+    as_user /usr/bin/python3 "$work/tests/package/profile_check.py" purged \
+      "$work/tests/libreoffice" "$work/home/used-profile" || {
+      echo "FAIL: the profile used before still sees the extension after the purge"
+      failed=1
+    }
+  fi
   if fc-list : family | grep -q '^barfont'; then
     echo "FAIL: fontconfig still lists barfont fonts after the purge"
     failed=1
@@ -102,5 +115,4 @@ if ! apt install "$deb" >"$work/install.log" 2>&1; then
   failed=1
   exit
 fi
-runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
-  bash "$work/tests/package/user_checks.sh" "$work" || failed=1
+as_user bash "$work/tests/package/user_checks.sh" "$work" || failed=1

@@ -59,6 +59,9 @@ libreoffice=$work/tests/libreoffice
 calc_check "the installed extension: every function in a fresh profile under C.UTF-8" \
   /usr/bin/python3 "$libreoffice/extension_test.py" --installed - \
     /usr/lib/x86_64-linux-gnu/barfont/addin/libbarfont.so
+calc_check "a profile kept for after the purge sees the extension" \
+  /usr/bin/python3 "$work/tests/package/profile_check.py" installed "$libreoffice" \
+    "$HOME/used-profile"
 calc_check "Calc -> PDF -> raster of the sample formulas in the installed fonts scans" \
   /usr/bin/python3 "$work/tests/package/installed_print_test.py" "$libreoffice" "$work/tools"
 exit $failed
