@@ -1,6 +1,7 @@
 #include "encoders/code128/gs1_128.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -132,18 +133,29 @@ std::string_view OutsideWhat(Charset charset) {
   return "";
 }
 
+// The table is in ascending order of digits and no AI starts another, so
+// typed digits stand right after a family they belong to ("3103" after
+// "310"), or at the AI they equal.
 const Ai* FindAi(std::string_view digits) {
-  for (const Ai& ai : gs1::kAis) {
-    if (ai.lastDigitMax == gs1::kOne) {
-      if (ai.digits == digits) return &ai;
-    } else if (digits.size() == ai.digits.size() + 1 &&
-               digits.substr(0, ai.digits.size()) == ai.digits &&
-               digits.back() - '0' <= ai.lastDigitMax) {
-      return &ai;
-    }
-  }
-  return nullptr;
+  const auto at = std::lower_bound(gs1::kAis.begin(), gs1::kAis.end(), digits,
+                                   [](const Ai& ai, std::string_view d) { return ai.digits < d; });
+  if (at != gs1::kAis.end() && at->digits == digits && at->lastDigitMax == gs1::kOne) return &*at;
+  if (at == gs1::kAis.begin()) return nullptr;
+  const Ai& family = *(at - 1);
+  const bool member = family.lastDigitMax != gs1::kOne &&
+                      digits.size() == family.digits.size() + 1 &&
+                      digits.substr(0, family.digits.size()) == family.digits &&
+                      digits.back() - '0' <= family.lastDigitMax;
+  return member ? &family : nullptr;
 }
+
+// HasPredefinedLength of each row of the table, worked out once.
+constexpr std::array<bool, gs1::kAis.size()> kPredefinedLength = [] {
+  std::array<bool, gs1::kAis.size()> predefined{};
+  for (size_t i = 0; i < predefined.size(); ++i)
+    predefined[i] = gs1::HasPredefinedLength(gs1::kAis[i]);
+  return predefined;
+}();
 
 bool IsAiDigits(std::string_view text) {
   if (text.size() < 2 || text.size() > 4) return false;
@@ -246,8 +258,9 @@ struct SymbolData {
   size_t length;
 
   void Add(std::string_view part) {
-    for (char c : part)
-      if (length < kWorkStringMaxLength) bytes[length++] = c;
+    const size_t taken = std::min(part.size(), kWorkStringMaxLength - length);
+    std::memcpy(bytes + length, part.data(), taken);
+    length += taken;
     bytes[length] = '\0';
   }
 };
@@ -291,7 +304,7 @@ Gs1128Result EncodeGs1128(const char* input) {
     data.Add(element.digits);
     data.Add(element.value);
     characters += element.digits.size() + element.value.size();
-    separatorDue = !gs1::HasPredefinedLength(*ai);
+    separatorDue = !kPredefinedLength[static_cast<size_t>(ai - gs1::kAis.data())];
     at = end;
   }
   if (characters > kMaxDataCharacters)

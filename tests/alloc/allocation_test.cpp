@@ -11,6 +11,7 @@
 #include "addin/catalogue.h"
 #include "bench/allocation_counter.h"
 #include "bench/workloads.h"
+#include "encoders/code128/gs1_128.h"
 
 namespace barfont::bench {
 namespace {
@@ -71,6 +72,25 @@ TEST(Allocations, NoEntryPointAllocates) {
       EXPECT_EQ(allocations, 0u) << row.entryName << " on a text of " << input.size()
                                  << " characters starting \"" << input.substr(0, 20) << "\"";
     }
+  }
+}
+
+// GS1-128 neither, whether it encodes or refuses (and writes its message).
+TEST(Allocations, Gs1128AllocatesNothing) {
+  std::vector<std::string> inputs = HostileInputs();
+  inputs.insert(inputs.end(), {"(01)04012345678901(17)271231(10)L2026-07(21)SN0042",
+                               "(00)340123450000000000(410)4012345000016(420)10115",
+                               "(01)0950110153000", "(17)151301", "(10)AB#", "(99)x(99)y",
+                               "(" + std::string(300, '1') + ")"});
+  for (const std::string& input : inputs) {
+    uint64_t allocations = 0;
+    {
+      AllocationScope counted;
+      const Gs1128Result result = EncodeGs1128(input.c_str());
+      Kept(const_cast<char*>(result.refusal));
+      allocations = counted.count();
+    }
+    EXPECT_EQ(allocations, 0u) << "GS1128 of \"" << input.substr(0, 20) << "\"";
   }
 }
 
