@@ -3,6 +3,7 @@
 // codes; the start "A" and the stop "B" are used for nothing else.
 #include <array>
 
+#include "encoders/numeric/numeric.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
 
@@ -29,8 +30,8 @@ constexpr std::array<Glyph, 19> kGlyphs = SortedByCode(std::array<Glyph, 19>{
     Char('4', "nnwnnwn"), Char('5', "wnnnnwn"), Char('6', "nwnnnnw"), Char('7', "nwnnwnn"),
     Char('8', "nwwnnnn"), Char('9', "wnnwnnn"), Char('-', "nnnwwnn"), Char('$', "nnwwnnn"),
     Char(':', "wnnnwnw"), Char('/', "wnwnnnw"), Char('.', "wnwnwnn"), Char('+', "nnwnwnw"),
-    Char('A', "nnwwnwn", {.lead = kQuietZone, .trail = kGap, .symbol = Marker(Role::kStart, 'A')}),
-    Char('B', "nwnwnnw", {.symbol = Marker(Role::kStop, 'B')}),
+    Char(kCodabarStart, "nnwwnwn", {.lead = kQuietZone, .trail = kGap, .symbol = Marker(Role::kStart, 'A')}),
+    Char(kCodabarStop, "nwnwnnw", {.symbol = Marker(Role::kStop, 'B')}),
     BlankGlyph(' ', kQuietZone),
 });
 static_assert(kGlyphs.size() == 16 + 3, "16 data characters, start, stop, closing space");

@@ -3,6 +3,7 @@
 // the space at "=".
 #include <array>
 
+#include "encoders/code39/code39.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
 
@@ -43,10 +44,10 @@ constexpr std::array<Glyph, 45> kGlyphs = SortedByCode(std::array<Glyph, 45>{
     Char('R', "wnnnnnwwn"), Char('S', "nnwnnnwwn"), Char('T', "nnnnwnwwn"),
     Char('U', "wwnnnnnnw"), Char('V', "nwwnnnnnw"), Char('W', "wwwnnnnnn"),
     Char('X', "nwnnwnnnw"), Char('Y', "wwnnwnnnn"), Char('Z', "nwwnwnnnn"),
-    Char('-', "nwnnnnwnw"), Char('.', "wwnnnnwnn"), Char('=', "nwwnnnwnn", Data(' ')),
+    Char('-', "nwnnnnwnw"), Char('.', "wwnnnnwnn"), Char(kCode39Space, "nwwnnnwnn", Data(' ')),
     Char('$', "nwnwnwnnn"), Char('/', "nwnwnnnwn"), Char('+', "nwnnnwnwn"),
     Char('%', "nnnwnwnwn"),
-    Char('!', "nwnnwnwnn", Marker(Role::kStartStop, '*')),
+    Char(kCode39StartStop, "nwnnwnwnn", Marker(Role::kStartStop, '*')),
     BlankGlyph(' ', kQuietZone - kGap),  // after the stop's gap: the trailing quiet zone
 });
 static_assert(kGlyphs.size() == 43 + 2, "43 characters, start/stop and the closing space");

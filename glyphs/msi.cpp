@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "encoders/numeric/numeric.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
 
@@ -39,9 +40,9 @@ constexpr std::array<Glyph, 13> Build() {
                               {{kDigits[digit].data(), kDigits[digit].size()}, FirstElement::kBar,
                                kWide},
                               {.symbol = Data(static_cast<int>(digit))});
-  glyphs[10] = MakeGlyph('(', {"wn", FirstElement::kBar, kWide},
+  glyphs[10] = MakeGlyph(kBracketFrameStart, {"wn", FirstElement::kBar, kWide},
                          {.lead = kQuietZone, .symbol = Marker(Role::kStart)});
-  glyphs[11] = MakeGlyph(')', {"nwn", FirstElement::kBar, kWide}, {.symbol = Marker(Role::kStop)});
+  glyphs[11] = MakeGlyph(kBracketFrameStop, {"nwn", FirstElement::kBar, kWide}, {.symbol = Marker(Role::kStop)});
   glyphs[12] = BlankGlyph(' ', kQuietZone);
   return SortedByCode(glyphs);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "encoders/numeric/numeric.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
 
@@ -41,8 +42,8 @@ constexpr std::array<Glyph, 13> Build() {
   std::array<Glyph, 13> glyphs{};
   for (int digit = 0; digit < 10; ++digit)
     glyphs[static_cast<size_t>(digit)] = Bars('0' + digit, kDigits[digit], 0, Data(digit));
-  glyphs[10] = Bars('(', "1", kQuietZone, Marker(Role::kStart));
-  glyphs[11] = Bars(')', "1", 0, Marker(Role::kStop));
+  glyphs[10] = Bars(kBracketFrameStart, "1", kQuietZone, Marker(Role::kStart));
+  glyphs[11] = Bars(kBracketFrameStop, "1", 0, Marker(Role::kStop));
   glyphs[11].advance = kBarWidth;  // the closing space glyph is the clear zone
   glyphs[12] = BlankGlyph(' ', kQuietZone);
   return SortedByCode(glyphs);

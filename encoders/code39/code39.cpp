@@ -17,8 +17,8 @@ constexpr char kCode39Set[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
 constexpr int kCode39Values = 43;
 static_assert(sizeof(kCode39Set) - 1 == kCode39Values);
 
-constexpr char kStartStop = '!';
-constexpr char kFontSpace = '=';
+constexpr char kStartStop = kCode39StartStop;
+constexpr char kFontSpace = kCode39Space;
 
 constexpr char FontCharOf(int value) {
   return kCode39Set[value] == ' ' ? kFontSpace : kCode39Set[value];

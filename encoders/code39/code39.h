@@ -6,6 +6,10 @@
 
 namespace barfont {
 
+// The bytes of the frame and of the space, where the font draws them.
+inline constexpr char kCode39StartStop = '!';
+inline constexpr char kCode39Space = '=';
+
 // Each encoder comes twice: WriteX writes the FontString into a buffer of
 // 256 bytes, EncodeX into storage of its own (InOwnStorage, work_string.h).
 

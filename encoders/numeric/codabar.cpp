@@ -14,8 +14,8 @@ namespace {
 constexpr char kCodabarData[] = "1234567890$+-/.:";
 static_assert(sizeof(kCodabarData) - 1 == 16);
 
-constexpr char kStart = 'A';
-constexpr char kStop = 'B';
+constexpr char kStart = kCodabarStart;
+constexpr char kStop = kCodabarStop;
 
 // "A", "B" and the space take three of the 255 characters.
 constexpr size_t kMaxKept = kWorkStringMaxLength - 3;

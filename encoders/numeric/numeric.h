@@ -9,6 +9,13 @@
 
 namespace barfont {
 
+// The bytes of the frames, where the fonts draw them: Codabar's start and
+// stop, and the bracket frame of Postnet and MSI.
+inline constexpr char kCodabarStart = 'A';
+inline constexpr char kCodabarStop = 'B';
+inline constexpr char kBracketFrameStart = '(';
+inline constexpr char kBracketFrameStop = ')';
+
 // Each encoder comes twice: WriteX writes the FontString into a buffer of
 // 256 bytes, EncodeX into storage of its own (InOwnStorage, work_string.h).
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "encoders/numeric/numeric.h"
 #include "text/digits.h"
 #include "text/work_string.h"
 
@@ -21,9 +22,9 @@ inline char ModTenCheckDigit(int32_t sum) {
 // `out` after its "(": writes the "(", `check`, ")" and a space. `count` is at
 // most 251.
 inline void CloseBracketFrame(char* out, size_t count, char check) {
-  out[0] = '(';
+  out[0] = kBracketFrameStart;
   out[count + 1] = check;
-  out[count + 2] = ')';
+  out[count + 2] = kBracketFrameStop;
   out[count + 3] = ' ';
   out[count + 4] = '\0';
 }
