@@ -178,6 +178,35 @@ def check_pdf(pdf, cases, printed, font_names, work, reader):
     return failures
 
 
+PRINT_PROGRAMS = (("pdftoppm", "poppler-utils"), ("pdffonts", "poppler-utils"),
+                  ("zbarimg", "zbar-tools"), ("zint", "zint"))
+
+
+def missing_program(more=()):
+    """Why a printout cannot be checked here: the first program it needs that
+    is not on PATH. None when all are there."""
+    for program, package in PRINT_PROGRAMS + tuple(more):
+        if shutil.which(program) is None:
+            return f"no {program}; install {package} (scripts/deps)"
+    return None
+
+
+def verdict(failures, work, reader):
+    """Prints the failures and gives the exit status: 1 for any (`work`, with
+    the documents and pages, is kept to look at), else 77 when the ZXing
+    reader was missing, else 0."""
+    for failure in failures:
+        print("FAIL:", failure)
+    if failures:
+        print(f"the documents, PDFs and pages are kept in {work}")
+        return 1
+    shutil.rmtree(work, ignore_errors=True)
+    if reader is None:
+        print("skipped: ZXing: the ZXing reader is not built (needs libzxing-dev and libpng-dev)")
+        return SKIP
+    return 0
+
+
 def exported_entry_points(library):
     from calc_cases import CATALOGUE
 
@@ -254,11 +283,10 @@ def main(argv):
         return SKIP
     from print_cases import FONT_SIZES, scan_cases
     import print_sheet
-    for program, package in (("pdftoppm", "poppler-utils"), ("pdffonts", "poppler-utils"),
-                             ("zbarimg", "zbar-tools"), ("zint", "zint")):
-        if shutil.which(program) is None:
-            print(f"skipped: no {program}; install {package} (scripts/deps)")
-            return SKIP
+    why_not = missing_program()
+    if why_not:
+        print(f"skipped: {why_not}")
+        return SKIP
     missing = []
     if reader is not None and not os.access(reader, os.X_OK):
         reader = None

@@ -36,6 +36,7 @@ from xml.etree import ElementTree
 sys.dont_write_bytecode = True
 
 from host_check import find_host  # noqa: E402  (beside this file)
+from print_path_test import check_pdf, missing_program, verdict  # noqa: E402
 
 SKIP = 77
 LOCALE = "C.UTF-8"
@@ -121,17 +122,14 @@ def main(argv):
     if soffice is None:
         print(f"skipped: {why_not}")
         return SKIP
-    for program, package in (("pdftoppm", "poppler-utils"), ("pdffonts", "poppler-utils"),
-                             ("zbarimg", "zbar-tools"), ("zint", "zint"),
-                             ("fc-list", "fontconfig")):
-        if shutil.which(program) is None:
-            print(f"skipped: no {program}; install {package} (scripts/deps)")
-            return SKIP
+    why_not = missing_program((("fc-list", "fontconfig"),))
+    if why_not:
+        print(f"skipped: {why_not}")
+        return SKIP
     if reader is not None and not os.access(reader, os.X_OK):
         reader = None
     from calc_session import CalcSession
     from print_cases import FONT_SIZES, SAMPLE, cases_of
-    from print_path_test import check_pdf
     import print_sheet
 
     cases = cases_of(cases_tool, SAMPLE, shutil.which("zint"))
@@ -193,16 +191,7 @@ def main(argv):
                         f"found them without the document:\n{in_control}")
     failures += check_pdf(pdf, cases, printed, names, work, reader)
 
-    for failure in failures:
-        print("FAIL:", failure)
-    if failures:
-        print(f"the documents, PDFs and pages are kept in {work}")
-        return 1
-    shutil.rmtree(work, ignore_errors=True)
-    if reader is None:
-        print("skipped: ZXing: the ZXing reader is not built (needs libzxing-dev and libpng-dev)")
-        return SKIP
-    return 0
+    return verdict(failures, work, reader)
 
 
 if __name__ == "__main__":

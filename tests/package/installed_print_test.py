@@ -60,10 +60,11 @@ def main(argv):
     if soffice is None:
         print(f"skipped: {why_not}")
         return SKIP
-    for program in ("pdftoppm", "pdffonts", "zbarimg", "zint"):
-        if shutil.which(program) is None:
-            print(f"skipped: no {program} (scripts/deps)")
-            return SKIP
+    from print_path_test import missing_program, verdict
+    why_not = missing_program()
+    if why_not:
+        print(f"skipped: {why_not}")
+        return SKIP
     reader = os.path.join(tools, "barfont_zxing_reader")
     reader = reader if os.access(reader, os.X_OK) else None
     from calc_session import CalcSession
@@ -77,16 +78,7 @@ def main(argv):
                                    os.path.join(tools, "barfont_scan_cases"), reader, work)
     finally:
         session.stop()
-    for failure in failures:
-        print("FAIL:", failure)
-    if failures:
-        print(f"the PDF and its pages are kept in {work}")
-        return 1
-    shutil.rmtree(work, ignore_errors=True)
-    if reader is None:
-        print("skipped: ZXing: the ZXing reader is not built")
-        return SKIP
-    return 0
+    return verdict(failures, work, reader)
 
 
 if __name__ == "__main__":
