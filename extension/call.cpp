@@ -2,7 +2,6 @@
 
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
 
-#include <cstring>
 #include <mutex>
 
 #include "text/work_string.h"
@@ -35,7 +34,6 @@ rtl::OUString Call(const Function& function, const rtl::OUString& data) {
 
   sal_Unicode fontString[kWorkStringBytes];
   sal_Int32 fontLength = 0;
-  WorkString why = "the symbology refuses this text";
   {
     const std::lock_guard<std::mutex> hold(encoderLock);
     const char* encoded = function.encode(input);
@@ -43,14 +41,10 @@ rtl::OUString Call(const Function& function, const rtl::OUString& data) {
       fontString[fontLength] = static_cast<unsigned char>(encoded[fontLength]);
       ++fontLength;
     }
-    if (fontLength == 0 && function.refusal != nullptr) {
-      const char* refusal = function.refusal();
-      const size_t kept = strnlen(refusal, kWorkStringMaxLength);
-      CopyText(why, refusal, kept);
-      why[kept] = '\0';
-    }
+    // Under the lock: the encoder's reason lives in its static storage.
+    if (fontLength == 0)
+      Refuse(function, function.refusal ? function.refusal() : "the symbology refuses this text");
   }
-  if (fontLength == 0) Refuse(function, why);
   return rtl::OUString(fontString, fontLength);
 }
 

@@ -8,7 +8,6 @@
 #include <random>
 #include <string>
 
-#include "addin/entry_points.h"
 #include "barfont/addin.h"
 #include "encoders/code128/gs1_128.h"
 #include "extension/call.h"

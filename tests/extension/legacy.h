@@ -10,7 +10,6 @@
 #include <string>
 
 #include "addin/catalogue.h"
-#include "addin/entry_points.h"
 #include "barfont/addin.h"
 
 namespace barfont::extension {
@@ -21,7 +20,7 @@ inline std::string LegacyFontString(const char* hostName, const std::string& inp
   for (const CatalogueRow& row : kFunctionCatalogue) {
     if (std::string(row.hostName) != hostName) continue;
     char result[BARFONT_BUFFER_SIZE] = {};
-    FindEntryPoint(row.entryName)(result, input.c_str());
+    row.entryPoint(result, input.c_str());
     return result;
   }
   return {};

@@ -22,7 +22,7 @@ import uuid
 import uno
 import unohelper
 from com.sun.star.beans import PropertyValue
-from com.sun.star.task import XInteractionApprove, XInteractionHandler
+from com.sun.star.task import XInteractionHandler
 from com.sun.star.ucb import XCommandEnvironment, XProgressHandler
 
 # The first start in a fresh profile builds caches; on a cold machine it can
@@ -90,23 +90,20 @@ class CalcSession:
     def __init__(self, soffice, library=None, locale="C", root=None):
         self._soffice = soffice
         self._locale = locale
-        self._profile_is_new = root is None
-        self._root = root or tempfile.mkdtemp(prefix="barfont-calc-")
-        self.root = self._root
-        self.addin_dir = os.path.join(self._root, "addin")
-        self._profile = os.path.join(self._root, "profile")
+        self.root = root or tempfile.mkdtemp(prefix="barfont-calc-")
+        self.addin_dir = os.path.join(self.root, "addin")
+        self._profile = os.path.join(self.root, "profile")
+        if root is None:
+            os.makedirs(os.path.join(self._profile, "user"))
         if library is not None:
             os.mkdir(self.addin_dir)
             shutil.copy(library, os.path.join(self.addin_dir, ADDIN_FILE_NAME))
             self.addin_url = uno.systemPathToFileUrl(
                 os.path.join(self.addin_dir, ADDIN_FILE_NAME))
-        if self._profile_is_new:
-            os.makedirs(os.path.join(self._profile, "user"))
-        if library is not None:
             with open(os.path.join(self._profile, "user", "registrymodifications.xcu"),
                       "w", encoding="utf-8") as xcu:
                 xcu.write(_PROFILE.format(addin_url=uno.systemPathToFileUrl(self.addin_dir)))
-        self.log_path = os.path.join(self._root, f"soffice-{uuid.uuid4().hex[:8]}.log")
+        self.log_path = os.path.join(self.root, f"soffice-{uuid.uuid4().hex[:8]}.log")
         self._process = None
         self._watchdog = None
         self.context = None
@@ -115,7 +112,7 @@ class CalcSession:
         self.version = None
 
     def start(self):
-        home = os.path.join(self._root, "home")
+        home = os.path.join(self.root, "home")
         os.makedirs(home, exist_ok=True)
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("LC_", "XDG_")) and k not in ("LANG", "LANGUAGE")}
@@ -195,8 +192,7 @@ class CalcSession:
     def install_extension(self, oxt):
         """Adds the .oxt to the profile through the running office's
         extension manager. Calc lists its functions from the next start on."""
-        manager = self.context.getValueByName(
-            "/singletons/com.sun.star.deployment.ExtensionManager")
+        manager = self._extension_manager()
         url = uno.systemPathToFileUrl(os.path.abspath(oxt))
         try:
             manager.addExtension(url, (), "user", None, _CommandEnvironment())
@@ -208,11 +204,13 @@ class CalcSession:
             manager.addExtension(url, (), "user", None, _CommandEnvironment())
 
     def extension_identifiers(self):
-        manager = self.context.getValueByName(
-            "/singletons/com.sun.star.deployment.ExtensionManager")
         return [package.getIdentifier().Value
-                for package in manager.getDeployedExtensions("user", None,
-                                                             _CommandEnvironment())]
+                for package in self._extension_manager().getDeployedExtensions(
+                    "user", None, _CommandEnvironment())]
+
+    def _extension_manager(self):
+        return self.context.getValueByName(
+            "/singletons/com.sun.star.deployment.ExtensionManager")
 
     def log(self):
         try:
@@ -253,5 +251,5 @@ class CalcSession:
             self._kill()
             self.output = self.log()
             if not keep:
-                shutil.rmtree(self._root, ignore_errors=True)
+                shutil.rmtree(self.root, ignore_errors=True)
         return clean
