@@ -11,15 +11,15 @@ namespace {
 
 std::mutex encoderLock;
 
-[[noreturn]] void Refuse(const Function& function, const char* why) {
+[[noreturn]] void Refuse(const FunctionRow& function, const char* why) {
   throw css::lang::IllegalArgumentException(
-      rtl::OUString::createFromAscii(function.name) + ": " + rtl::OUString::createFromAscii(why),
+      rtl::OUString::createFromAscii(function.hostName) + ": " + rtl::OUString::createFromAscii(why),
       {}, 0);
 }
 
 }  // namespace
 
-rtl::OUString Call(const Function& function, const rtl::OUString& data) {
+rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data) {
   const sal_Int32 length = data.getLength();
   if (length == 0) return {};
   if (length > kMaxDataLength) Refuse(function, "more than 255 characters");
@@ -32,18 +32,19 @@ rtl::OUString Call(const Function& function, const rtl::OUString& data) {
   }
   input[length] = '\0';
 
-  sal_Unicode fontString[kWorkStringBytes];
-  sal_Int32 fontLength = 0;
+  WorkString encoded;
   {
     const std::lock_guard<std::mutex> hold(encoderLock);
-    const char* encoded = function.encode(input);
-    while (fontLength < kMaxDataLength && encoded[fontLength] != '\0') {
-      fontString[fontLength] = static_cast<unsigned char>(encoded[fontLength]);
-      ++fontLength;
-    }
+    function.writeQuietly(input, encoded);
     // Under the lock: the encoder's reason lives in its static storage.
-    if (fontLength == 0)
+    if (encoded[0] == '\0')
       Refuse(function, function.refusal ? function.refusal() : "the symbology refuses this text");
+  }
+  sal_Unicode fontString[kWorkStringBytes];
+  sal_Int32 fontLength = 0;
+  while (fontLength < kMaxDataLength && encoded[fontLength] != '\0') {
+    fontString[fontLength] = static_cast<unsigned char>(encoded[fontLength]);
+    ++fontLength;
   }
   return rtl::OUString(fontString, fontLength);
 }

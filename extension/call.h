@@ -3,7 +3,7 @@
 
 #include <rtl/ustring.hxx>
 
-#include "extension/functions.h"
+#include "addin/registry.h"
 
 namespace barfont::extension {
 
@@ -15,6 +15,6 @@ inline constexpr sal_Int32 kMaxDataLength = 255;
 // data holds more than kMaxDataLength characters or a character outside
 // U+0001 to U+00FF, or when the symbology refuses it. Safe to call from any
 // thread: calls into the encoders, whose buffers are static, take one lock.
-rtl::OUString Call(const Function& function, const rtl::OUString& data);
+rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data);
 
 }  // namespace barfont::extension
