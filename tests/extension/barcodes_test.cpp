@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <rtl/ref.hxx>
 
+#include "addin/registry.h"
 #include "extension/barcodes.h"
 
 namespace barfont::extension {
