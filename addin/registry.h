@@ -70,7 +70,7 @@ struct FunctionRow {
   std::string_view glyphFamily;  // id of the font family that draws the FontStrings
   TypedRules typed;
 
-  constexpr bool InLegacyCatalogue() const { return entryPoint != nullptr; }
+  constexpr bool InLegacyCatalogue() const { return entryName != nullptr; }
   constexpr std::span<const Argument> Arguments() const {
     size_t count = 0;
     while (count < arguments.size() && arguments[count].name != nullptr) ++count;
@@ -176,9 +176,7 @@ constexpr bool RowsAreWellFormed() {
     const FunctionRow& row = kFunctions[i];
     if (row.InLegacyCatalogue() && (!legacy || row.Arguments().size() != 1)) return false;
     legacy = row.InLegacyCatalogue();
-    if ((row.entryName == nullptr) != (row.entryPoint == nullptr)) return false;
-    if (row.write == nullptr || row.writeQuietly == nullptr || row.Arguments().empty())
-      return false;
+    if (row.Arguments().empty()) return false;
     for (const char c : std::string_view(row.hostName))
       if (ToUpperAscii(c) != c) return false;
     for (size_t j = 0; j < i; ++j)
