@@ -144,12 +144,6 @@ void Register(const Workload& workload, EntryFunction entry, const std::string& 
   benchmark::RegisterBenchmark((prefix + "floor").c_str(), TimeFloor, c);
 }
 
-const Workload* FindWorkload(const char* entry) {
-  for (const Workload& workload : Workloads())
-    if (std::strcmp(workload.entry, entry) == 0) return &workload;
-  return nullptr;
-}
-
 // The table script lists the functions in the catalogue's order, which it
 // reads from the run's context ("functions").
 void RegisterAll() {

@@ -12,27 +12,17 @@
 #include "addin/entry_points.h"
 #include "bench/workloads.h"
 
-namespace {
-
-const barfont::bench::Workload* FindWorkload(const char* entry) {
-  for (const barfont::bench::Workload& workload : barfont::bench::Workloads())
-    if (std::strcmp(workload.entry, entry) == 0) return &workload;
-  return nullptr;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
     for (const barfont::CatalogueRow& row : barfont::kFunctionCatalogue)
-      if (FindWorkload(row.entryName) != nullptr) std::printf("%s\n", row.entryName);
+      if (barfont::bench::FindWorkload(row.entryName) != nullptr) std::printf("%s\n", row.entryName);
     return 0;
   }
   if (argc != 4) {
     std::fprintf(stderr, "usage: %s --list | ENTRY typical|25|100|250 CALLS\n", argv[0]);
     return 2;
   }
-  const barfont::bench::Workload* workload = FindWorkload(argv[1]);
+  const barfont::bench::Workload* workload = barfont::bench::FindWorkload(argv[1]);
   const barfont::EntryFunction entry = barfont::FindEntryPoint(argv[1]);
   if (workload == nullptr || entry == nullptr) {
     std::fprintf(stderr, "no entry point or workload '%s'\n", argv[1]);

@@ -49,6 +49,12 @@ static_assert(kWorkloads.size() == 14);
 
 std::span<const Workload> Workloads() { return kWorkloads; }
 
+const Workload* FindWorkload(const char* entry) {
+  for (const Workload& workload : kWorkloads)
+    if (std::strcmp(workload.entry, entry) == 0) return &workload;
+  return nullptr;
+}
+
 std::string LongInput(const Workload& workload, size_t length) {
   std::string text = workload.lead;
   const size_t patternLength = std::strlen(workload.pattern);

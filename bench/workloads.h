@@ -33,6 +33,9 @@ inline constexpr size_t kInputLengths[] = {25, 100, 250};
 
 std::span<const Workload> Workloads();
 
+// The workload of the entry point exported as `entry`, or null.
+const Workload* FindWorkload(const char* entry);
+
 std::string LongInput(const Workload& workload, size_t length);
 
 // libzint's input for `text`, before it is fitted to zint's length limits.
