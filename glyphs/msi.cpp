@@ -8,6 +8,7 @@
 #include "encoders/numeric/numeric.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
+#include "glyphs/symbol_table.h"
 
 namespace barfont::glyphs {
 namespace {
@@ -51,6 +52,8 @@ constexpr std::array<Glyph, 13> kGlyphs = Build();
 static_assert(CodesDistinct(kGlyphs));
 static_assert(AdvanceOf(kGlyphs, '1') == kDigitModules);
 
+constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);
+
 }  // namespace
 
 const Family kMsiFamily = {
@@ -61,6 +64,7 @@ const Family kMsiFamily = {
     .trailingQuietZone = kQuietZone,
     .moduleMm = 0.33,
     .glyphs = kGlyphs,
+    .symbols = &kSymbols,
 };
 
 }  // namespace barfont::glyphs
