@@ -43,7 +43,7 @@ constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);
 }  // namespace
 
 const Family kCodabarFamily = {
-    .id = "codabar",
+    .id = kCodabarId,
     .fontName = "barfont Codabar",
     .barHeight = 40 * kNarrow,
     .leadingQuietZone = kQuietZone,

@@ -68,7 +68,7 @@ constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);
 }  // namespace
 
 const Family kCode128Family = {
-    .id = "code128",
+    .id = kCode128Id,
     .fontName = "barfont Code 128",
     .barHeight = 40,
     .leadingQuietZone = kQuietZone,

@@ -60,7 +60,7 @@ constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);
 }  // namespace
 
 const Family kCode39Family = {
-    .id = "code39",
+    .id = kCode39Id,
     .fontName = "barfont Code 39",
     .barHeight = 40 * kNarrow,
     .leadingQuietZone = kQuietZone,

@@ -99,7 +99,7 @@ constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);
 }  // namespace
 
 const Family kEanUpcFamily = {
-    .id = "eanupc",
+    .id = kEanUpcId,
     .fontName = "barfont EAN UPC",
     .barHeight = 60,
     .guardHeight = 65,  // guard bars reach 5 modules further down

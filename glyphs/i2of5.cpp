@@ -62,7 +62,7 @@ constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);
 }  // namespace
 
 const Family kI2of5Family = {
-    .id = "i2of5",
+    .id = kI2of5Id,
     .fontName = "barfont Interleaved 2 of 5",
     .barHeight = 40,
     .leadingQuietZone = kQuietZone,

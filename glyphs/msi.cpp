@@ -57,7 +57,7 @@ constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);
 }  // namespace
 
 const Family kMsiFamily = {
-    .id = "msi",
+    .id = kMsiId,
     .fontName = "barfont MSI",
     .barHeight = 40,
     .leadingQuietZone = kQuietZone,

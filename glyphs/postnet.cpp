@@ -58,7 +58,7 @@ constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);
 }  // namespace
 
 const Family kPostnetFamily = {
-    .id = "postnet",
+    .id = kPostnetId,
     .fontName = "barfont Postnet",
     .barHeight = kTall,
     .tallHeight = kTall,
