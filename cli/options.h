@@ -20,7 +20,8 @@ struct Options {
   std::vector<std::string_view> texts;  // none: the lines of standard input
 };
 
-extern const char kUsage[];
+// The text of --help.
+std::string Usage();
 
 // nullopt, with the reason in `error`, for a usage error.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
