@@ -3,7 +3,7 @@
 
 #include "addin/catalogue.h"
 #include "barfont/addin.h"
-#include "text/work_string.h"
+#include "text/font_string_writer.h"
 
 namespace barfont {
 namespace {

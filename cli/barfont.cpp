@@ -14,7 +14,7 @@
 #include "cli/functions.h"
 #include "cli/options.h"
 #include "glyphs/glyphs.h"
-#include "text/work_string.h"
+#include "text/ascii.h"
 
 namespace {
 

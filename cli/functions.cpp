@@ -4,7 +4,7 @@
 
 #include "barfont/addin.h"
 #include "cli/command_functions.h"
-#include "text/work_string.h"
+#include "text/ascii.h"
 
 namespace barfont::cli {
 namespace {

@@ -3,7 +3,7 @@
 #include "addin/catalogue.h"
 #include "glyphs/families.h"
 #include "glyphs/glyphs.h"
-#include "text/work_string.h"
+#include "text/ascii.h"
 
 namespace barfont::glyphs {
 namespace {
