@@ -17,13 +17,23 @@
 
 namespace barfont {
 
+// The trimming itself, on `length` characters at `text`: how many are left
+// without the spaces at the end, and how many spaces open them.
+constexpr size_t WithoutTrailingSpaces(const char* text, size_t length) {
+  while (length > 0 && text[length - 1] == ' ') --length;
+  return length;
+}
+constexpr size_t LeadingSpaces(const char* text, size_t length) {
+  size_t spaces = 0;
+  while (spaces < length && text[spaces] == ' ') ++spaces;
+  return spaces;
+}
+
 // `text` without its spaces at either end; the empty text at `text` itself
 // when it is all spaces.
 constexpr std::string_view TrimSpaces(std::string_view text) {
-  size_t end = text.size();
-  while (end > 0 && text[end - 1] == ' ') --end;
-  size_t first = 0;
-  while (first < end && text[first] == ' ') ++first;
+  const size_t end = WithoutTrailingSpaces(text.data(), text.size());
+  const size_t first = LeadingSpaces(text.data(), end);
   return {text.data() + first, end - first};
 }
 
@@ -39,26 +49,27 @@ struct TrimmedInput {
 // the last non-space.
 inline TrimmedInput TrimLeftThenRight(const char* input) {
   while (*input == ' ') ++input;
-  const std::string_view kept = TrimSpaces({input, strnlen(input, kTrimmedMaxLength)});
-  return {kept.data(), kept.size()};
+  return {input, WithoutTrailingSpaces(input, strnlen(input, kTrimmedMaxLength))};
 }
 
 // Up to the last non-space, at most the first 256 characters, and of those
 // from the first non-space on. When the cut at 256 falls before the last
 // non-space, spaces at the cut stay.
 inline TrimmedInput TrimRightThenLeft(const char* input) {
-  const std::string_view kept = TrimSpaces(input);
-  const auto offset = static_cast<size_t>(kept.data() - input);
-  const size_t stop = std::min(offset + kept.size(), kTrimmedMaxLength);
-  const size_t spaces = std::min(offset, stop);
-  return {input + spaces, stop - spaces};
+  const size_t kept = std::min(WithoutTrailingSpaces(input, std::strlen(input)), kTrimmedMaxLength);
+  const size_t spaces = LeadingSpaces(input, kept);
+  return {input + spaces, kept - spaces};
 }
 
 // The `length` characters at `text`, trimmed of spaces at both ends, leave
 // something, and all of it digits.
 constexpr bool IsTrimmedDigits(const char* text, size_t length) {
-  const std::string_view kept = TrimSpaces({text, length});
-  return !kept.empty() && std::all_of(kept.begin(), kept.end(), IsDigit);
+  const size_t end = WithoutTrailingSpaces(text, length);
+  const size_t first = LeadingSpaces(text, end);
+  if (first == end) return false;
+  for (size_t i = first; i < end; ++i)
+    if (!IsDigit(text[i])) return false;
+  return true;
 }
 
 }  // namespace barfont
