@@ -21,7 +21,8 @@
 #include "encoders/code39/code39.h"
 #include "encoders/eanupc/eanupc.h"
 #include "encoders/numeric/numeric.h"
-#include "text/work_string.h"
+#include "text/ascii.h"
+#include "text/font_string_writer.h"
 
 namespace barfont {
 

@@ -13,7 +13,7 @@
 #include "cli/batch.h"
 #include "cli/options.h"
 #include "glyphs/glyphs.h"
-#include "text/work_string.h"
+#include "text/ascii.h"
 
 namespace {
 

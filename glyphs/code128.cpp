@@ -1,6 +1,6 @@
 // Code 128 (ISO/IEC 15417): each symbol character is three bars and three
 // spaces over 11 modules, the stop four bars over 13. Each value's glyph
-// stands at the byte the encoders write for it (Code128CharOf).
+// stands at the byte the encoders write for it (Code128FontByte).
 #include <array>
 #include <string_view>
 
@@ -51,7 +51,7 @@ constexpr std::array<Glyph, 108> Build() {
   std::array<Glyph, 108> glyphs{};
   for (int value = 0; value <= kStop; ++value)
     glyphs[static_cast<size_t>(value)] =
-        MakeGlyph(Code128CharOf(value), {kWidths[value]},
+        MakeGlyph(Code128FontByte(value), {kWidths[value]},
                   {.lead = value >= kStart && value < kStop ? kQuietZone : 0,
                    .symbol = value == kStop    ? Marker(Role::kStop, value)
                              : value >= kStart ? Marker(Role::kStart, value)

@@ -10,6 +10,8 @@
 #include "encoders/code128/code128.h"
 #include "encoders/code128/code128_rules.h"
 #include "encoders/code128/gs1_ai_table.h"
+#include "text/ascii.h"
+#include "text/trimmed_input.h"
 #include "text/work_string.h"
 
 namespace barfont {
@@ -83,19 +85,18 @@ void Add(Message& message, std::string_view part) { message.Add(part); }
 void Add(Message& message, size_t number) { message.Add(number); }
 void Add(Message& message, char c) { message.Add(c); }
 
+// The reason for a refusal, made of `parts` in gMessage.
 template <typename... Parts>
-Gs1128Result Refuse(const Parts&... parts) {
+const char* Reason(const Parts&... parts) {
   gMessage.length = 0;
   gMessage.text[0] = '\0';
   (Add(gMessage, parts), ...);
-  return {"", gMessage.text};
+  return gMessage.text;
 }
 
-std::string_view Trimmed(const char* input) {
-  while (*input == ' ') ++input;
-  size_t length = std::strlen(input);
-  while (length > 0 && input[length - 1] == ' ') --length;
-  return {input, length};
+template <typename... Parts>
+Gs1128Result Refuse(const Parts&... parts) {
+  return {"", Reason(parts...)};
 }
 
 bool InCset82(uint8_t c) {
@@ -177,17 +178,16 @@ int32_t TwoDigits(std::string_view text, size_t at) {
   return (text[at] - '0') * 10 + (text[at + 1] - '0');
 }
 
-// The refusal of a date field that is no date of its rule, or the empty
-// refusal.
-Gs1128Result CheckDate(std::string_view ai, std::string_view text, Rule rule) {
+// Why a date field is no date of its rule, or nullptr when it is one.
+const char* CheckDate(std::string_view ai, std::string_view text, Rule rule) {
   const std::string_view format = rule == Rule::kDateHour     ? "a date and hour YYMMDDHH"
                                   : rule == Rule::kDateMinute ? "a date and time YYMMDDHHMM"
                                                               : "a date YYMMDD";
   const auto refuse = [&](std::string_view what, size_t at, std::string_view fault) {
-    return Refuse("AI (", ai, ") holds ", text, ", not ", format, ": ", what, " ",
+    return Reason("AI (", ai, ") holds ", text, ", not ", format, ": ", what, " ",
                   text.substr(at, 2), fault);
   };
-  if (text.size() < 6) return Refuse("AI (", ai, ") holds ", text, ", not ", format);
+  if (text.size() < 6) return Reason("AI (", ai, ") holds ", text, ", not ", format);
   const int32_t year = TwoDigits(text, 0), month = TwoDigits(text, 2), day = TwoDigits(text, 4);
   if (month < 1 || month > 12) return refuse("month", 2, " does not exist");
   constexpr int32_t kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -199,7 +199,7 @@ Gs1128Result CheckDate(std::string_view ai, std::string_view text, Rule rule) {
     return refuse("hour", 6, " does not exist");
   if (rule == Rule::kDateMinute && TwoDigits(text, 8) > 59)
     return refuse("minute", 8, " does not exist");
-  return {"", ""};
+  return nullptr;
 }
 
 struct Element {
@@ -208,11 +208,11 @@ struct Element {
   std::string_view value;   // its data
 };
 
-// The refusal of an element that breaks one of its AI's rules, else the
-// empty refusal. Lengths first where the data is too long to split into its
+// Why an element breaks one of its AI's rules, or nullptr when it keeps them
+// all. Lengths first where the data is too long to split into its
 // fields, then the characters of each field, then the lengths, then the
 // check digits and dates.
-Gs1128Result CheckElement(const Element& e) {
+const char* CheckElement(const Element& e) {
   const size_t min = gs1::MinLength(e.ai), max = gs1::MaxLength(e.ai), got = e.value.size();
   bool digitsOnly = true;
   for (const Field& field : e.ai.fields)
@@ -220,35 +220,34 @@ Gs1128Result CheckElement(const Element& e) {
   const std::string_view noun = digitsOnly ? " digits" : " characters";
   const std::string_view ai = e.digits;
 
-  if (got == 0) return Refuse("AI (", ai, ") has no data");
+  if (got == 0) return Reason("AI (", ai, ") has no data");
   if (got > max) {
-    if (min == max) return Refuse("AI (", ai, ") needs ", max, noun, ", got ", got);
-    return Refuse("AI (", ai, ") takes at most ", max, noun, ", got ", got);
+    if (min == max) return Reason("AI (", ai, ") needs ", max, noun, ", got ", got);
+    return Reason("AI (", ai, ") takes at most ", max, noun, ", got ", got);
   }
   for (size_t field = 0, at = 0; field < gs1::kMaxFields && at < got; ++field) {
     const Field& f = e.ai.fields[field];
     for (const size_t end = std::min(got, at + f.max); at < end; ++at)
       if (!InCharset(f.charset, static_cast<uint8_t>(e.value[at])))
-        return Refuse("AI (", ai, "): character ", at + 1, ", ",
+        return Reason("AI (", ai, "): character ", at + 1, ", ",
                       Shown{static_cast<uint8_t>(e.value[at])}, ", ", OutsideWhat(f.charset));
   }
   if (got < min) {
-    if (min == max) return Refuse("AI (", ai, ") needs ", max, noun, ", got ", got);
-    return Refuse("AI (", ai, ") needs ", min, " to ", max, noun, ", got ", got);
+    if (min == max) return Reason("AI (", ai, ") needs ", max, noun, ", got ", got);
+    return Reason("AI (", ai, ") needs ", min, " to ", max, noun, ", got ", got);
   }
   for (size_t field = 0, at = 0; field < gs1::kMaxFields && at < got; ++field) {
     const Field& f = e.ai.fields[field];
     const std::string_view part = e.value.substr(at, f.max);
     at += part.size();
     if (f.rule == Rule::kCheckDigit && CheckDigitOf(part) != part.back())
-      return Refuse("AI (", ai, ") has check digit ", part.back(), ", its digits give ",
+      return Reason("AI (", ai, ") has check digit ", part.back(), ", its digits give ",
                     CheckDigitOf(part));
     if (f.rule != Rule::kNone && f.rule != Rule::kCheckDigit) {
-      const Gs1128Result fault = CheckDate(ai, part, f.rule);
-      if (fault.refusal[0] != '\0') return fault;
+      if (const char* fault = CheckDate(ai, part, f.rule)) return fault;
     }
   }
-  return {"", ""};
+  return nullptr;
 }
 
 // The symbol's data: FNC1 first, then the elements and their separators, cut
@@ -273,7 +272,7 @@ Gs1128Result EncodeGs1128(const char* input) {
   constexpr char kFnc1[] = {static_cast<char>(kCode128Fnc1), '\0'};
   data.Add(kFnc1);
 
-  const std::string_view text = Trimmed(input);
+  const std::string_view text = TrimSpaces(input);
   if (text.empty()) return Refuse("no AI: the text is empty");
   if (text[0] != '(')
     return Refuse("no AI: the text must start with an AI in brackets, such as (01)");
@@ -294,8 +293,7 @@ Gs1128Result EncodeGs1128(const char* input) {
       return Refuse("AI (", digits, ") appears twice");
     const size_t end = std::min(text.find('(', close + 1), text.size());
     const Element element{*ai, digits, text.substr(close + 1, end - close - 1)};
-    const Gs1128Result fault = CheckElement(element);
-    if (fault.refusal[0] != '\0') return fault;
+    if (const char* fault = CheckElement(element)) return {"", fault};
 
     if (separatorDue) {
       data.Add(kFnc1);

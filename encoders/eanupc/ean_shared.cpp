@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "encoders/eanupc/eanupc.h"
+#include "text/ascii.h"
 #include "text/digits.h"
 #include "text/trimmed_input.h"
 
@@ -23,8 +24,8 @@ constexpr bool AllOfLength(const std::string_view (&patterns)[N], size_t length)
     if (pattern.size() != length) return false;
   return true;
 }
-static_assert(std::size(ean_glyphs::kLeadingParity) == 10 &&
-              AllOfLength(ean_glyphs::kLeadingParity, 12));
+static_assert(std::size(ean_font_bytes::kLeadingParity) == 10 &&
+              AllOfLength(ean_font_bytes::kLeadingParity, 12));
 static_assert(std::size(kFiveDigitParity) == 10 && AllOfLength(kFiveDigitParity, 5));
 static_assert(std::size(kTwoDigitParity) == 4 && AllOfLength(kTwoDigitParity, 2));
 
@@ -56,7 +57,7 @@ const char* EanAddOn(const char* digits, bool leadingSpace) {
   text[at++] = kEanAddOnStart;
   for (size_t k = 0; k < count; ++k) {
     if (k > 0) text[at++] = kEanAddOnSeparator;
-    text[at++] = EanAddOnChar(a[k], pattern[k]);
+    text[at++] = EanAddOnFontByte(a[k], pattern[k]);
   }
   text[at] = '\0';
   return text;

@@ -58,34 +58,36 @@ TEST(EanCheckDigit, WeighsThreeAndOneFromTheRight) {
   EXPECT_EQ(EanCheckDigit("1234567890128", 12), 8) << "only `count` digits are read";
 }
 
-std::string Column(const std::function<char(int)>& glyph) {
+std::string Column(const std::function<char(int)>& fontByte) {
   std::string column;
-  for (int value = 0; value < 10; ++value) column += glyph(value);
+  for (int value = 0; value < 10; ++value) column += fontByte(value);
   return column;
 }
 
-TEST(EanGlyphs, EveryColumnOfTheFont) {
-  EXPECT_EQ(Column([](int v) { return EanDigitChar(v, 'A'); }), "0123456789");
-  EXPECT_EQ(Column([](int v) { return EanDigitChar(v, 'B'); }), "ABCDEFGHIJ");
-  EXPECT_EQ(Column([](int v) { return EanDigitChar(v, 'C'); }), "KLMNOPQRST");
-  EXPECT_EQ(Column(EanReadableChar), "UVWXYuvwxy");  // "Y" is followed by "u"
-  EXPECT_EQ(Column(UpcFirstDigitChar), "abcdefghij");
-  EXPECT_EQ(Column(UpcCheckDigitChar), "klmnopqrst");
-  EXPECT_EQ(Column([](int v) { return EanAddOnChar(v, 'A'); }), "\"#$%&,./:;");
-  EXPECT_EQ(Column([](int v) { return EanAddOnChar(v, 'B'); }), "z=?@[\\]_{}");
+// The number sets as the encoders read them: by set, then by digit value.
+char NumberSetFontByte(int value, char set) {
+  return ean_font_bytes::kNumberSetFontBytes.byte[set - 'A'][value];
 }
 
-TEST(EanGlyphs, LookupsOutsideTheTablesGiveNul) {
+TEST(EanFontBytes, EveryColumnOfTheFont) {
+  EXPECT_EQ(Column([](int v) { return NumberSetFontByte(v, 'A'); }), "0123456789");
+  EXPECT_EQ(Column([](int v) { return NumberSetFontByte(v, 'B'); }), "ABCDEFGHIJ");
+  EXPECT_EQ(Column([](int v) { return NumberSetFontByte(v, 'C'); }), "KLMNOPQRST");
+  EXPECT_EQ(Column(EanReadableFontByte), "UVWXYuvwxy");  // "Y" is followed by "u"
+  EXPECT_EQ(Column(UpcFirstDigitFontByte), "abcdefghij");
+  EXPECT_EQ(Column(UpcCheckDigitFontByte), "klmnopqrst");
+  EXPECT_EQ(Column([](int v) { return EanAddOnFontByte(v, 'A'); }), "\"#$%&,./:;");
+  EXPECT_EQ(Column([](int v) { return EanAddOnFontByte(v, 'B'); }), "z=?@[\\]_{}");
+}
+
+TEST(EanFontBytes, LookupsOutsideTheTablesGiveNul) {
   for (int value : {-1, 10, 48}) {
-    EXPECT_EQ(EanDigitChar(value, 'A'), '\0');
-    EXPECT_EQ(EanReadableChar(value), '\0');
-    EXPECT_EQ(UpcFirstDigitChar(value), '\0');
-    EXPECT_EQ(UpcCheckDigitChar(value), '\0');
-    EXPECT_EQ(EanAddOnChar(value, 'A'), '\0');
+    EXPECT_EQ(EanReadableFontByte(value), '\0');
+    EXPECT_EQ(UpcFirstDigitFontByte(value), '\0');
+    EXPECT_EQ(UpcCheckDigitFontByte(value), '\0');
+    EXPECT_EQ(EanAddOnFontByte(value, 'A'), '\0');
   }
-  EXPECT_EQ(EanDigitChar(1, 'D'), '\0');
-  EXPECT_EQ(EanDigitChar(1, 'a'), '\0');
-  EXPECT_EQ(EanAddOnChar(1, 'C'), '\0');
+  EXPECT_EQ(EanAddOnFontByte(1, 'C'), '\0');
 }
 
 TEST(EanAddOn, FiveDigitsInEveryParityRow) {

@@ -77,10 +77,10 @@ std::string Code128SetC(size_t pairs) {
   std::string fontString(1, static_cast<char>(kCode128StartC));
   int32_t sum = StartValueOf(kCode128StartC);
   for (size_t i = 1; i <= pairs; ++i) {
-    fontString += static_cast<char>(Code128CharOf(12));
+    fontString += static_cast<char>(Code128FontByte(12));
     sum += static_cast<int32_t>(i) * 12;
   }
-  return fontString + static_cast<char>(Code128CheckCharOfSum(sum)) + static_cast<char>(kCode128Stop);
+  return fontString + static_cast<char>(Code128CheckFontByte(sum)) + static_cast<char>(kCode128Stop);
 }
 
 std::string Repeated(std::string_view part, size_t times) {
