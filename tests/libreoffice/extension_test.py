@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The extension in the real host: a headless Calc under a UTF-8 locale, in a
-fresh profile with no legacy add-in, gets barfont.oxt, lists its fifteen
-functions (the legacy fourteen and GS1128), gives every function's
+fresh profile with no legacy add-in, gets barfont.oxt, lists its
+functions (the legacy catalogue's and the extension's own), gives every function's
 FontString from cells whatever the case of the name and whichever way the
 formula was entered, and keeps every barcode
 through saving (as .ods and as .xls), quitting and loading the file in a new

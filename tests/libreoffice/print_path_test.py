@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The real print path: a Calc sheet of barfont formulas for the fourteen
-functions, each cell in its barfont font, exported by LibreOffice to PDF, one
+"""The real print path: a Calc sheet of barfont formulas for the legacy
+catalogue's functions, each cell in its barfont font, exported by LibreOffice to PDF, one
 barcode a page, rasterised by pdftoppm; zbarimg and the ZXing reader must read
 every barcode as its data, and the printed Postnet and MSI bars must match
 zint's. The data are the scan test's: its table at the sizes of print_cases,
