@@ -47,8 +47,8 @@ static_assert(WidthsAddUp());
 
 // The start characters open the symbol and nothing else, so they carry the
 // leading quiet zone.
-constexpr std::array<Glyph, 108> Build() {
-  std::array<Glyph, 108> glyphs{};
+constexpr std::array<Glyph, 109> Build() {
+  std::array<Glyph, 109> glyphs{};
   for (int value = 0; value <= kStop; ++value)
     glyphs[static_cast<size_t>(value)] =
         MakeGlyph(Code128FontByte(value), {kWidths[value]},
@@ -57,10 +57,11 @@ constexpr std::array<Glyph, 108> Build() {
                              : value >= kStart ? Marker(Role::kStart, value)
                                                : Data(value)});
   glyphs[107] = BlankGlyph(' ', kQuietZone);
+  glyphs[108] = BlankGlyph(kNoBreakSpace, kQuietZone);
   return SortedByCode(glyphs);
 }
 
-constexpr std::array<Glyph, 108> kGlyphs = Build();
+constexpr std::array<Glyph, 109> kGlyphs = Build();
 static_assert(CodesDistinct(kGlyphs));
 
 constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);

@@ -56,7 +56,7 @@ constexpr Pattern SetBPattern(size_t digit) {
 }
 constexpr Pattern SetCPattern(size_t digit) { return {kSetA[digit], FirstElement::kBar}; }
 
-constexpr size_t kGlyphCount = 8 * 10 + 5;
+constexpr size_t kGlyphCount = 8 * 10 + 6;
 
 constexpr std::array<Glyph, kGlyphCount> Build() {
   std::array<Glyph, kGlyphCount> glyphs{};
@@ -87,6 +87,7 @@ constexpr std::array<Glyph, kGlyphCount> Build() {
   glyphs[at++] = MakeGlyph(kEanAddOnSeparator, {"11", FirstElement::kSpace},
                            {.symbol = Marker(Role::kAddOnSeparator)});
   glyphs[at++] = BlankGlyph(' ', kSpaceModules);
+  glyphs[at++] = BlankGlyph(kNoBreakSpace, kSpaceModules);
   return SortedByCode(glyphs);
 }
 

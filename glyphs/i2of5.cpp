@@ -39,8 +39,8 @@ constexpr std::array<std::array<char, 10>, 100> Pairs() {
 }
 constexpr std::array<std::array<char, 10>, 100> kPairs = Pairs();
 
-constexpr std::array<Glyph, 103> Build() {
-  std::array<Glyph, 103> glyphs{};
+constexpr std::array<Glyph, 104> Build() {
+  std::array<Glyph, 104> glyphs{};
   for (size_t pair = 0; pair < 100; ++pair)
     glyphs[pair] = MakeGlyph(static_cast<unsigned char>(kI2of5PairFontBytes[pair]),
                              {{kPairs[pair].data(), kPairs[pair].size()}, FirstElement::kBar, kWide},
@@ -50,10 +50,11 @@ constexpr std::array<Glyph, 103> Build() {
   glyphs[101] = MakeGlyph(static_cast<unsigned char>(kI2of5Stop), {"wnn", FirstElement::kBar, kWide},
                           {.symbol = Marker(Role::kStop)});
   glyphs[102] = BlankGlyph(' ', kQuietZone);
+  glyphs[103] = BlankGlyph(kNoBreakSpace, kQuietZone);
   return SortedByCode(glyphs);
 }
 
-constexpr std::array<Glyph, 103> kGlyphs = Build();
+constexpr std::array<Glyph, 104> kGlyphs = Build();
 static_assert(CodesDistinct(kGlyphs));
 static_assert(AdvanceOf(kGlyphs, '!') == kPairModules);
 

@@ -75,20 +75,12 @@ void EanEndSymbol(char* fontString, size_t at, const char* addOn, bool leadingSp
 }
 
 size_t EanSplitAddOn(WorkString& digits, size_t count, size_t dataLength, WorkString& addOn) {
-  addOn[0] = '\0';
-  if (count == dataLength + 1) {
-    count = dataLength;  // the typed check digit
-  } else if (count == dataLength + 3 || count == dataLength + 6) {
-    // The typed check digit stands between the data and the add-on.
-    std::memmove(digits + dataLength, digits + dataLength + 1, count - dataLength);
-    --count;
-  }
-  const size_t addOnLength = count == dataLength + 5 ? 5 : count == dataLength + 2 ? 2 : 0;
-  std::memcpy(addOn, digits + dataLength, addOnLength);
-  addOn[addOnLength] = '\0';
-  const size_t dataCount = count < dataLength ? count : dataLength;
-  digits[dataCount] = '\0';
-  return dataCount;
+  const EanDigitLayout layout = EanLayoutOf(count, dataLength);
+  // A typed check digit stands between the data and the add-on.
+  std::memcpy(addOn, digits + dataLength + (layout.typedCheck ? 1 : 0), layout.addOn);
+  addOn[layout.addOn] = '\0';
+  digits[layout.data] = '\0';
+  return layout.data;
 }
 
 }  // namespace barfont

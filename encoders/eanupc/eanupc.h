@@ -52,6 +52,26 @@ const char* EanAddOn(const char* digits, bool leadingSpace);
 // add-on text of `addOn` (nothing when it is empty), then the closing space.
 void EanEndSymbol(char* fontString, size_t at, const char* addOn, bool leadingSpace);
 
+// How EanSplitAddOn reads `count` filtered digits for a symbol of
+// `dataLength` data digits: the data digits it draws (fewer when fewer were
+// typed), whether the next one is a typed check digit, and the length of the
+// add-on after them (0, 2 or 5). Digits beyond these are dropped.
+struct EanDigitLayout {
+  size_t data;
+  bool typedCheck;
+  size_t addOn;
+  constexpr size_t Kept() const { return data + (typedCheck ? 1 : 0) + addOn; }
+};
+constexpr EanDigitLayout EanLayoutOf(size_t count, size_t dataLength) {
+  const bool typedCheck =
+      count == dataLength + 1 || count == dataLength + 3 || count == dataLength + 6;
+  const size_t rest = count - (typedCheck ? 1 : 0);
+  const size_t addOn = rest == dataLength + 5 ? 5 : rest == dataLength + 2 ? 2 : 0;
+  return {rest < dataLength ? rest : dataLength, typedCheck, addOn};
+}
+static_assert(EanLayoutOf(13, 12).Kept() == 13 && EanLayoutOf(18, 12).Kept() == 18 &&
+              EanLayoutOf(16, 12).Kept() == 12 && EanLayoutOf(5, 12).Kept() == 5);
+
 // Splits off an add-on and drops a typed check digit: `count` filtered
 // digits give `dataLength` data digits (or fewer, when fewer were typed) and
 // the add-on digits in `addOn`, which is empty when there is none. Gives the
@@ -72,6 +92,18 @@ const char* WriteUPCA(const char* input, char* fontString);
 inline const char* EncodeUPCA(const char* input) {
   return InOwnStorage<WriteUPCA>(input);
 }
+
+// Why an EAN-13 or a UPC-A of `input` would not carry the digits as typed:
+// fewer than the data digits (a partial symbol, which no scanner reads),
+// more than the data, a check digit and an add-on of two or five (the rest
+// dropped), or a typed check digit that the data digits do not give. Gives
+// nullptr when the symbol carries every digit as typed. Hosts that report a
+// refusal call it before the writer; the writers themselves keep drawing
+// what they always drew. Valid until the next call.
+const char* EAN13Shortfall(const char* input);
+const char* UPCAShortfall(const char* input);
+// Why EncodeEAN8 refuses `input`: it holds other than seven digits.
+const char* EAN8Shortfall(const char* input);
 
 // Exactly seven digits. Any other count writes a refusal message to standard
 // output and gives the empty text.

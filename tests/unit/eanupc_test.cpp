@@ -319,6 +319,39 @@ TEST(SoEAN8, RefusalGoesToStandardOutputAndTheResultIsEmptied) {
   EXPECT_EQ(result[0], '\0');
 }
 
+// Which digit counts the symbols carry whole, as typed: the rows of the
+// encoders' tables above that draw a part, drop digits or replace a typed
+// check digit are the ones refused.
+TEST(EanUpcShortfall, EveryDigitCountFromNoneToNineteen) {
+  const std::string none, noDigit = "the text holds no digit", part = "it takes ",
+                          more = "the text holds ", check = "the check digit is 3";
+  const std::string ean13[] = {noDigit, part,  part, part,  part, part, part,
+                               part,    part,  part, part,  part, none, check,
+                               none,    check, more, none,  check, more};
+  const std::string upca[] = {noDigit, part, part, part, part, part, part,
+                              part,    part, part, part, none, none, none,
+                              none,    more, none, none, more, more};
+  static_assert(std::size(ean13) == sizeof kDigitStream && std::size(upca) == sizeof kDigitStream);
+  for (size_t n = 0; n < sizeof kDigitStream; ++n) {
+    const std::string input(kDigitStream, n);
+    const auto startsAs = [](const char* reason, const std::string& start) {
+      return reason == nullptr ? start.empty() : !start.empty() && std::string(reason).starts_with(start);
+    };
+    EXPECT_TRUE(startsAs(EAN13Shortfall(input.c_str()), ean13[n])) << n << " digits";
+    EXPECT_TRUE(startsAs(UPCAShortfall(input.c_str()), upca[n])) << n << " digits";
+  }
+  EXPECT_STREQ(EAN13Shortfall(" 400-6381-33393-1 12"), nullptr);
+  EXPECT_STREQ(EAN13Shortfall("400638133393 2"),
+               "the check digit is 2, the 12 digits before it give 1");
+  EXPECT_STREQ(UPCAShortfall("036000291453"),
+               "the check digit is 3, the 11 digits before it give 2");
+  EXPECT_STREQ(UPCAShortfall("0 36000 2914"),
+               "it takes 11 digits (12 with the check digit), the text holds 10: a part of a "
+               "barcode, which no scanner reads");
+  EXPECT_STREQ(EAN8Shortfall("5512345"), nullptr);
+  EXPECT_STREQ(EAN8Shortfall("55123450"), "it takes exactly 7 digits, the text holds 8");
+}
+
 TEST(EanUpcEncoders, NothingCarriesOverFromTheCallBefore) {
   EncodeEAN13("1234567890128 51234");
   EXPECT_STREQ(EncodeEAN13("123"), "V(23G ");
