@@ -47,14 +47,8 @@ const char* Shortfall(const char* input, size_t dataLength) {
     return reason << "the text holds " << count << " digits, more than the " << dataLength
                   << ", the check digit and an add-on of 2 or 5 that the barcode carries",
            reason.Text();
-  if (layout.typedCheck) {
-    const int check = EanCheckDigit(digits, dataLength);
-    const int typed = digits[dataLength] - '0';
-    if (typed != check)
-      return reason << "the check digit is " << static_cast<size_t>(typed) << ", the "
-                    << dataLength << " digits before it give " << static_cast<size_t>(check),
-             reason.Text();
-  }
+  // A typed check digit that the data do not give is replaced, as the
+  // legacy functions do: the barcode still carries the data typed.
   return nullptr;
 }
 

@@ -70,8 +70,8 @@ TEST(ExtensionCall, NoCutPartialOrDatalessBarcode) {
       {"EAN13", std::string(255, '1'), nullptr,
        "EAN13: the text holds 255 digits, more than the 12, the check digit and an add-on of 2 "
        "or 5 that the barcode carries"},
-      {"EAN13", "1234567890123", nullptr,
-       "EAN13: the check digit is 3, the 12 digits before it give 8"},
+      // A wrong typed check digit is replaced, as the legacy EAN13 does.
+      {"EAN13", "1234567890123", "V(23E5GH*STKLMS(\xa0", nullptr},
       {"EAN13", "1", nullptr,
        "EAN13: it takes 12 digits (13 with the check digit), the text holds 1: a part of a "
        "barcode, which no scanner reads"},
@@ -89,8 +89,7 @@ TEST(ExtensionCall, NoCutPartialOrDatalessBarcode) {
       {"UPCA", twenty, nullptr,
        "UPCA: the text holds 20 digits, more than the 11, the check digit and an add-on of 2 or "
        "5 that the barcode carries"},
-      {"UPCA", "123456789013", nullptr,
-       "UPCA: the check digit is 3, the 11 digits before it give 2"},
+      {"UPCA", "123456789013", "V(b23456*RSTKLm(W\xa0", nullptr},
       {"UPCA", "12345678901", "V(b23456*RSTKLm(W\xa0", nullptr},
       {"EAN8", "123", nullptr, "EAN8: it takes exactly 7 digits, the text holds 3"},
       {"EAN8", "x", nullptr, "EAN8: the text holds no digit"},

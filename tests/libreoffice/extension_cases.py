@@ -50,8 +50,6 @@ REFUSED = {
     ("I2OF5MOD10", "no digits"): "no digit",
     ("POSTNET", "no digits"): "no digit",
     ("MSI", "no digits"): "no digit",
-    ("EAN13", "wrong check digit dropped"): "a wrong check digit",
-    ("EAN13", "a 15-digit number cell"): "a wrong check digit before a 2-digit add-on",
     ("UPCA", "a 15-digit number cell"): "more digits than the symbol and an add-on carry",
 }
 

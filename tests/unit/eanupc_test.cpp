@@ -319,15 +319,15 @@ TEST(SoEAN8, RefusalGoesToStandardOutputAndTheResultIsEmptied) {
   EXPECT_EQ(result[0], '\0');
 }
 
-// Which digit counts the symbols carry whole, as typed: the rows of the
-// encoders' tables above that draw a part, drop digits or replace a typed
-// check digit are the ones refused.
+// Which digit counts the symbols carry whole: the rows of the encoders'
+// tables above that draw a part or drop digits are the ones refused; a typed
+// check digit that the data do not give is replaced, not refused.
 TEST(EanUpcShortfall, EveryDigitCountFromNoneToNineteen) {
   const std::string none, noDigit = "the text holds no digit", part = "it takes ",
-                          more = "the text holds ", check = "the check digit is 3";
-  const std::string ean13[] = {noDigit, part,  part, part,  part, part, part,
-                               part,    part,  part, part,  part, none, check,
-                               none,    check, more, none,  check, more};
+                          more = "the text holds ";
+  const std::string ean13[] = {noDigit, part, part, part, part, part, part,
+                               part,    part, part, part, part, none, none,
+                               none,    none, more, none, none, more};
   const std::string upca[] = {noDigit, part, part, part, part, part, part,
                               part,    part, part, part, none, none, none,
                               none,    more, none, none, more, more};
@@ -341,10 +341,8 @@ TEST(EanUpcShortfall, EveryDigitCountFromNoneToNineteen) {
     EXPECT_TRUE(startsAs(UPCAShortfall(input.c_str()), upca[n])) << n << " digits";
   }
   EXPECT_STREQ(EAN13Shortfall(" 400-6381-33393-1 12"), nullptr);
-  EXPECT_STREQ(EAN13Shortfall("400638133393 2"),
-               "the check digit is 2, the 12 digits before it give 1");
-  EXPECT_STREQ(UPCAShortfall("036000291453"),
-               "the check digit is 3, the 11 digits before it give 2");
+  EXPECT_STREQ(EAN13Shortfall("400638133393 2"), nullptr);
+  EXPECT_STREQ(UPCAShortfall("036000291453"), nullptr);
   EXPECT_STREQ(UPCAShortfall("0 36000 2914"),
                "it takes 11 digits (12 with the check digit), the text holds 10: a part of a "
                "barcode, which no scanner reads");
