@@ -69,7 +69,7 @@ struct Component {
   Charset charset = Charset::kDigits;
   uint8_t min = 0, max = 0;  // max 0: no such part
   bool optional = false;
-  std::string_view name;     // "width", for refusals; may be empty
+  std::string_view name;  // "width", for refusals; may be empty
   std::array<Lint, kMaxLints> lints{};
 };
 

@@ -73,7 +73,8 @@ const char* CheckDateGroup(std::string_view ai, const Part* parts, size_t count)
     for (char c : s) format[length++] = c;
   };
   put("a date");
-  if (count > 1) put(count == 2 && parts[1].component.lints[0] == Lint::kHh ? " and hour" : " and time");
+  if (count > 1)
+    put(count == 2 && parts[1].component.lints[0] == Lint::kHh ? " and hour" : " and time");
   put(longYear ? " YYYYMMDD" : " YYMMDD");
   for (size_t i = 1; i < count; ++i) {
     const Lint lint = parts[i].component.lints[0];
@@ -87,11 +88,13 @@ const char* CheckDateGroup(std::string_view ai, const Part* parts, size_t count)
   };
   const std::string_view date = parts[0].text;
   const size_t y = longYear ? 4 : 2;
-  const int32_t year = longYear ? TwoDigits(date, 0) * 100 + TwoDigits(date, 2) : TwoDigits(date, 0);
+  const int32_t year =
+      longYear ? TwoDigits(date, 0) * 100 + TwoDigits(date, 2) : TwoDigits(date, 0);
   const int32_t month = TwoDigits(date, y), day = TwoDigits(date, y + 2);
   if (month < 1 || month > 12) return refuse("month", date.substr(y, 2), " does not exist");
   // Two-digit years stand for 2000 to 2099 here, GS1's window until 2050.
-  const bool leap = longYear ? (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 : year % 4 == 0;
+  const bool leap =
+      longYear ? (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 : year % 4 == 0;
   constexpr int32_t kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const int32_t days = month == 2 && !leap ? 28 : kDays[month - 1];
   if (day == 0 && dateLint != Lint::kYymmd0)
@@ -180,7 +183,8 @@ const char* CheckIban(std::string_view ai, std::string_view iban) {
 const char* CheckPositionInSequence(std::string_view ai, std::string_view text) {
   const size_t slash = text.find('/');
   bool wellFormed = slash != std::string_view::npos && slash > 0 && slash + 1 < text.size();
-  for (size_t i = 0; wellFormed && i < text.size(); ++i) wellFormed = i == slash || IsDigit(text[i]);
+  for (size_t i = 0; wellFormed && i < text.size(); ++i)
+    wellFormed = i == slash || IsDigit(text[i]);
   if (!wellFormed)
     return Refusal("AI (", ai, "): ", text, " is not a position in a sequence such as 1/2");
   const std::string_view position = text.substr(0, slash), end = text.substr(slash + 1);
@@ -239,8 +243,8 @@ const char* CheckCouponCode(std::string_view ai, std::string_view text) {
   r.Measured("Company Prefix length indicator", "GS1 Company Prefix", "0123456", "0 to 6", 6);
   r.Field("offer code", 6);
   r.Measured("save value length indicator", "save value", "12345", "1 to 5", 0);
-  r.Measured("first purchase requirement length indicator", "first purchase requirement",
-             "12345", "1 to 5", 0);
+  r.Measured("first purchase requirement length indicator", "first purchase requirement", "12345",
+             "1 to 5", 0);
   r.Digit("first purchase requirement code", "012349", "0 to 4 or 9");
   r.Field("first purchase family code", 3);
   if (r.Next('1')) {
@@ -250,18 +254,18 @@ const char* CheckCouponCode(std::string_view ai, std::string_view text) {
                "12345", "1 to 5", 0);
     r.Digit("second purchase requirement code", "012349", "0 to 4 or 9");
     r.Field("second purchase family code", 3);
-    const int32_t vli = r.Digit("second purchase Company Prefix length indicator", "01234569",
-                                "0 to 6 or 9");
+    const int32_t vli =
+        r.Digit("second purchase Company Prefix length indicator", "01234569", "0 to 6 or 9");
     if (vli != 9) r.Field("second purchase GS1 Company Prefix", size_t(vli + 6));
   }
   if (r.Next('2')) {
     ++r.at;
-    r.Measured("third purchase requirement length indicator", "third purchase requirement",
-               "12345", "1 to 5", 0);
+    r.Measured("third purchase requirement length indicator", "third purchase requirement", "12345",
+               "1 to 5", 0);
     r.Digit("third purchase requirement code", "012349", "0 to 4 or 9");
     r.Field("third purchase family code", 3);
-    const int32_t vli = r.Digit("third purchase Company Prefix length indicator", "01234569",
-                                "0 to 6 or 9");
+    const int32_t vli =
+        r.Digit("third purchase Company Prefix length indicator", "01234569", "0 to 6 or 9");
     if (vli != 9) r.Field("third purchase GS1 Company Prefix", size_t(vli + 6));
   }
   std::string_view expiry, start;
@@ -274,8 +278,8 @@ const char* CheckCouponCode(std::string_view ai, std::string_view text) {
     static constexpr Component kDate{Charset::kDigits, 6, 6, false, "", {Lint::kYymmdd}};
     const Part part{kDate, into, from};
     const char* fault = CheckDateGroup(ai, &part, 1);
-    if (fault[0] != '\0') r.refusal = Refusal("AI (", ai, "): the coupon's ", what, " ", into,
-                                              " is no date YYMMDD");
+    if (fault[0] != '\0')
+      r.refusal = Refusal("AI (", ai, "): the coupon's ", what, " ", into, " is no date YYMMDD");
   };
   if (r.Next('3')) date("expiration date", expiry);
   if (r.Next('4')) {
@@ -326,10 +330,11 @@ const char* CheckCompanyPrefix(std::string_view ai, const Part& p, size_t offset
   const size_t first = p.at + offset + 1;
   const auto where = [&](std::string_view fault, auto... rest) {
     if (first == 1)
-      return Refusal("AI (", ai, ") must start with a GS1 Company Prefix (4 digits or more): ",
-                     fault, rest...);
-    return Refusal("AI (", ai, ") must hold a GS1 Company Prefix (4 digits or more) from character ",
-                   first, ": ", fault, rest...);
+      return Refusal("AI (", ai,
+                     ") must start with a GS1 Company Prefix (4 digits or more): ", fault, rest...);
+    return Refusal("AI (", ai,
+                   ") must hold a GS1 Company Prefix (4 digits or more) from character ", first,
+                   ": ", fault, rest...);
   };
   for (size_t i = 0; i < kShortest; ++i) {
     if (i >= text.size()) return where("it has ", text.size(), " characters");
@@ -451,12 +456,10 @@ const char* CheckLint(std::string_view ai, Lint lint, const Part& p, bool placed
         return Refusal("AI (", ai, ") holds digits only; it needs a character that is no digit");
       return kOk;
     case Lint::kLatitude:
-      if (t > "1800000000")
-        return Refusal(named, " is more than 1800000000 (90 degrees north)");
+      if (t > "1800000000") return Refusal(named, " is more than 1800000000 (90 degrees north)");
       return kOk;
     case Lint::kLongitude:
-      if (t > "3600000000")
-        return Refusal(named, " is more than 3600000000 (180 degrees east)");
+      if (t > "3600000000") return Refusal(named, " is more than 3600000000 (180 degrees east)");
       return kOk;
     case Lint::kCouponCode:
       return CheckCouponCode(ai, t);
