@@ -1,6 +1,7 @@
 #include "encoders/code128/gs1_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,7 +21,6 @@ using gs1::Typed;
 const char* kOk = "";
 bool Refused(const char* refusal) { return refusal[0] != '\0'; }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool InCset82(uint8_t c) {
   if (c >= 'A' && c <= 'Z') return true;
@@ -128,6 +128,11 @@ bool ForEachIn(std::string_view list, char separator, Each each) {
   return true;
 }
 
+// Rows of one family differ in the last digit alone.
+bool SameAi(const Gs1Element& a, const Gs1Element& b) {
+  return a.ai == b.ai && a.digits.back() == b.digits.back();
+}
+
 bool AnyMatches(std::span<const Gs1Element> elements, std::string_view pattern) {
   return std::any_of(elements.begin(), elements.end(),
                      [&](const Gs1Element& e) { return Matches(pattern, e.digits); });
@@ -170,14 +175,36 @@ const char* RefuseGroup(std::string_view ai, std::string_view group) {
 
 }  // namespace
 
+namespace {
+
+// The rows of each first two digits: kRowsFrom[10 * d1 + d2] up to the
+// next entry.
+constexpr std::array<uint16_t, 101> kRowsFrom = [] {
+  std::array<uint16_t, 101> from{};
+  size_t row = 0;
+  for (size_t prefix = 0; prefix <= 100; ++prefix) {
+    while (row < gs1::kAis.size() && size_t((gs1::kAis[row].digits[0] - '0') * 10 +
+                                            (gs1::kAis[row].digits[1] - '0')) < prefix)
+      ++row;
+    from[prefix] = static_cast<uint16_t>(row);
+  }
+  return from;
+}();
+
+}  // namespace
+
 // The table is in ascending order of digits and no AI starts another, so
 // typed digits stand right after a family they belong to ("3103" after
 // "310"), or at the AI they equal.
 const gs1::Ai* FindGs1Ai(std::string_view digits) {
-  const auto at = std::lower_bound(gs1::kAis.begin(), gs1::kAis.end(), digits,
+  if (digits.size() < 2 || !IsDigit(digits[0]) || !IsDigit(digits[1])) return nullptr;
+  const size_t prefix = size_t(digits[0] - '0') * 10 + size_t(digits[1] - '0');
+  const auto first = gs1::kAis.begin() + kRowsFrom[prefix];
+  const auto last = gs1::kAis.begin() + kRowsFrom[prefix + 1];
+  const auto at = std::lower_bound(first, last, digits,
                                    [](const Ai& ai, std::string_view d) { return ai.digits < d; });
-  if (at != gs1::kAis.end() && at->digits == digits && at->lastDigitMax == gs1::kOne) return &*at;
-  if (at == gs1::kAis.begin()) return nullptr;
+  if (at != last && at->digits == digits && at->lastDigitMax == gs1::kOne) return &*at;
+  if (at == first) return nullptr;
   const Ai& family = *(at - 1);
   const bool member = family.lastDigitMax != gs1::kOne &&
                       digits.size() == family.digits.size() + 1 &&
@@ -214,7 +241,7 @@ const char* CheckGs1Associations(std::span<const Gs1Element> elements) {
   // An AI does not exclude itself, even where it matches the pattern.
   for (size_t i = 0; i < elements.size(); ++i)
     for (size_t j = 0; j < elements.size() && !elements[i].ai->excludes.empty(); ++j) {
-      if (elements[j].digits == elements[i].digits) continue;
+      if (SameAi(elements[j], elements[i])) continue;
       const bool excluded = !ForEachIn(elements[i].ai->excludes, ',', [&](std::string_view p) {
         return !Matches(p, elements[j].digits);
       });
@@ -245,7 +272,7 @@ namespace {
 // with other data.
 const char* CheckRepeat(std::span<const Gs1Element> before, const Gs1Element& e) {
   for (const Gs1Element& earlier : before)
-    if (earlier.digits == e.digits && earlier.value != e.value)
+    if (SameAi(earlier, e) && earlier.value != e.value)
       return Refusal("AI (", e.digits, ") appears twice, with different data");
   return kOk;
 }
@@ -253,6 +280,7 @@ const char* CheckRepeat(std::span<const Gs1Element> before, const Gs1Element& e)
 }  // namespace
 
 const char* Gs1Check(std::span<const Gs1Element> elements, Gs1Associations associations) {
+  if (elements.empty()) return Refusal("no AI: there are no elements");
   for (size_t i = 0; i < elements.size(); ++i) {
     const char* refusal = CheckRepeat(elements.first(i), elements[i]);
     if (!Refused(refusal)) refusal = CheckGs1Element(elements[i]);

@@ -52,7 +52,7 @@ const char* CheckGs1Element(const Gs1Element& element);
 const char* CheckGs1Associations(std::span<const Gs1Element> elements);
 
 // Each element in turn (an AI that appears again must repeat its data),
-// then, unless left out, the rules between them.
+// then, unless left out, the rules between them. No elements is a refusal.
 const char* Gs1Check(std::span<const Gs1Element> elements,
                      Gs1Associations associations = Gs1Associations::kChecked);
 

@@ -66,25 +66,27 @@ const char* CheckDateGroup(std::string_view ai, const Part* parts, size_t count)
   std::string_view group(parts[0].text.data(),
                          parts[count - 1].at + parts[count - 1].text.size() - parts[0].at);
 
-  // "a date and time YYMMDDHHMM" from the parts present.
-  char format[48];
-  size_t length = 0;
-  const auto put = [&](std::string_view s) {
-    for (char c : s) format[length++] = c;
-  };
-  put("a date");
-  if (count > 1)
-    put(count == 2 && parts[1].component.lints[0] == Lint::kHh ? " and hour" : " and time");
-  put(longYear ? " YYYYMMDD" : " YYMMDD");
-  for (size_t i = 1; i < count; ++i) {
-    const Lint lint = parts[i].component.lints[0];
-    put(lint == Lint::kHh ? "HH" : lint == Lint::kHhmi ? "HHMM" : lint == Lint::kMi ? "MM" : "SS");
-  }
-  const std::string_view formatText(format, length);
-
+  // "a date and time YYMMDDHHMM" from the parts present, written only for a
+  // refusal.
   const auto refuse = [&](std::string_view what, std::string_view value, std::string_view fault) {
-    return Refusal("AI (", ai, ") holds ", group, ", not ", formatText, ": ", what, " ", value,
-                   fault);
+    char format[48];
+    size_t length = 0;
+    const auto put = [&](std::string_view s) {
+      for (char c : s) format[length++] = c;
+    };
+    put("a date");
+    if (count > 1)
+      put(count == 2 && parts[1].component.lints[0] == Lint::kHh ? " and hour" : " and time");
+    put(longYear ? " YYYYMMDD" : " YYMMDD");
+    for (size_t i = 1; i < count; ++i) {
+      const Lint lint = parts[i].component.lints[0];
+      put(lint == Lint::kHh     ? "HH"
+          : lint == Lint::kHhmi ? "HHMM"
+          : lint == Lint::kMi   ? "MM"
+                                : "SS");
+    }
+    return Refusal("AI (", ai, ") holds ", group, ", not ", std::string_view(format, length), ": ",
+                   what, " ", value, fault);
   };
   const std::string_view date = parts[0].text;
   const size_t y = longYear ? 4 : 2;
@@ -523,6 +525,8 @@ const char* CheckPartRules(std::string_view ai, const Ai& row, std::string_view 
       if (fault[0] != '\0') return fault;
     }
     for (Lint lint : p.component.lints) {
+      if (lint == Lint::kNone) break;  // the rules stand first
+      if (IsDateLint(lint) || IsTimeLint(lint)) continue;
       const char* fault = CheckLint(ai, lint, p, count > 1 && i > 0);
       if (fault[0] != '\0') return fault;
     }

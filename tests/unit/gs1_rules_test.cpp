@@ -348,6 +348,7 @@ TEST(Gs1Rules, CheckingElementsOfAnotherForm) {
                "AI (17) holds 150132, not a date YYMMDD: day 32 is not in that month");
   const Gs1Element twice[] = {element("01", "09501101530003"), element("01", "09501101530010")};
   EXPECT_STREQ(Gs1Check(twice), "AI (01) appears twice, with different data");
+  EXPECT_STREQ(Gs1Check({}), "no AI: there are no elements");
   EXPECT_EQ(FindGs1Ai("3106"), nullptr);
   EXPECT_EQ(FindGs1Ai("3105"), FindGs1Ai("3100"));
 }
