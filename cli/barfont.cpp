@@ -12,6 +12,9 @@
 
 #include "cli/batch.h"
 #include "cli/functions.h"
+#ifdef BARFONT_MATRIX
+#include "cli/matrix_command.h"
+#endif
 #include "cli/options.h"
 #include "glyphs/glyphs.h"
 #include "text/work_string.h"
@@ -82,6 +85,10 @@ int List() {
   for (const barfont::cli::Function& f : barfont::cli::Functions())
     std::printf("%-12s %-14s %s\n", f.hostName.c_str(), f.entryName.c_str(),
                 f.description.c_str());
+#ifdef BARFONT_MATRIX
+  for (const barfont::cli::MatrixCommand& f : barfont::cli::MatrixCommands())
+    std::printf("%-12s %-14s %s; --arg %s\n", f.hostName, "-", f.description, f.arguments);
+#endif
   return Finished(kExitOk, stdout);
 }
 
@@ -104,10 +111,22 @@ bool EncodeLines(barfont::cli::Batch& batch, FILE* out) {
 }
 
 int Run(const barfont::cli::Options& options, const StandardStreams& streams) {
+#ifdef BARFONT_MATRIX
+  if (const barfont::cli::MatrixCommand* matrix = barfont::cli::FindMatrixCommand(options.name)) {
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    const int status = barfont::cli::RunMatrix(*matrix, options, streams.input, stdout);
+    return Finish(stdout) ? status : kExitFailed;
+  }
+#endif
   const barfont::cli::Function* function = barfont::cli::FindFunction(options.name);
   if (function == nullptr) {
     std::fprintf(stderr, "barfont: unknown function '%.*s' (see barfont --list)\n",
                  int(options.name.size()), options.name.data());
+    return kExitUsage;
+  }
+  if (!options.arguments.empty()) {
+    std::fprintf(stderr, "barfont: %s takes no optional argument (--arg)\n", function->hostName.c_str());
     return kExitUsage;
   }
   FILE* out = TakeOverStandardOutput();

@@ -5,9 +5,9 @@
 namespace barfont::cli {
 
 const char kUsage[] =
-    "usage: barfont [--latin1 | --hex] [--strict] FUNCTION [TEXT...]\n"
+    "usage: barfont [--latin1 | --hex] [--strict] [--arg VALUE...] FUNCTION [TEXT...]\n"
     "       barfont --read [--latin1 | --hex] FUNCTION [TEXT...]\n"
-    "       barfont [--strict] --svg FUNCTION TEXT\n"
+    "       barfont [--strict] [--arg VALUE...] --svg FUNCTION TEXT\n"
     "       barfont --glyphs FAMILY\n"
     "       barfont --list | --help | -h | --version\n"
     "\n"
@@ -18,14 +18,23 @@ const char kUsage[] =
     "When a barcode will scan as other than the text typed, a warning on\n"
     "standard error says what it will scan as.\n"
     "\n"
+    "The 2D functions (QRCODE, DATAMATRIX, AZTEC, GS1QRCODE, GS1DATAMATRIX)\n"
+    "take UTF-8 text of any length. Each FontString is lines of glyphs of the\n"
+    "font barfont Matrix; each text prints as its lines and then an empty line,\n"
+    "a refused text as the empty line alone.\n"
+    "\n"
     "  --list     list the functions: name, entry point and description\n"
     "  --latin1   print the bytes as they are\n"
     "  --hex      print the bytes in hex\n"
     "  --strict   refuse each text that would give a warning\n"
+    "  --arg VALUE  an optional argument of a 2D function, in order after the\n"
+    "             text (an empty VALUE leaves one out): QRCODE error correction\n"
+    "             L, M, Q or H, then version 1-40; DATAMATRIX size ROWSxCOLUMNS;\n"
+    "             AZTEC error correction percent 10, 23, 36 or 50\n"
     "  --read     print what a scanner reads from each text's barcode\n"
     "  --svg      write an SVG of the barcode that TEXT's FontString draws\n"
     "  --glyphs   print the bars of every glyph of a font family as JSON\n"
-    "             (code39, code128, i2of5, codabar, postnet, msi, eanupc)\n"
+    "             (code39, code128, i2of5, codabar, postnet, msi, eanupc, matrix)\n"
     "  -h, --help show this help\n"
     "  --version  show the version\n"
     "  --         end of the options\n"
@@ -86,6 +95,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return Fail(error, Exclusive(outputOption, option));
       outputOption = option;
       options.output = option == "--hex" ? Output::kHex : Output::kLatin1;
+    } else if (option == "--arg") {
+      if (arg + 1 >= argc) return Fail(error, "--arg takes a VALUE");
+      options.arguments.push_back(argv[++arg]);
     } else if (option == "--strict") {
       strictOption = option;
       options.strict = true;
@@ -101,6 +113,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     return Fail(error, Exclusive(ModeName(mode), outputOption));
   if (options.strict && (standalone || mode == Mode::kRead))
     return Fail(error, Exclusive(ModeName(mode), strictOption));
+  if (!options.arguments.empty() && (standalone || mode == Mode::kRead))
+    return Fail(error, Exclusive(ModeName(mode), "--arg"));
 
   const int operands = argc - arg;
   if (mode == Mode::kHelp || mode == Mode::kVersion || mode == Mode::kList) {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const Family* kFamilies[] = {
     &kCode39Family, &kCode128Family, &kI2of5Family, &kCodabarFamily,
-    &kPostnetFamily, &kMsiFamily, &kEanUpcFamily,
+    &kPostnetFamily, &kMsiFamily, &kEanUpcFamily, &kMatrixFamily,
 };
 
 }  // namespace

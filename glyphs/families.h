@@ -12,5 +12,6 @@ extern const Family kCodabarFamily;
 extern const Family kPostnetFamily;
 extern const Family kMsiFamily;
 extern const Family kEanUpcFamily;
+extern const Family kMatrixFamily;
 
 }  // namespace barfont::glyphs

@@ -19,6 +19,8 @@ enum class Height : uint8_t {
   kGuard,  // EAN/UPC guard bar, reaching down beside the readable digits
   kTall,   // Postnet full bar
   kShort,  // Postnet half bar
+  kUpper,  // matrix: the top module row of a glyph's two
+  kLower,  // matrix: the bottom one
 };
 
 struct Bar {
@@ -63,7 +65,7 @@ struct Glyph {
 };
 
 struct Family {
-  std::string_view id;        // code39, code128, i2of5, codabar, postnet, msi, eanupc
+  std::string_view id;        // code39, code128, i2of5, codabar, postnet, msi, eanupc, matrix
   std::string_view fontName;
   // Heights in modules. A full bar stands on top of the text area; guard bars
   // reach down from the same top; Postnet bars stand on the baseline.
@@ -80,6 +82,10 @@ struct Family {
   int trailingQuietZone;
   double moduleMm;  // printed width of a module: the preview's scale
   std::span<const Glyph> glyphs;  // ordered by code
+  // A 2D family: a FontString is lines of glyphs joined with LF, each line
+  // barHeight module rows, one under the other, and the font's line height is
+  // its em.
+  bool stacked = false;
 };
 
 std::span<const Family* const> Families();

@@ -91,11 +91,10 @@ Gs1128Result Refuse(const Parts&... parts) {
   return {"", gMessage.text};
 }
 
-std::string_view Trimmed(const char* input) {
-  while (*input == ' ') ++input;
-  size_t length = std::strlen(input);
-  while (length > 0 && input[length - 1] == ' ') --length;
-  return {input, length};
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
 }
 
 bool InCset82(uint8_t c) {
@@ -265,20 +264,17 @@ struct SymbolData {
   }
 };
 
-}  // namespace
-
-Gs1128Result EncodeGs1128(const char* input) {
-  static SymbolData data;
-  data.length = 0;
+// Checks every element of `input` and, given `data`, writes the symbol's data
+// into it; counts the data characters in `characters`. The empty refusal when
+// every element passed.
+Gs1128Result CheckElements(std::string_view input, SymbolData* data, size_t& characters) {
   constexpr char kFnc1[] = {static_cast<char>(kCode128Fnc1), '\0'};
-  data.Add(kFnc1);
-
   const std::string_view text = Trimmed(input);
   if (text.empty()) return Refuse("no AI: the text is empty");
   if (text[0] != '(')
     return Refuse("no AI: the text must start with an AI in brackets, such as (01)");
 
-  size_t characters = 0;
+  characters = 0;
   bool separatorDue = false;
   for (size_t at = 0; at < text.size();) {
     const size_t close = text.find(')', at + 1);
@@ -298,15 +294,32 @@ Gs1128Result EncodeGs1128(const char* input) {
     if (fault.refusal[0] != '\0') return fault;
 
     if (separatorDue) {
-      data.Add(kFnc1);
+      if (data != nullptr) data->Add(kFnc1);
       ++characters;
     }
-    data.Add(element.digits);
-    data.Add(element.value);
+    if (data != nullptr) {
+      data->Add(element.digits);
+      data->Add(element.value);
+    }
     characters += element.digits.size() + element.value.size();
     separatorDue = !kPredefinedLength[static_cast<size_t>(ai - gs1::kAis.data())];
     at = end;
   }
+  return {"", ""};
+}
+
+}  // namespace
+
+Gs1128Result EncodeGs1128(const char* input) {
+  static SymbolData data;
+  data.length = 0;
+  constexpr char kFnc1[] = {static_cast<char>(kCode128Fnc1), '\0'};
+  data.Add(kFnc1);
+
+  size_t characters = 0;
+  if (const Gs1128Result fault = CheckElements(input, &data, characters);
+      fault.refusal[0] != '\0')
+    return fault;
   if (characters > kMaxDataCharacters)
     return Refuse("the elements make ", characters,
                   " data characters with their separators, more than the ", kMaxDataCharacters,
@@ -315,6 +328,11 @@ Gs1128Result EncodeGs1128(const char* input) {
   const char* fontString = EncodeCode128Auto(data.bytes);
   if (fontString[0] == '\0') return Refuse("the elements are too long for a FontString");
   return {fontString, "", data.bytes};
+}
+
+const char* CheckGs1ElementStrings(std::string_view input) {
+  size_t characters = 0;
+  return CheckElements(input, nullptr, characters).refusal;
 }
 
 }  // namespace barfont
