@@ -1,6 +1,9 @@
-#include "addin/catalogue.h"
-
+// The catalogue functions: the legacy rows of the registry as the host
+// discovers them.
 #include <cstring>
+
+#include "addin/registry.h"
+#include "barfont/addin.h"
 
 namespace barfont {
 namespace {
@@ -13,9 +16,10 @@ void CopyField(char* field, const char* text) {
   std::memset(field + length, 0, BARFONT_BUFFER_SIZE - length);
 }
 
-// The catalogue's texts, taken from it at compile time: the table itself,
-// with its encoders, is not needed at run time, so the add-in holds no
-// encoder that only the table names.
+constexpr int kParameterCount = 2;  // the result and the input text
+
+// The catalogue's texts, taken from the registry at compile time (see
+// addin/registry.h).
 struct CatalogueTexts {
   const char* entryName;
   const char* hostName;
@@ -23,16 +27,16 @@ struct CatalogueTexts {
   const char* inputName;
   const char* inputDescription;
 };
-constexpr std::array<CatalogueTexts, kFunctionCatalogue.size()> MakeTexts() {
-  std::array<CatalogueTexts, kFunctionCatalogue.size()> texts{};
+constexpr std::array<CatalogueTexts, BARFONT_FUNCTION_COUNT> MakeTexts() {
+  std::array<CatalogueTexts, BARFONT_FUNCTION_COUNT> texts{};
   for (size_t i = 0; i < texts.size(); ++i) {
-    const CatalogueRow& row = kFunctionCatalogue[i];
-    texts[i] = {row.entryName, row.hostName, row.resultDescription, row.inputName,
-                row.inputDescription};
+    const FunctionRow& row = LegacyRow(i);
+    texts[i] = {row.entryName, row.hostName, row.description, row.arguments[0].name,
+                row.arguments[0].description};
   }
   return texts;
 }
-constexpr std::array<CatalogueTexts, kFunctionCatalogue.size()> kTexts = MakeTexts();
+constexpr std::array<CatalogueTexts, BARFONT_FUNCTION_COUNT> kTexts = MakeTexts();
 
 const CatalogueTexts* RowAt(const uint16_t* index) {
   return *index < kTexts.size() ? &kTexts[*index] : nullptr;

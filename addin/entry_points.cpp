@@ -1,37 +1,46 @@
-// The fourteen exported entry points, one per row of addin/functions.inc.
-#include <cstring>
-
-#include "addin/catalogue.h"
+// The legacy catalogue's exported entry points, each running its registry
+// row's writer.
+#include "addin/registry.h"
 #include "barfont/addin.h"
-#include "text/work_string.h"
 
 namespace barfont {
 namespace {
 
-// Every entry point writes a result: the host's ResultBuffer is not
-// initialised, and it reads the cell's text from it after the call. An empty
-// input gives the empty text. The encoder writes the FontString straight into
-// the ResultBuffer, which holds 256 bytes; a text it refuses may leave its
-// work after the NUL, within those bytes.
-template <FontStringWriter write>
-void RunEncoder(char* result, const char* input) {
-  if (input[0] == '\0') {
-    result[0] = '\0';
-    return;
-  }
-  write(input, result);
+// The writer of the legacy row whose entry point is `entry`.
+consteval FontStringWriter WriterOf(EntryFunction entry) {
+  for (const FunctionRow& row : kFunctions)
+    if (row.entryPoint == entry) return row.write;
+  return nullptr;
+}
+
+template <EntryFunction entry>
+void RunEntryPoint(char* result, const char* input) {
+  constexpr FontStringWriter write = WriterOf(entry);
+  static_assert(write != nullptr, "every entry point has its registry row");
+  WriteResult(write, input, result);
 }
 
 }  // namespace
 }  // namespace barfont
 
-extern "C" {
-
-#define BARFONT_FUNCTION(entry, host, encoder, ...) \
-  void entry(char* result, const char* input) {                   \
-    barfont::RunEncoder<barfont::Write##encoder>(result, input);  \
+#define BARFONT_ENTRY_POINT(name) \
+  void name(char* result, const char* input) { \
+    barfont::RunEntryPoint<name>(result, input); \
   }
-#include "addin/functions.inc"
-#undef BARFONT_FUNCTION
 
+extern "C" {
+BARFONT_ENTRY_POINT(soCode39)
+BARFONT_ENTRY_POINT(soCode39mod43)
+BARFONT_ENTRY_POINT(soCode128)
+BARFONT_ENTRY_POINT(soCode128A)
+BARFONT_ENTRY_POINT(soCode128B)
+BARFONT_ENTRY_POINT(soCode128C)
+BARFONT_ENTRY_POINT(soCodabar)
+BARFONT_ENTRY_POINT(soI2of5)
+BARFONT_ENTRY_POINT(soI2of5mod10)
+BARFONT_ENTRY_POINT(soPostnet)
+BARFONT_ENTRY_POINT(soEAN8)
+BARFONT_ENTRY_POINT(soEAN13)
+BARFONT_ENTRY_POINT(soUPCA)
+BARFONT_ENTRY_POINT(soMSI)
 }  // extern "C"

@@ -11,7 +11,7 @@
 #include <deque>
 #include <string>
 
-#include "addin/catalogue.h"
+#include "addin/registry.h"
 #include "bench/allocation_counter.h"
 #include "bench/workloads.h"
 
@@ -134,38 +134,34 @@ void TimeFloor(benchmark::State& state, const Case& c) {
 
 std::deque<Case> g_cases;  // the registered benchmarks hold references
 
-void Register(const Workload& workload, EntryFunction entry, const std::string& caseName,
+void Register(const Workload& workload, const FunctionRow& row, const std::string& caseName,
               std::string input) {
-  Case& c = g_cases.emplace_back(Case{&workload, entry, std::move(input), {}, {}, false, false});
+  Case& c =
+      g_cases.emplace_back(Case{&workload, row.entryPoint, std::move(input), {}, {}, false, false});
   FitToZint(c);
-  const std::string prefix = std::string(workload.entry) + "/" + caseName + "/";
+  const std::string prefix = std::string(row.entryName) + "/" + caseName + "/";
   benchmark::RegisterBenchmark((prefix + "barfont").c_str(), TimeBarfont, c);
   benchmark::RegisterBenchmark((prefix + "zint").c_str(), TimeZint, c);
   benchmark::RegisterBenchmark((prefix + "floor").c_str(), TimeFloor, c);
-}
-
-const Workload* FindWorkload(const char* entry) {
-  for (const Workload& workload : Workloads())
-    if (std::strcmp(workload.entry, entry) == 0) return &workload;
-  return nullptr;
 }
 
 // The table script lists the functions in the catalogue's order, which it
 // reads from the run's context ("functions").
 void RegisterAll() {
   std::string functions, skipped;
-  for (const CatalogueRow& row : kFunctionCatalogue) {
+  for (const FunctionRow& row : kFunctions) {
+    if (!row.InLegacyCatalogue()) continue;
     functions += functions.empty() ? "" : " ";
     functions += row.entryName;
-    const Workload* workload = FindWorkload(row.entryName);
+    const Workload* workload = FindWorkload(row.hostName);
     if (workload == nullptr) {
       skipped += skipped.empty() ? "" : " ";
       skipped += row.entryName;
       continue;
     }
-    Register(*workload, row.entryPoint, "typical", workload->typical);
+    Register(*workload, row, "typical", workload->typical);
     for (size_t length : kInputLengths)
-      Register(*workload, row.entryPoint, "len" + std::to_string(length),
+      Register(*workload, row, "len" + std::to_string(length),
                LongInput(*workload, length));
   }
   benchmark::AddCustomContext("functions", functions);

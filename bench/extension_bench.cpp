@@ -5,23 +5,15 @@
 
 #include <string>
 
-#include "addin/catalogue.h"
-#include "addin/entry_points.h"
+#include "addin/registry.h"
 #include "bench/workloads.h"
 #include "extension/call.h"
-#include "extension/functions.h"
 
 namespace barfont::bench {
 namespace {
 
-const char* HostName(const char* entry) {
-  for (const CatalogueRow& row : kFunctionCatalogue)
-    if (std::string(row.entryName) == entry) return row.hostName;
-  return nullptr;
-}
-
 void Legacy(benchmark::State& state, const Workload* workload) {
-  const EntryFunction entry = FindEntryPoint(workload->entry);
+  const EntryFunction entry = FindFunction(workload->function)->entryPoint;
   char result[256];
   for (auto _ : state) {
     entry(result, workload->typical);
@@ -31,7 +23,7 @@ void Legacy(benchmark::State& state, const Workload* workload) {
 }
 
 void Extension(benchmark::State& state, const Workload* workload) {
-  const extension::Function& function = *extension::FindFunction(HostName(workload->entry));
+  const FunctionRow& function = *FindFunction(workload->function);
   const std::string typical = workload->typical;
   const rtl::OUString data(typical.data(), static_cast<sal_Int32>(typical.size()),
                            RTL_TEXTENCODING_ISO_8859_1);
@@ -43,7 +35,7 @@ void Extension(benchmark::State& state, const Workload* workload) {
 
 [[maybe_unused]] const bool registered = [] {
   for (const Workload& workload : Workloads()) {
-    const std::string name = HostName(workload.entry);
+    const std::string name(workload.function);
     benchmark::RegisterBenchmark(("legacy/" + name).c_str(), Legacy, &workload);
     benchmark::RegisterBenchmark(("extension/" + name).c_str(), Extension, &workload);
   }

@@ -19,35 +19,40 @@ constexpr ZintRecipe DigitsOnly(int symbology, int option2 = 0, const char* note
 }
 
 constexpr std::array kWorkloads{
-    Workload{"soCode39", "INV-2026-0042", "", "PART-42 A/B.7$+% ", Same(BARCODE_CODE39)},
-    Workload{"soCode39mod43", "PO 987654 X", "", "PART-42 A/B.7$+% ",
+    Workload{"CODE39", "INV-2026-0042", "", "PART-42 A/B.7$+% ", Same(BARCODE_CODE39)},
+    Workload{"CODE39MOD43", "PO 987654 X", "", "PART-42 A/B.7$+% ",
              Same(BARCODE_CODE39, 1)},
-    Workload{"soCode128", "Batch 2026/12-A 0042", "", "Order 12345678 ab/",
+    Workload{"CODE128", "Batch 2026/12-A 0042", "", "Order 12345678 ab/",
              Same(BARCODE_CODE128)},
-    Workload{"soCode128A", "SN 12-345/ABC-6789 X", "", "SN 12-345/ABC-6789 X ",
+    Workload{"CODE128A", "SN 12-345/ABC-6789 X", "", "SN 12-345/ABC-6789 X ",
              Same(BARCODE_CODE128, 0, "no fixed set A in zint: its automatic Code 128")},
-    Workload{"soCode128B", "Order no. 12345-abcd", "", "Order no. 12345-abcd ",
+    Workload{"CODE128B", "Order no. 12345-abcd", "", "Order no. 12345-abcd ",
              Same(BARCODE_CODE128B)},
-    Workload{"soCode128C", "12345678901234567890", "", "1234567890",
+    Workload{"CODE128C", "12345678901234567890", "", "1234567890",
              DigitsOnly(BARCODE_CODE128, 0, "no fixed set C in zint: its automatic Code 128")},
-    Workload{"soCodabar", "123456-7890$", "", "123456-7890$+/.:",
+    Workload{"CODABAR", "123456-7890$", "", "123456-7890$+/.:",
              {BARCODE_CODABAR, 0, kCodabarData, "A", "B", "zint takes the start and stop"}},
-    Workload{"soI2of5", "10012345678902", "", "1234567890", DigitsOnly(BARCODE_C25INTER)},
-    Workload{"soI2of5mod10", "1001234567890", "", "1234567890", DigitsOnly(BARCODE_C25INTER, 1)},
-    Workload{"soPostnet", "12345-6789", "", "12345-6789 ", DigitsOnly(BARCODE_POSTNET)},
-    Workload{"soEAN8", "1234567", "123-4567", " -",
+    Workload{"I2OF5", "10012345678902", "", "1234567890", DigitsOnly(BARCODE_C25INTER)},
+    Workload{"I2OF5MOD10", "1001234567890", "", "1234567890", DigitsOnly(BARCODE_C25INTER, 1)},
+    Workload{"POSTNET", "12345-6789", "", "12345-6789 ", DigitsOnly(BARCODE_POSTNET)},
+    Workload{"EAN8", "1234567", "123-4567", " -",
              DigitsOnly(BARCODE_EANX, 0, "zint's EAN of 7 digits")},
-    Workload{"soEAN13", "1234567890128", "", "978-3-16-148410-0 ",
+    Workload{"EAN13", "1234567890128", "", "978-3-16-148410-0 ",
              DigitsOnly(BARCODE_EANX_CHK, 0, "zint verifies the typed check digit")},
-    Workload{"soUPCA", "123456789012", "", "0-12345-67890-5 ",
+    Workload{"UPCA", "123456789012", "", "0-12345-67890-5 ",
              DigitsOnly(BARCODE_UPCA_CHK, 0, "zint verifies the typed check digit")},
-    Workload{"soMSI", "80523174", "", "1234567890", DigitsOnly(BARCODE_MSI_PLESSEY, 1)},
+    Workload{"MSI", "80523174", "", "1234567890", DigitsOnly(BARCODE_MSI_PLESSEY, 1)},
 };
-static_assert(kWorkloads.size() == 14);
 
 }  // namespace
 
 std::span<const Workload> Workloads() { return kWorkloads; }
+
+const Workload* FindWorkload(std::string_view function) {
+  for (const Workload& workload : kWorkloads)
+    if (workload.function == function) return &workload;
+  return nullptr;
+}
 
 std::string LongInput(const Workload& workload, size_t length) {
   std::string text = workload.lead;

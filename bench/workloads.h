@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace barfont::bench {
 
@@ -21,7 +22,7 @@ struct ZintRecipe {
 };
 
 struct Workload {
-  const char* entry;    // exported name of the entry point
+  std::string_view function;  // host name, as the registry has it
   const char* typical;  // a cell text as a user would type it
   // The long texts are `lead` followed by `pattern` repeated, cut to length.
   const char* lead;
@@ -32,6 +33,9 @@ struct Workload {
 inline constexpr size_t kInputLengths[] = {25, 100, 250};
 
 std::span<const Workload> Workloads();
+
+// The workload of a function (host name), or nullptr.
+const Workload* FindWorkload(std::string_view function);
 
 std::string LongInput(const Workload& workload, size_t length);
 

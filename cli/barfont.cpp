@@ -1,6 +1,5 @@
-// barfont: a host of its own for the add-in library. It finds the worksheet
-// functions through the catalogue, as a spreadsheet does, and calls their
-// entry points with 256-byte buffers.
+// barfont: the worksheet functions of the registry from a shell, each text
+// encoded as a spreadsheet cell would be, with 256-byte buffers.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,8 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "addin/registry.h"
 #include "cli/batch.h"
-#include "cli/functions.h"
 #ifdef BARFONT_MATRIX
 #include "cli/matrix_command.h"
 #endif
@@ -59,9 +58,9 @@ bool Finish(FILE* out) {
 
 int Finished(int status, FILE* out) { return Finish(out) ? status : kExitFailed; }
 
-// The library may write to standard output (the EAN-8 refusal message). The
-// FontString stream keeps a descriptor of its own, and the process's standard
-// output goes to /dev/null, so that line N of our output answers input N.
+// The FontString stream keeps a descriptor of its own, and the process's
+// standard output goes to /dev/null, so that line N of our output answers
+// input N whatever else in the process writes to standard output.
 FILE* TakeOverStandardOutput() {
   std::fflush(stdout);
   const int own = dup(STDOUT_FILENO);
@@ -82,13 +81,8 @@ int DumpGlyphs(std::string_view id) {
 }
 
 int List() {
-  for (const barfont::cli::Function& f : barfont::cli::Functions())
-    std::printf("%-12s %-14s %s\n", f.hostName.c_str(), f.entryName.c_str(),
-                f.description.c_str());
-#ifdef BARFONT_MATRIX
-  for (const barfont::cli::MatrixCommand& f : barfont::cli::MatrixCommands())
-    std::printf("%-12s %-14s %s; --arg %s\n", f.hostName, "-", f.description, f.arguments);
-#endif
+  for (const barfont::FunctionRow& f : barfont::kFunctions)
+    std::printf("%-12s %-14s %s\n", f.hostName, f.entryName ? f.entryName : "-", f.description);
   return Finished(kExitOk, stdout);
 }
 
@@ -111,22 +105,26 @@ bool EncodeLines(barfont::cli::Batch& batch, FILE* out) {
 }
 
 int Run(const barfont::cli::Options& options, const StandardStreams& streams) {
-#ifdef BARFONT_MATRIX
-  if (const barfont::cli::MatrixCommand* matrix = barfont::cli::FindMatrixCommand(options.name)) {
-    static char buffer[1 << 16];
-    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-    const int status = barfont::cli::RunMatrix(*matrix, options, streams.input, stdout);
-    return Finish(stdout) ? status : kExitFailed;
-  }
-#endif
-  const barfont::cli::Function* function = barfont::cli::FindFunction(options.name);
+  const barfont::FunctionRow* function = barfont::FindFunction(options.name);
   if (function == nullptr) {
     std::fprintf(stderr, "barfont: unknown function '%.*s' (see barfont --list)\n",
                  int(options.name.size()), options.name.data());
     return kExitUsage;
   }
+  if (function->kind == barfont::FunctionKind::kMatrix) {
+#ifdef BARFONT_MATRIX
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    const int status = barfont::cli::RunMatrix(*function, options, streams.input, stdout);
+    return status == kExitUsage || Finish(stdout) ? status : kExitFailed;
+#else
+    std::fprintf(stderr, "barfont: %s: this barfont was built without libzint\n",
+                 function->hostName);
+    return kExitFailed;
+#endif
+  }
   if (!options.arguments.empty()) {
-    std::fprintf(stderr, "barfont: %s takes no optional argument (--arg)\n", function->hostName.c_str());
+    std::fprintf(stderr, "barfont: %s takes no optional argument (--arg)\n", function->hostName);
     return kExitUsage;
   }
   FILE* out = TakeOverStandardOutput();
@@ -136,7 +134,8 @@ int Run(const barfont::cli::Options& options, const StandardStreams& streams) {
   }
   static char buffer[1 << 16];
   std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
-  barfont::cli::Batch batch(*function, options, out);
+  const barfont::glyphs::Family* family = barfont::glyphs::FindFamily(function->glyphFamily);
+  barfont::cli::Batch batch(*function, *family, options, out);
   bool read = true;
   if (!options.texts.empty()) {
     long number = 1;

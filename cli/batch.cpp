@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cli/command_functions.h"
 #include "glyphs/glyphs.h"
 #include "glyphs/reading.h"
 
@@ -23,11 +22,11 @@ bool Batch::Encode(std::string_view utf8, Where where) {
                       std::to_string(kMaxTextBytes) + ", so the text is refused whole");
     return false;
   }
-  function_.entry(result_, input_.bytes);
+  WriteResult(function_.writeQuietly, input_.bytes, result_);
   if (result_[0] == '\0') {
-    const LastCall* last = LastCallOf(function_.entry);
-    Refuse(where, last != nullptr ? std::string(last->refusal)
-                                  : function_.hostName + " gives no barcode for this text");
+    const char* why = input_.length > 0 && function_.refusal ? function_.refusal() : "";
+    Refuse(where, why[0] != '\0' ? std::string(why)
+                                  : std::string(function_.hostName) + " gives no barcode for this text");
     return false;
   }
   return true;
@@ -65,8 +64,7 @@ void Batch::WriteFontString(size_t length) {
 }
 
 std::string_view Batch::TypedOrCarried() const {
-  const LastCall* last = LastCallOf(function_.entry);
-  return last != nullptr ? std::string_view(last->data) : input_.View();
+  return function_.carried ? std::string_view(function_.carried()) : input_.View();
 }
 
 const std::string& Batch::Warning() {
@@ -81,7 +79,7 @@ const std::string& Batch::Warning() {
   switch (reading_.problem) {
     case glyphs::ReadProblem::kNoGlyph:
       warning_ += ": byte " + std::to_string(reading_.byte) + " has no glyph in the font " +
-                  std::string(function_.family->fontName) + ", so no scanner reads the barcode";
+                  std::string(family_.fontName) + ", so no scanner reads the barcode";
       break;
     case glyphs::ReadProblem::kNotWhole:
       warning_ += ": the barcode is not whole, so no scanner reads it";
@@ -106,7 +104,7 @@ void Batch::Text(std::string_view utf8, Where where) {
     return;
   }
   const std::string_view fontString = result_;
-  glyphs::Read(*function_.family, fontString, reading_);
+  glyphs::Read(family_, fontString, reading_);
   if (options_.mode == Mode::kRead) {
     if (reading_.problem != glyphs::ReadProblem::kNone) {
       Refuse(where, Warning());
@@ -126,7 +124,7 @@ void Batch::Text(std::string_view utf8, Where where) {
                  warning.c_str());
   }
   if (svg) {
-    const std::string drawing = glyphs::SvgOf(*function_.family, fontString);
+    const std::string drawing = glyphs::SvgOf(family_, fontString);
     std::fwrite(drawing.data(), 1, drawing.size(), out_);
     return;
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/functions.h"
+#include "addin/registry.h"
 #include "cli/latin1.h"
 #include "cli/options.h"
 #include "cli/typed.h"
@@ -22,11 +22,13 @@ struct Where {
 
 class Batch {
  public:
-  Batch(const Function& function, const Options& options, FILE* out)
+  Batch(const FunctionRow& function, const glyphs::Family& family, const Options& options,
+        FILE* out)
       : function_(function),
+        family_(family),
         options_(options),
         out_(out),
-        asciiGlyphs_(AllGlyphsAscii(*function.family)),
+        asciiGlyphs_(AllGlyphsAscii(family)),
         comparison_(function.typed) {}
 
   // Encodes one text and writes its line: an empty line when it gives no
@@ -41,8 +43,8 @@ class Batch {
   bool Encode(std::string_view utf8, Where where);
   // A warning when the barcode will not scan as typed, or "".
   const std::string& Warning();
-  // The text the reading should match: the typed one, or for a command
-  // function the text it says its barcode carries.
+  // The text the reading should match: the typed one, or the text the
+  // function says its barcode carries.
   std::string_view TypedOrCarried() const;
   void Refuse(Where where, const std::string& message);
   // The FontString, or with `reading` what a scanner reads.
@@ -50,7 +52,8 @@ class Batch {
   void WriteFontString(size_t length);
   static bool AllGlyphsAscii(const glyphs::Family& family);
 
-  const Function& function_;
+  const FunctionRow& function_;
+  const glyphs::Family& family_;
   const Options& options_;
   FILE* out_;
   bool allDone_ = true;

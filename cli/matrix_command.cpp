@@ -8,22 +8,12 @@
 
 #include "cli/latin1.h"
 #include "glyphs/glyphs.h"
-#include "text/work_string.h"
+#include "encoders/matrix/matrix.h"
 
 namespace barfont::cli {
 namespace {
 
 using matrix::Function;
-
-constexpr MatrixCommand kCommands[] = {
-    {"QRCODE", "QR Code of UTF-8 text", "[L|M|Q|H] [VERSION 1-40]", Function::kQrCode},
-    {"DATAMATRIX", "Data Matrix ECC 200 of UTF-8 text", "[ROWSxCOLUMNS]", Function::kDataMatrix},
-    {"AZTEC", "Aztec Code of UTF-8 text", "[10|23|36|50 percent]", Function::kAztec},
-    {"GS1QRCODE", "GS1 QR Code of element strings such as (01)09506000134352(10)AB-123",
-     "[L|M|Q|H] [VERSION 1-40]", Function::kGs1QrCode},
-    {"GS1DATAMATRIX", "GS1 Data Matrix of element strings such as (01)09506000134352(10)AB-123",
-     "[ROWSxCOLUMNS]", Function::kGs1DataMatrix},
-};
 
 class MatrixBatch {
  public:
@@ -74,21 +64,13 @@ class MatrixBatch {
 
 }  // namespace
 
-std::span<const MatrixCommand> MatrixCommands() { return kCommands; }
-
-const MatrixCommand* FindMatrixCommand(std::string_view name) {
-  for (const MatrixCommand& command : kCommands)
-    if (SameIgnoringCase(command.hostName, name)) return &command;
-  return nullptr;
-}
-
-int RunMatrix(const MatrixCommand& command, const Options& options, bool inputOpen, FILE* out) {
+int RunMatrix(const FunctionRow& function, const Options& options, bool inputOpen, FILE* out) {
   if (options.mode == Mode::kRead) {
     std::fprintf(stderr, "barfont: --read: %s has no reading; scan its --svg instead\n",
-                 command.hostName);
+                 function.hostName);
     return 2;
   }
-  MatrixBatch batch(options, command.function, out);
+  MatrixBatch batch(options, function.matrixFunction, out);
   bool read = true;
   if (!options.texts.empty()) {
     long number = 1;

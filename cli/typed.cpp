@@ -2,49 +2,13 @@
 
 #include <cstdint>
 
-#include "addin/catalogue.h"
+#include "encoders/code128/code128_rules.h"
 #include "text/work_string.h"
 
 namespace barfont::cli {
 namespace {
 
-constexpr uint8_t kFnc1Byte = 202;
 constexpr char kGroupSeparator = 29;
-
-struct Named {
-  std::string_view hostName;
-  TypedRules rules;
-};
-
-constexpr TypedRules kDigits = {.separators = true};
-constexpr TypedRules kDigitsAndCheck = {.separators = true, .checkCharacters = 1};
-
-constexpr Named kRules[] = {
-    {"CODE39", {.lowerCase = true}},
-    {"CODE39MOD43", {.lowerCase = true, .checkCharacters = 1}},
-    {"CODE128", {.fnc1 = true}},
-    {"CODE128A", {.fnc1 = true}},
-    {"CODE128B", {.fnc1 = true}},
-    {"CODE128C", kDigits},
-    {"CODABAR", {.startAndStop = true}},
-    {"I2OF5", kDigits},
-    {"I2OF5MOD10", kDigitsAndCheck},
-    {"POSTNET", kDigitsAndCheck},
-    {"EAN8", kDigitsAndCheck},
-    {"EAN13", kDigitsAndCheck},
-    {"UPCA", kDigitsAndCheck},
-    {"MSI", kDigitsAndCheck},
-};
-
-constexpr bool EveryCatalogueFunctionHasRules() {
-  for (const CatalogueRow& row : kFunctionCatalogue) {
-    bool found = false;
-    for (const Named& named : kRules) found |= named.hostName == row.hostName;
-    if (!found) return false;
-  }
-  return true;
-}
-static_assert(EveryCatalogueFunctionHasRules(), "a row of kRules for each catalogue function");
 
 std::string_view Trimmed(std::string_view text) {
   size_t first = 0, end = text.size();
@@ -54,12 +18,6 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 }  // namespace
-
-TypedRules TypedRulesOf(std::string_view hostName) {
-  for (const Named& named : kRules)
-    if (named.hostName == hostName) return named.rules;
-  return {};
-}
 
 TypedComparison::TypedComparison(const TypedRules& rules) : rules_(rules) {
   for (size_t byte = 0; byte < sizeof compared_; ++byte) {
@@ -74,7 +32,7 @@ void TypedComparison::Normalize(std::string_view typed) {
   size_t length = 0;
   for (const char c : typed) {
     const auto byte = static_cast<uint8_t>(c);
-    if (rules_.fnc1 && byte == kFnc1Byte) {
+    if (rules_.fnc1 && byte == kCode128Fnc1) {
       if (length > 0) typed_[length++] = kGroupSeparator;
       continue;  // first, the GS1 mark
     }

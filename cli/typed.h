@@ -5,22 +5,10 @@
 #include <cstddef>
 #include <string_view>
 
+#include "addin/registry.h"
 #include "glyphs/reading.h"
 
 namespace barfont::cli {
-
-// What may differ between a function's typed text and its barcode's reading
-// without a warning. Spaces at the ends of the typed text may always.
-struct TypedRules {
-  bool separators = false;  // " ", "-", "." and "/" between the digits
-  bool lowerCase = false;   // "a" to "z" for "A" to "Z"
-  bool fnc1 = false;        // byte 202 typed for FNC1: first, the GS1 mark; later, GS
-  int checkCharacters = 0;  // the function adds these at the end of the main symbol
-  bool startAndStop = false;  // the reading holds the start and stop characters
-};
-
-// The rules of a catalogue function, by its host name.
-TypedRules TypedRulesOf(std::string_view hostName);
 
 class TypedComparison {
  public:

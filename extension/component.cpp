@@ -2,13 +2,13 @@
 #include <cppuhelper/factory.hxx>
 #include <cppuhelper/implementationentry.hxx>
 
-#include "extension/addin.h"
+#include "extension/barcodes.h"
 
 namespace {
 
 css::uno::Reference<css::uno::XInterface> SAL_CALL Create(
     const css::uno::Reference<css::uno::XComponentContext>&) {
-  return static_cast<cppu::OWeakObject*>(new barfont::extension::BarcodesAddIn);
+  return static_cast<cppu::OWeakObject*>(new barfont::extension::Barcodes);
 }
 
 rtl::OUString SAL_CALL ImplementationName() {
@@ -16,7 +16,7 @@ rtl::OUString SAL_CALL ImplementationName() {
 }
 
 css::uno::Sequence<rtl::OUString> SAL_CALL ServiceNames() {
-  return barfont::extension::BarcodesAddIn::ServiceNames();
+  return barfont::extension::Barcodes::ServiceNames();
 }
 
 const cppu::ImplementationEntry kEntries[] = {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "addin/catalogue.h"
+#include "addin/registry.h"
 #include "barfont/addin.h"
 #include "fuzz/harness.h"
 
@@ -57,10 +57,10 @@ void CheckFunctionData(uint16_t f, uint16_t p) {
   GetFunctionData(index.get(), entry.get(), count.get(), types.get(), host.get());
 
   if (*index != f) Fail("GetFunctionData changed its index", "GetFunctionData", f, p);
-  if (f < barfont::kFunctionCatalogue.size()) {
-    const barfont::CatalogueRow& row = barfont::kFunctionCatalogue[f];
+  if (f < BARFONT_FUNCTION_COUNT) {
+    const barfont::FunctionRow& row = barfont::LegacyRow(f);
     if (!HoldsPadded(entry.get(), row.entryName) || !HoldsPadded(host.get(), row.hostName) ||
-        *count != barfont::kParameterCount || types[0] != BARFONT_PARAM_TYPE_TEXT ||
+        *count != 2 || types[0] != BARFONT_PARAM_TYPE_TEXT ||
         types[1] != BARFONT_PARAM_TYPE_TEXT)
       Fail("a catalogue row answered wrongly", "GetFunctionData", f, p);
   } else if (!Emptied(entry.get()) || !Emptied(host.get()) || *count != 0 ||
@@ -77,15 +77,14 @@ void CheckParameterDescription(uint16_t f, uint16_t p) {
   if (*function != f || *parameter != p)
     Fail("GetParameterDescription changed an index", "GetParameterDescription", f, p);
   bool right = false;
-  if (f >= barfont::kFunctionCatalogue.size() || p > 1) {
+  if (f >= BARFONT_FUNCTION_COUNT || p > 1) {
     right = Emptied(name.get()) && Emptied(description.get());
   } else if (p == 0) {
-    const barfont::CatalogueRow& row = barfont::kFunctionCatalogue[f];
-    right = Emptied(name.get()) && HoldsPadded(description.get(), row.resultDescription);
+    right = Emptied(name.get()) &&
+            HoldsPadded(description.get(), barfont::LegacyRow(f).description);
   } else {
-    const barfont::CatalogueRow& row = barfont::kFunctionCatalogue[f];
-    right = HoldsPadded(name.get(), row.inputName) &&
-            HoldsPadded(description.get(), row.inputDescription);
+    const barfont::Argument& input = barfont::LegacyRow(f).arguments[0];
+    right = HoldsPadded(name.get(), input.name) && HoldsPadded(description.get(), input.description);
   }
   if (!right) Fail("a wrong parameter description", "GetParameterDescription", f, p);
 }

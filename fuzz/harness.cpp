@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "addin/catalogue.h"
+#include "addin/registry.h"
 #include "barfont/addin.h"
 #include "text/work_string.h"
 
@@ -30,7 +30,7 @@ bool IsRefusedByEan8(std::string_view input) {
 }  // namespace
 
 EntryPick PickEntryPoint(uint8_t selector) {
-  const CatalogueRow& row = kFunctionCatalogue[selector % kFunctionCatalogue.size()];
+  const FunctionRow& row = LegacyRow(selector % BARFONT_FUNCTION_COUNT);
   return {row.entryName, row.entryPoint};
 }
 

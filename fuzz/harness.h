@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "addin/catalogue.h"
+#include "addin/registry.h"
 
 namespace barfont::fuzz {
 
@@ -24,7 +24,7 @@ struct EntryPick {
   EntryFunction function;
 };
 
-// Catalogue row `selector` modulo the row count.
+// The legacy catalogue row `selector` modulo their count.
 EntryPick PickEntryPoint(uint8_t selector);
 
 // The text the host would pass for these bytes: up to the first NUL.

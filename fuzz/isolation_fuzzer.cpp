@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "addin/catalogue.h"
+#include "addin/registry.h"
 #include "barfont/addin.h"
 #include "fuzz/harness.h"
 
@@ -66,8 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadCatalogue(static_cast<uint16_t>(i * 3));
   }
   if (segments.size() > 1)
-    for (const barfont::CatalogueRow& row : barfont::kFunctionCatalogue)
-      barfont::fuzz::CallChecked({row.entryName, row.entryPoint}, segments.back().text);
+    for (const barfont::FunctionRow& row : barfont::kFunctions)
+      if (row.InLegacyCatalogue())
+        barfont::fuzz::CallChecked({row.entryName, row.entryPoint}, segments.back().text);
   if (barfont::fuzz::CallChecked(probe.entry, probe.text) != before)
     barfont::fuzz::Fail("a different outcome after other calls", probe.entry.name, probe.text);
   return 0;

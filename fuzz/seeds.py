@@ -5,16 +5,23 @@ Each entry-point seed is the catalogue row (one byte) followed by the cell's
 text. Run it again after changing the examples: it rewrites its own files and
 leaves every other file (a finding kept as a regression case) alone.
 libFuzzer adds what it finds to a copy of these directories, not to them.
+
+    fuzz/seeds.py [BARFONT]    BARFONT: the built command (build/barfont)
 """
 import hashlib
 import pathlib
+import subprocess
+import sys
 
-CORPUS = pathlib.Path(__file__).resolve().parent / "corpus"
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CORPUS = ROOT / "fuzz" / "corpus"
 
-# Catalogue rows, in catalogue order.
-ROWS = ["soCode39", "soCode39mod43", "soCode128", "soCode128A", "soCode128B", "soCode128C",
-        "soCodabar", "soI2of5", "soI2of5mod10", "soPostnet", "soEAN8", "soEAN13", "soUPCA",
-        "soMSI"]
+# The legacy catalogue's entry points, in catalogue order, from the
+# registry as the command lists it.
+BARFONT = sys.argv[1] if len(sys.argv) > 1 else str(ROOT / "build" / "barfont")
+ROWS = [line.split()[1] for line in subprocess.run(
+    [BARFONT, "--list"], check=True, capture_output=True, text=True).stdout.splitlines()
+    if line.split()[1] != "-"]
 
 CODE39 = ["abc 12", "  x*y  ", "CODE 39", "a-b", "12#3", "Z3", "Z1", "#*", "$/+%.-"]
 CODE128 = ["1234", "12345", "1234567", "123", "0123", " 123", "12", "ab", "ABC", "a b",

@@ -1,9 +1,7 @@
 #include <array>
 
-#include "addin/catalogue.h"
 #include "glyphs/families.h"
 #include "glyphs/glyphs.h"
-#include "text/work_string.h"
 
 namespace barfont::glyphs {
 namespace {
@@ -20,12 +18,6 @@ std::span<const Family* const> Families() { return kFamilies; }
 const Family* FindFamily(std::string_view id) {
   for (const Family* family : kFamilies)
     if (family->id == id) return family;
-  return nullptr;
-}
-
-const Family* FamilyOfFunction(std::string_view hostName) {
-  for (const CatalogueRow& row : kFunctionCatalogue)
-    if (SameIgnoringCase(row.hostName, hostName)) return FindFamily(row.glyphFamily);
   return nullptr;
 }
 

@@ -93,10 +93,6 @@ std::span<const Family* const> Families();
 // By id (code39 ...), or nullptr.
 const Family* FindFamily(std::string_view id);
 
-// The family whose font draws the FontStrings of a worksheet function (host
-// name, any case), or nullptr.
-const Family* FamilyOfFunction(std::string_view hostName);
-
 // The glyph at that byte, or nullptr where the font has none.
 const Glyph* FindGlyph(const Family& family, uint8_t code);
 

@@ -335,4 +335,19 @@ const char* CheckGs1ElementStrings(std::string_view input) {
   return CheckElements(input, nullptr, characters).refusal;
 }
 
+namespace {
+Gs1128Result gLast = {"", "", ""};
+}  // namespace
+
+const char* WriteGs1128(const char* input, char* fontString) {
+  gLast = EncodeGs1128(input);
+  const size_t length = strnlen(gLast.fontString, kWorkStringMaxLength);
+  std::memcpy(fontString, gLast.fontString, length);
+  fontString[length] = '\0';
+  return fontString;
+}
+
+const char* Gs1128Refusal() { return gLast.refusal; }
+const char* Gs1128Carried() { return gLast.data; }
+
 }  // namespace barfont

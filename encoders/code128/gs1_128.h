@@ -30,4 +30,11 @@ Gs1128Result EncodeGs1128(const char* input);
 // element passes, else the refusal, valid until the next call.
 const char* CheckGs1ElementStrings(std::string_view input);
 
+// EncodeGs1128 as a FontStringWriter: the FontString into `fontString`, the
+// empty text for a refusal. The last call's refusal and data stay readable
+// through Gs1128Refusal and Gs1128Carried until the next call.
+const char* WriteGs1128(const char* input, char* fontString);
+const char* Gs1128Refusal();
+const char* Gs1128Carried();
+
 }  // namespace barfont

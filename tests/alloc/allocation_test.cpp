@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "addin/catalogue.h"
+#include "addin/registry.h"
 #include "bench/allocation_counter.h"
 #include "bench/workloads.h"
 #include "encoders/code128/gs1_128.h"
@@ -49,27 +49,30 @@ std::vector<std::string> HostileInputs() {
           "\xCA" "0123"};
 }
 
-std::vector<std::string> InputsFor(const char* entry) {
+std::vector<std::string> InputsFor(std::string_view function) {
   std::vector<std::string> inputs = HostileInputs();
-  for (const Workload& workload : Workloads()) {
-    if (std::string(workload.entry) != entry) continue;
-    inputs.emplace_back(workload.typical);
-    for (size_t length : kInputLengths) inputs.push_back(LongInput(workload, length));
+  if (const Workload* workload = FindWorkload(function)) {
+    inputs.emplace_back(workload->typical);
+    for (size_t length : kInputLengths) inputs.push_back(LongInput(*workload, length));
   }
   return inputs;
 }
 
-TEST(Allocations, NoEntryPointAllocates) {
-  for (const CatalogueRow& row : kFunctionCatalogue) {
-    for (const std::string& input : InputsFor(row.entryName)) {
-      char result[256];
+// Every function, through its entry point where it has one and through the
+// writer the extension and the command run.
+TEST(Allocations, NoFunctionAllocates) {
+  for (const FunctionRow& row : kFunctions) {
+    if (row.kind == FunctionKind::kMatrix) continue;  // libzint allocates its symbol
+    for (const std::string& input : InputsFor(row.hostName)) {
+      char result[256], quiet[256];
       uint64_t allocations = 0;
       {
         AllocationScope counted;
-        row.entryPoint(result, input.c_str());
+        if (row.InLegacyCatalogue()) row.entryPoint(result, input.c_str());
+        WriteResult(row.writeQuietly, input.c_str(), quiet);
         allocations = counted.count();
       }
-      EXPECT_EQ(allocations, 0u) << row.entryName << " on a text of " << input.size()
+      EXPECT_EQ(allocations, 0u) << row.hostName << " on a text of " << input.size()
                                  << " characters starting \"" << input.substr(0, 20) << "\"";
     }
   }

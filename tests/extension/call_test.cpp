@@ -11,7 +11,6 @@
 #include "barfont/addin.h"
 #include "encoders/code128/gs1_128.h"
 #include "extension/call.h"
-#include "extension/functions.h"
 #include "tests/extension/legacy.h"
 
 namespace barfont::extension {
@@ -24,33 +23,32 @@ TEST(ExtensionCall, EqualsTheLegacyEntryPointOnRandomTexts) {
   // makes the rest meet what they drop.
   const std::string likely = "0123456789 -./ABCabc";
   const StdoutToDevNull quiet;  // the legacy EAN8's refusal messages
-  for (const Function& function : Functions()) {
-    if (std::string(function.name) == "GS1128")
-      continue;  // the extension's own, with no legacy entry point
+  for (const FunctionRow& function : kFunctions) {
+    if (!function.InLegacyCatalogue()) continue;
     for (int round = 0; round < 2000; ++round) {
       std::string input(static_cast<size_t>(length(random)), ' ');
       for (char& c : input) {
         const unsigned pick = random() % 512;
         c = pick < 256 ? likely[pick % likely.size()] : static_cast<char>(1 + pick % 255);
       }
-      const std::string legacy = LegacyFontString(function.name, input);
+      const std::string legacy = LegacyFontString(function.hostName, input);
       const rtl::OUString data = Latin1(input);
       if (legacy.empty()) {
         EXPECT_THROW(Call(function, data), css::lang::IllegalArgumentException)
-            << function.name << " of " << Hex(input);
+            << function.hostName << " of " << Hex(input);
       } else {
-        EXPECT_EQ(Call(function, data), Latin1(legacy)) << function.name << " of " << Hex(input);
+        EXPECT_EQ(Call(function, data), Latin1(legacy)) << function.hostName << " of " << Hex(input);
       }
     }
   }
 }
 
 TEST(ExtensionCall, EmptyDataGivesTheEmptyText) {
-  for (const Function& function : Functions()) EXPECT_EQ(Call(function, {}), rtl::OUString());
+  for (const FunctionRow& function : kFunctions) EXPECT_EQ(Call(function, {}), rtl::OUString());
 }
 
 TEST(ExtensionCall, RefusesWhatTheLegacyHostCannotPass) {
-  const Function& code39 = *FindFunction("CODE39");
+  const FunctionRow& code39 = *FindFunction("CODE39");
   const sal_Unicode euro[] = {'1', 0x20AC};
   const sal_Unicode nul[] = {'1', 0, '2'};
   const sal_Unicode above[] = {0x100};
@@ -79,7 +77,7 @@ TEST(ExtensionCall, Ean8RefusalWritesNothing) {
   ASSERT_NE(capture, nullptr);
   const int saved = dup(STDOUT_FILENO);
   dup2(fileno(capture), STDOUT_FILENO);
-  const Function& ean8 = *FindFunction("EAN8");
+  const FunctionRow& ean8 = *FindFunction("EAN8");
   bool refused = false;
   try {
     Call(ean8, Latin1("12345678"));
@@ -98,7 +96,7 @@ TEST(ExtensionCall, Ean8RefusalWritesNothing) {
 // GS1128 is the extension's own: its FontString is the GS1-128 encoder's,
 // and its refusal's exception says what the encoder said.
 TEST(ExtensionCall, Gs1128GivesTheEncodersFontStringOrItsRefusal) {
-  const Function& gs1128 = *FindFunction("GS1128");
+  const FunctionRow& gs1128 = *FindFunction("GS1128");
   const std::string valid = "(01)09501101530003(17)150119(10)AB-123";
   EXPECT_EQ(Call(gs1128, Latin1(valid)), Latin1(EncodeGs1128(valid.c_str()).fontString));
   EXPECT_EQ(Call(gs1128, Latin1("  (00)106141411234567897 ")),

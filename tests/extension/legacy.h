@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "addin/catalogue.h"
+#include "addin/registry.h"
 #include "barfont/addin.h"
 
 namespace barfont::extension {
@@ -17,13 +17,11 @@ namespace barfont::extension {
 // The FontString the legacy host gets from the entry point of that host-side
 // name: the bytes its ResultBuffer holds after the call.
 inline std::string LegacyFontString(const char* hostName, const std::string& input) {
-  for (const CatalogueRow& row : kFunctionCatalogue) {
-    if (std::string(row.hostName) != hostName) continue;
-    char result[BARFONT_BUFFER_SIZE] = {};
-    row.entryPoint(result, input.c_str());
-    return result;
-  }
-  return {};
+  const FunctionRow* row = FindFunction(hostName);
+  if (row == nullptr || !row->InLegacyCatalogue()) return {};
+  char result[BARFONT_BUFFER_SIZE] = {};
+  row->entryPoint(result, input.c_str());
+  return result;
 }
 
 // Sends descriptor 1 to /dev/null while it lives.

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "encoders/code128/gs1_128.h"
-#include "extension/addin.h"
+#include "extension/barcodes.h"
 #include "tests/extension/legacy.h"
 
 namespace barfont::extension {
 namespace {
 
-using Method = rtl::OUString (BarcodesAddIn::*)(const rtl::OUString&);
+using Method = rtl::OUString (Barcodes::*)(const rtl::OUString&);
 
 struct Job {
   Method method;
@@ -26,16 +26,16 @@ struct Job {
 
 TEST(ExtensionThreads, EightThreadsGetTheirOwnFontStrings) {
   const std::vector<Job> jobs = {
-      {&BarcodesAddIn::CODE39, "CODE39", "abc 12"},
-      {&BarcodesAddIn::CODE128, "CODE128", "Hello 1234567890"},
-      {&BarcodesAddIn::CODE128C, "CODE128C", "0123456789"},
-      {&BarcodesAddIn::EAN13, "EAN13", "1234567890128 51234"},
-      {&BarcodesAddIn::UPCA, "UPCA", "12345678901"},
-      {&BarcodesAddIn::I2OF5MOD10, "I2OF5MOD10", "12345670"},
-      {&BarcodesAddIn::POSTNET, "POSTNET", "12345-6789"},
-      {&BarcodesAddIn::MSI, "MSI", "80523"},
+      {&Barcodes::CODE39, "CODE39", "abc 12"},
+      {&Barcodes::CODE128, "CODE128", "Hello 1234567890"},
+      {&Barcodes::CODE128C, "CODE128C", "0123456789"},
+      {&Barcodes::EAN13, "EAN13", "1234567890128 51234"},
+      {&Barcodes::UPCA, "UPCA", "12345678901"},
+      {&Barcodes::I2OF5MOD10, "I2OF5MOD10", "12345670"},
+      {&Barcodes::POSTNET, "POSTNET", "12345-6789"},
+      {&Barcodes::MSI, "MSI", "80523"},
       // Through the automatic Code 128 encoder that CODE128 runs too.
-      {&BarcodesAddIn::GS1128, "GS1128", "(01)09501101530003(10)AB-123(17)150119"},
+      {&Barcodes::GS1128, "GS1128", "(01)09501101530003(10)AB-123(17)150119"},
   };
   std::vector<rtl::OUString> expected;
   for (const Job& job : jobs) {
@@ -49,7 +49,7 @@ TEST(ExtensionThreads, EightThreadsGetTheirOwnFontStrings) {
 
   // Every thread calls every function, each starting at another, so that
   // calls of one encoder meet from several threads.
-  rtl::Reference<BarcodesAddIn> addIn(new BarcodesAddIn);
+  rtl::Reference<Barcodes> component(new Barcodes);
   constexpr size_t kThreads = 8;
   constexpr int kRounds = 300;
   std::vector<int> wrong(kThreads, 0);
@@ -59,7 +59,7 @@ TEST(ExtensionThreads, EightThreadsGetTheirOwnFontStrings) {
       for (int round = 0; round < kRounds; ++round) {
         for (size_t k = 0; k < jobs.size(); ++k) {
           const size_t j = (k + t) % jobs.size();
-          if (((*addIn).*(jobs[j].method))(data[j]) != expected[j]) ++wrong[t];
+          if (((*component).*(jobs[j].method))(data[j]) != expected[j]) ++wrong[t];
         }
       }
     });

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "addin/entry_points.h"
+#include "addin/registry.h"
 #include "barfont/addin.h"
 #include "glyphs/glyphs.h"
 #include "tests/scan/gs1_cases.h"
@@ -56,8 +56,9 @@ std::string ZintRowsOf(const std::string& zint, const barfont::scan::Symbology& 
   if (symbology.function == std::string("POSTNET")) {
     rows = barfont::scan::ZintRows(zint, {"-b", "40"}, digits);
   } else {
-    const barfont::EntryFunction entry = barfont::FindEntryPoint(symbology.entry);
-    if (entry == nullptr) return "";
+    const barfont::FunctionRow* row = barfont::FindFunction(symbology.function);
+    if (row == nullptr || !row->InLegacyCatalogue()) return "";
+    const barfont::EntryFunction entry = row->entryPoint;
     char fontString[BARFONT_BUFFER_SIZE] = {};
     entry(fontString, input.c_str());
     const size_t length = std::strlen(fontString);
@@ -73,7 +74,9 @@ std::string ZintRowsOf(const std::string& zint, const barfont::scan::Symbology& 
 // One case's line; false when the function has no font family.
 bool PrintCase(const barfont::scan::Symbology& symbology, const barfont::scan::Case& c,
                const std::string& zint) {
-  const barfont::glyphs::Family* family = barfont::glyphs::FamilyOfFunction(symbology.function);
+  const barfont::FunctionRow* row = barfont::FindFunction(symbology.function);
+  const barfont::glyphs::Family* family =
+      row != nullptr ? barfont::glyphs::FindFamily(row->glyphFamily) : nullptr;
   if (family == nullptr) {
     std::fprintf(stderr, "barfont_scan_cases: no font family for %s\n", symbology.function);
     return false;

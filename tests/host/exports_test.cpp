@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "addin/catalogue.h"
+#include "addin/registry.h"
 
 namespace {
 
@@ -44,8 +44,20 @@ bool AnyLineHolds(const std::vector<std::string>& lines, const std::string& text
 TEST(Exports, ExactlyTheCatalogueFunctionsAndTheEntryPoints) {
   std::set<std::string> expected = {"GetFunctionCount", "GetFunctionData",
                                     "GetParameterDescription"};
-  for (const barfont::CatalogueRow& row : barfont::kFunctionCatalogue) expected.insert(row.entryName);
+  for (const barfont::FunctionRow& row : barfont::kFunctions)
+    if (row.InLegacyCatalogue()) expected.insert(row.entryName);
   EXPECT_EQ(DefinedDynamicSymbols(), expected);
+}
+
+// The functions only the extension and the command offer leave no code in
+// the add-in: no symbol of their encoders, nor of the registry's run-time
+// lookup, in its whole symbol table.
+TEST(Exports, NoCodeOfFunctionsOutsideTheCatalogue) {
+  const std::vector<std::string> symbols = OutputLines(
+      std::string(BARFONT_NM) + " -C --defined-only --format=just-symbols '" BARFONT_ADDIN_PATH "'");
+  ASSERT_TRUE(AnyLineHolds(symbols, "WriteCode39")) << "the symbol table is stripped";
+  for (const char* name : {"Gs1128", "FindFunction", "matrix::", "ZBarcode"})
+    EXPECT_FALSE(AnyLineHolds(symbols, name)) << name;
 }
 
 // Full RELRO: a read-only segment after relocation, and every symbol bound

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """barfont in the real host: LibreOffice Calc loads the built library as a
-legacy add-in, lists its fourteen functions, and every function gives its
-exact FontString from a cell; the host's limits hold as the README states
-them: upper-case names only, no input of 256 bytes, formulas lost through
+legacy add-in, lists the legacy catalogue's functions, and every function
+gives its exact FontString from a cell; the host's limits hold as
+docs/calc.md states them: upper-case names only, no input of 256 bytes, formulas lost through
 saving and reloading (and the repair), and U+FFFD under a UTF-8 locale.
 
 usage: calc_host_test.py LIBRARY BARFONT_COMMAND
@@ -119,7 +119,7 @@ def check_cells(session, checks, exported, cli, cases):
 
 
 def check_host_limits(session, checks, exported):
-    """The host's own limits, as the README states them."""
+    """The host's own limits, as docs/calc.md states them."""
     if "soCode39" not in exported:
         return
     doc = session.new_spreadsheet()
@@ -196,10 +196,10 @@ def replace_in_formulas(cells, search, replacement):
 
 def check_reload(session, checks, exported):
     """A sheet saved and loaded again. The file keeps every formula as typed,
-    but the loader does not match the names to the add-in: twelve come back
-    in lower case, showing their saved value until a recalculation gives
+    but the loader does not match the names to the add-in: all but two come
+    back in lower case, showing their saved value until a recalculation gives
     #NAME?; EAN8 and EAN13, read as cell addresses, show Err:509 at once.
-    The README's repair, one Find & Replace of NAME( by NAME( per function,
+    docs/calc.md's repair, one Find & Replace of NAME( by NAME( per function,
     gives every cell its value again."""
     import uno
     from calc_cases import CATALOGUE, CASES

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Renders the README's sample sheet: the print-path test's formulas on one
+"""Renders the sample sheet the README shows (docs/fonts.md says how): the print-path test's formulas on one
 Calc page, exported to PDF, rasterised and cropped to the cells.
 
 usage: sample_sheet.py LIBRARY BARFONT_COMMAND FONTS_DIR SCAN_CASES OUTPUT.png [OUTPUT.pdf]

@@ -1,6 +1,6 @@
 #!/bin/sh
 # lintian on the Debian package: no error and no warning. It also shows the
-# informational tags; the README lists them and why they stay.
+# informational tags; docs/install.md lists them and why they stay.
 # usage: lintian_test.sh PACKAGE.deb
 set -u
 command -v lintian >/dev/null || { echo "skipped: lintian: not installed (scripts/deps)"; exit 77; }

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "addin/entry_points.h"
+#include "addin/registry.h"
 #include "barfont/addin.h"
 #include "encoders/code128/gs1_128.h"
 #include "glyphs/glyphs.h"
@@ -156,9 +156,10 @@ std::optional<std::string> WholeText(const std::vector<Symbol>& symbols, const s
 class Scan : public testing::TestWithParam<Symbology> {
  protected:
   void SetUp() override {
-    entry_ = FindEntryPoint(GetParam().entry);
-    if (entry_ == nullptr) GTEST_SKIP() << GetParam().entry << " is not built yet";
-    family_ = glyphs::FamilyOfFunction(GetParam().function);
+    const FunctionRow* row = FindFunction(GetParam().function);
+    ASSERT_TRUE(row != nullptr && row->InLegacyCatalogue()) << GetParam().function;
+    entry_ = row->entryPoint;
+    family_ = glyphs::FindFamily(row->glyphFamily);
     ASSERT_NE(family_, nullptr);
     dir_ = gWorkDir / GetParam().function;
     std::filesystem::create_directories(dir_);

@@ -265,21 +265,21 @@ const std::vector<Symbology>& Symbologies() {
                                                       "ean5.enable"};
   static const std::vector<std::string> kItfZbar = {"i25.enable", "i25.min-length=2"};
   static const std::vector<Symbology> kSymbologies = {
-      {"CODE39", "soCode39", Check::kDecoders, "CODE-39", {"code39.enable"}, "Code39", {"--formats", "Code39"}, true},
-      {"CODE39MOD43", "soCode39mod43", Check::kDecoders, "CODE-39", {"code39.enable"}, "Code39", {"--formats", "Code39"}, true},
-      {"CODE128", "soCode128", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
-      {"CODE128A", "soCode128A", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
-      {"CODE128B", "soCode128B", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
-      {"CODE128C", "soCode128C", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
-      {"I2OF5", "soI2of5", Check::kDecoders, "I2/5", kItfZbar, "ITF", {"--formats", "ITF"}},
-      {"I2OF5MOD10", "soI2of5mod10", Check::kDecoders, "I2/5", kItfZbar, "ITF", {"--formats", "ITF"}},
-      {"CODABAR", "soCodabar", Check::kDecoders, "Codabar", {"codabar.enable", "codabar.min-length=1"}, "Codabar",
+      {"CODE39", Check::kDecoders, "CODE-39", {"code39.enable"}, "Code39", {"--formats", "Code39"}, true},
+      {"CODE39MOD43", Check::kDecoders, "CODE-39", {"code39.enable"}, "Code39", {"--formats", "Code39"}, true},
+      {"CODE128", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
+      {"CODE128A", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
+      {"CODE128B", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
+      {"CODE128C", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
+      {"I2OF5", Check::kDecoders, "I2/5", kItfZbar, "ITF", {"--formats", "ITF"}},
+      {"I2OF5MOD10", Check::kDecoders, "I2/5", kItfZbar, "ITF", {"--formats", "ITF"}},
+      {"CODABAR", Check::kDecoders, "Codabar", {"codabar.enable", "codabar.min-length=1"}, "Codabar",
        {"--formats", "Codabar", "--codabar-start-end"}},
-      {"POSTNET", "soPostnet", Check::kZintBars, "", {}, "", {}},
-      {"MSI", "soMSI", Check::kZintBars, "", {}, "", {}},
-      {"EAN8", "soEAN8", Check::kDecoders, "EAN-8", {"ean8.enable"}, "EAN-8", {"--formats", "EAN-8"}, true},
-      {"EAN13", "soEAN13", Check::kDecoders, "EAN-13", kEan13Zbar, "EAN-13", {"--formats", "EAN-13", "--addons"}},
-      {"UPCA", "soUPCA", Check::kDecoders, "UPC-A", kUpcaZbar, "UPC-A", {"--formats", "UPC-A", "--addons"}},
+      {"POSTNET", Check::kZintBars, "", {}, "", {}},
+      {"MSI", Check::kZintBars, "", {}, "", {}},
+      {"EAN8", Check::kDecoders, "EAN-8", {"ean8.enable"}, "EAN-8", {"--formats", "EAN-8"}, true},
+      {"EAN13", Check::kDecoders, "EAN-13", kEan13Zbar, "EAN-13", {"--formats", "EAN-13", "--addons"}},
+      {"UPCA", Check::kDecoders, "UPC-A", kUpcaZbar, "UPC-A", {"--formats", "UPC-A", "--addons"}},
   };
   return kSymbologies;
 }

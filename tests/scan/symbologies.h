@@ -35,7 +35,6 @@ enum class Check { kDecoders, kZintBars };
 
 struct Symbology {
   const char* function;  // host name
-  const char* entry;     // exported entry point
   Check check;
   const char* zbarType;
   std::vector<std::string> zbarSettings;

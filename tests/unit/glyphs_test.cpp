@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string>
 
-#include "addin/catalogue.h"
+#include "addin/registry.h"
 #include "glyphs/glyphs.h"
 
 namespace barfont::glyphs {
@@ -57,15 +57,12 @@ TEST(Glyphs, EveryGlyphKeepsTheFontBuildsRules) {
 }
 
 TEST(Glyphs, EveryFunctionHasItsFamily) {
-  for (const CatalogueRow& row : kFunctionCatalogue) {
-    std::string lower = row.hostName;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const Family* family = FamilyOfFunction(lower);
+  for (const FunctionRow& row : kFunctions) {
+    const Family* family = FindFamily(row.glyphFamily);
     ASSERT_NE(family, nullptr) << row.hostName;
     EXPECT_EQ(family->id, row.glyphFamily);
   }
-  EXPECT_EQ(FamilyOfFunction("CODE93"), nullptr);
-  EXPECT_EQ(FamilyOfFunction("EAN13")->id, "eanupc");
+  EXPECT_EQ(FindFamily("code93"), nullptr);
 }
 
 // The preview's page width, in modules, from its viewBox.

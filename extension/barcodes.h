@@ -15,27 +15,22 @@ namespace barfont::extension {
 // Documents store it in every formula: it never changes.
 inline constexpr char kServiceName[] = "org.barfont.Barcodes";
 
-class BarcodesAddIn final
+class Barcodes final
     : public cppu::WeakImplHelper5<org::barfont::XBarcodes, css::sheet::XAddIn,
                                    css::sheet::XCompatibilityNames, css::lang::XServiceName,
                                    css::lang::XServiceInfo> {
  public:
-  // XBarcodes
-  rtl::OUString SAL_CALL CODE39(const rtl::OUString& data) override;
-  rtl::OUString SAL_CALL CODE39MOD43(const rtl::OUString& data) override;
-  rtl::OUString SAL_CALL CODE128(const rtl::OUString& data) override;
-  rtl::OUString SAL_CALL CODE128A(const rtl::OUString& data) override;
-  rtl::OUString SAL_CALL CODE128B(const rtl::OUString& data) override;
-  rtl::OUString SAL_CALL CODE128C(const rtl::OUString& data) override;
-  rtl::OUString SAL_CALL CODABAR(const rtl::OUString& data) override;
-  rtl::OUString SAL_CALL I2OF5(const rtl::OUString& data) override;
-  rtl::OUString SAL_CALL I2OF5MOD10(const rtl::OUString& data) override;
-  rtl::OUString SAL_CALL POSTNET(const rtl::OUString& data) override;
-  rtl::OUString SAL_CALL EAN8(const rtl::OUString& data) override;
-  rtl::OUString SAL_CALL EAN13(const rtl::OUString& data) override;
-  rtl::OUString SAL_CALL UPCA(const rtl::OUString& data) override;
-  rtl::OUString SAL_CALL MSI(const rtl::OUString& data) override;
-  rtl::OUString SAL_CALL GS1128(const rtl::OUString& data) override;
+  // XBarcodes: a method per function of the registry.
+#define BARFONT_UNO_METHOD(NAME, ROW) rtl::OUString SAL_CALL NAME(const rtl::OUString& data) override;
+#define BARFONT_UNO_METHOD_OPTIONS1(NAME, ROW) \
+  rtl::OUString SAL_CALL NAME(const rtl::OUString& data, const css::uno::Any& data1) override;
+#define BARFONT_UNO_METHOD_OPTIONS2(NAME, ROW)                                                \
+  rtl::OUString SAL_CALL NAME(const rtl::OUString& data, const css::uno::Any& data1,         \
+                              const css::uno::Any& data2) override;
+#include "extension/methods.inc"
+#undef BARFONT_UNO_METHOD
+#undef BARFONT_UNO_METHOD_OPTIONS1
+#undef BARFONT_UNO_METHOD_OPTIONS2
 
   // XAddIn
   rtl::OUString SAL_CALL getProgrammaticFuntionName(const rtl::OUString& displayName) override;

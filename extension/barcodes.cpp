@@ -1,0 +1,103 @@
+#include "extension/barcodes.h"
+
+#include <com/sun/star/lang/IllegalArgumentException.hpp>
+
+#include "extension/call.h"
+
+using rtl::OUString;
+
+namespace barfont::extension {
+namespace {
+
+// The row of a programmatic (method) name, or nullptr. Calc asks with the
+// names it found by introspection, so they match exactly.
+const FunctionRow* Find(const OUString& name) {
+  for (const FunctionRow& row : kFunctions)
+    if (name.equalsAscii(row.hostName)) return &row;
+  return nullptr;
+}
+
+OUString Text(const char* text) { return OUString::createFromAscii(text); }
+
+}  // namespace
+
+#define BARFONT_UNO_METHOD(NAME, ROW) \
+  OUString Barcodes::NAME(const OUString& data) { return Call(kFunctions[ROW], data); }
+#define BARFONT_UNO_METHOD_OPTIONS1(NAME, ROW)                            \
+  OUString Barcodes::NAME(const OUString& data, const css::uno::Any& data1) { \
+    const css::uno::Any options[] = {data1};                               \
+    return CallMatrix(kFunctions[ROW], data, options);                     \
+  }
+#define BARFONT_UNO_METHOD_OPTIONS2(NAME, ROW)                                \
+  OUString Barcodes::NAME(const OUString& data, const css::uno::Any& data1,  \
+                          const css::uno::Any& data2) {                      \
+    const css::uno::Any options[] = {data1, data2};                            \
+    return CallMatrix(kFunctions[ROW], data, options);                         \
+  }
+#include "extension/methods.inc"
+#undef BARFONT_UNO_METHOD
+#undef BARFONT_UNO_METHOD_OPTIONS1
+#undef BARFONT_UNO_METHOD_OPTIONS2
+
+OUString Barcodes::getProgrammaticFuntionName(const OUString& displayName) {
+  for (const FunctionRow& row : kFunctions)
+    if (displayName.equalsIgnoreAsciiCaseAscii(row.hostName)) return Text(row.hostName);
+  return {};
+}
+
+OUString Barcodes::getDisplayFunctionName(const OUString& name) {
+  const FunctionRow* row = Find(name);
+  return row ? Text(row->hostName) : OUString();
+}
+
+OUString Barcodes::getFunctionDescription(const OUString& name) {
+  const FunctionRow* row = Find(name);
+  return row ? Text(row->description) : OUString();
+}
+
+OUString Barcodes::getDisplayArgumentName(const OUString& name, sal_Int32 argument) {
+  const FunctionRow* row = Find(name);
+  return row && argument >= 0 && size_t(argument) < row->Arguments().size()
+             ? Text(row->Arguments()[size_t(argument)].name)
+             : OUString();
+}
+
+OUString Barcodes::getArgumentDescription(const OUString& name, sal_Int32 argument) {
+  const FunctionRow* row = Find(name);
+  return row && argument >= 0 && size_t(argument) < row->Arguments().size()
+             ? Text(row->Arguments()[size_t(argument)].description)
+             : OUString();
+}
+
+// Calc knows its categories by these programmatic names.
+OUString Barcodes::getProgrammaticCategoryName(const OUString&) { return "Add-In"; }
+OUString Barcodes::getDisplayCategoryName(const OUString&) { return "Add-In"; }
+
+void Barcodes::setLocale(const css::lang::Locale& locale) { locale_ = locale; }
+css::lang::Locale Barcodes::getLocale() { return locale_; }
+
+css::uno::Sequence<css::sheet::LocalizedName> Barcodes::getCompatibilityNames(
+    const OUString& name) {
+  const FunctionRow* row = Find(name);
+  if (!row) return {};
+  const css::sheet::LocalizedName english(css::lang::Locale("en", "US", ""), Text(row->hostName));
+  return css::uno::Sequence<css::sheet::LocalizedName>(&english, 1);
+}
+
+OUString Barcodes::getServiceName() { return Text(kServiceName); }
+OUString Barcodes::getImplementationName() { return Text(kServiceName); }
+
+sal_Bool Barcodes::supportsService(const OUString& service) {
+  for (const OUString& name : ServiceNames())
+    if (name == service) return true;
+  return false;
+}
+
+css::uno::Sequence<OUString> Barcodes::getSupportedServiceNames() { return ServiceNames(); }
+
+css::uno::Sequence<OUString> Barcodes::ServiceNames() {
+  const OUString names[] = {"com.sun.star.sheet.AddIn", Text(kServiceName)};
+  return css::uno::Sequence<OUString>(names, 2);
+}
+
+}  // namespace barfont::extension
