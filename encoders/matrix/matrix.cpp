@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "encoders/code128/gs1_128.h"
+#include "encoders/matrix/modules.h"
 #include "encoders/matrix/options.h"
 
 namespace barfont::matrix {
@@ -124,35 +125,6 @@ std::optional<Result> ApplyOptions(Function function, std::span<const std::strin
   return std::nullopt;
 }
 
-bool Dark(const zint_symbol& symbol, int row, int column) {
-  return (symbol.encoded_data[row][column >> 3] >> (column & 7)) & 1;
-}
-
-// The symbol with its quiet zone as lines of block glyphs. A grid module at
-// (x, y) is the symbol's module at (x - quiet, y - quiet), blank outside it.
-Result WriteFontString(const zint_symbol& symbol, int quiet, Output& out) {
-  const int width = symbol.width + 2 * quiet, height = symbol.rows + 2 * quiet;
-  const int columns = (width + 1) / kBlockModules, lines = (height + 1) / kBlockModules;
-  const auto module = [&](int y, int x) {
-    y -= quiet;
-    x -= quiet;
-    return y >= 0 && y < symbol.rows && x >= 0 && x < symbol.width && Dark(symbol, y, x);
-  };
-  char* at = out.data();
-  for (int line = 0; line < lines; ++line) {
-    if (line > 0) *at++ = kLineBreak;
-    const int top = line * kBlockModules, bottom = top + 1;
-    for (int column = 0; column < columns; ++column) {
-      const int left = column * kBlockModules, right = left + 1;
-      const int value = module(top, left) | module(top, right) << 1 | module(bottom, left) << 2 |
-                        module(bottom, right) << 3;
-      *at++ = kBlockGlyphs[static_cast<size_t>(value)];
-    }
-  }
-  *at = '\0';
-  return {{out.data(), static_cast<size_t>(at - out.data())}, {}, lines, columns};
-}
-
 struct SymbolDeleter {
   void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
 };
@@ -206,7 +178,7 @@ Result Encode(Function function, std::string_view text, std::span<const std::str
   if (symbol.width + 2 * traits.quietZone > kMaxGridModules ||
       symbol.rows + 2 * traits.quietZone > kMaxGridModules)
     return (Refusal(out) << traits.name << ": the symbol is larger than a FontString holds").Done();
-  return WriteFontString(symbol, traits.quietZone, out);
+  return FontStringOfModules(symbol, traits.quietZone, out);
 }
 
 }  // namespace barfont::matrix
