@@ -1,22 +1,28 @@
 // The legacy catalogue's exported entry points, each running its registry
 // row's writer.
+#include <string_view>
+
 #include "addin/registry.h"
 #include "barfont/addin.h"
 
 namespace barfont {
 namespace {
 
-// The writer of the legacy row whose entry point is `entry`.
-consteval FontStringWriter WriterOf(EntryFunction entry) {
-  for (const FunctionRow& row : kFunctions)
-    if (row.entryPoint == entry) return row.write;
-  return nullptr;
+// The legacy row of that entry point's name, or the count of rows. Names,
+// not addresses, are compared: an exported function's address is no
+// constant where the sanitizers instrument the build.
+consteval size_t RowOf(std::string_view entryName) {
+  for (size_t i = 0; i < std::size(kFunctions); ++i)
+    if (kFunctions[i].InLegacyCatalogue() && kFunctions[i].entryName == entryName) return i;
+  return std::size(kFunctions);
 }
 
-template <EntryFunction entry>
+template <size_t row>
 void RunEntryPoint(char* result, const char* input) {
-  constexpr FontStringWriter write = WriterOf(entry);
-  static_assert(write != nullptr, "every entry point has its registry row");
+  static_assert(row < std::size(kFunctions), "every entry point has its registry row");
+  // A constant, so that the add-in refers to this writer alone, not to the
+  // table (see addin/registry.h).
+  constexpr FontStringWriter write = kFunctions[row].write;
   WriteResult(write, input, result);
 }
 
@@ -25,7 +31,7 @@ void RunEntryPoint(char* result, const char* input) {
 
 #define BARFONT_ENTRY_POINT(name) \
   void name(char* result, const char* input) { \
-    barfont::RunEntryPoint<name>(result, input); \
+    barfont::RunEntryPoint<barfont::RowOf(#name)>(result, input); \
   }
 
 extern "C" {

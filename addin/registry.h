@@ -86,7 +86,7 @@ struct FunctionRow {
   FunctionKind kind = FunctionKind::kLinear;
   matrix::Function matrixFunction = {};  // kMatrix: what matrix::Encode makes
 
-  constexpr bool InLegacyCatalogue() const { return entryPoint != nullptr; }
+  constexpr bool InLegacyCatalogue() const { return entryName != nullptr; }
   constexpr std::span<const Argument> Arguments() const {
     size_t count = 0;
     while (count < arguments.size() && arguments[count].name != nullptr) ++count;
@@ -165,9 +165,8 @@ inline constexpr FunctionRow kFunctions[] = {
     registry_detail::Legacy(BARFONT_LEGACY(soCodabar), "CODABAR", "Data Formatted for Codabar",
                             WriteCodabar, "codabar", {.startAndStop = true},
                             {"Data To Be Encoded", "Data To Be Encoded"}),
-    registry_detail::Legacy(BARFONT_LEGACY(soI2of5), "I2OF5",
-                            "Encoded Data For Interleaved 2 of 5", WriteI2of5, "i2of5",
-                            registry_detail::kDigits),
+    registry_detail::Legacy(BARFONT_LEGACY(soI2of5), "I2OF5", "Encoded Data For Interleaved 2 of 5",
+                            WriteI2of5, "i2of5", registry_detail::kDigits),
     registry_detail::Legacy(BARFONT_LEGACY(soI2of5mod10), "I2OF5MOD10",
                             "Encoded Data For Interleaved 2 of 5 mod 10", WriteI2of5Mod10, "i2of5",
                             registry_detail::kDigitsAndCheck),
@@ -186,8 +185,8 @@ inline constexpr FunctionRow kFunctions[] = {
      .carried = nullptr,
      .glyphFamily = "eanupc",
      .typed = registry_detail::kDigitsAndCheck},
-    registry_detail::Legacy(BARFONT_LEGACY(soEAN13), "EAN13", "Encoded Data For EAN 13",
-                            WriteEAN13, "eanupc", registry_detail::kDigitsAndCheck),
+    registry_detail::Legacy(BARFONT_LEGACY(soEAN13), "EAN13", "Encoded Data For EAN 13", WriteEAN13,
+                            "eanupc", registry_detail::kDigitsAndCheck),
     registry_detail::Legacy(BARFONT_LEGACY(soUPCA), "UPCA", "Encoded Data For UPCa", WriteUPCA,
                             "eanupc", registry_detail::kDigitsAndCheck),
     registry_detail::Legacy(BARFONT_LEGACY(soMSI), "MSI", "Encoded Data For MSI", WriteMSI, "msi",
@@ -211,10 +210,9 @@ inline constexpr FunctionRow kFunctions[] = {
     registry_detail::Matrix("QRCODE", "QR Code of text, as lines for the font barfont Matrix",
                             matrix::Function::kQrCode, registry_detail::kText,
                             {registry_detail::kQrLevel, registry_detail::kQrVersion}),
-    registry_detail::Matrix("DATAMATRIX",
-                            "Data Matrix ECC 200 of text, as lines for the font barfont Matrix",
-                            matrix::Function::kDataMatrix, registry_detail::kText,
-                            {registry_detail::kDataMatrixSize}),
+    registry_detail::Matrix(
+        "DATAMATRIX", "Data Matrix ECC 200 of text, as lines for the font barfont Matrix",
+        matrix::Function::kDataMatrix, registry_detail::kText, {registry_detail::kDataMatrixSize}),
     registry_detail::Matrix("AZTEC", "Aztec Code of text, as lines for the font barfont Matrix",
                             matrix::Function::kAztec, registry_detail::kText,
                             {registry_detail::kAztecLevel}),
@@ -238,20 +236,17 @@ constexpr size_t LegacyFunctionCount() {
 
 namespace registry_detail {
 
-// The legacy rows first and together, each with one argument; writers on
-// the linear rows alone; optional arguments on the 2D rows alone, after the
-// text; every host name upper case and no two alike in any case.
+// The legacy rows first and together, each with one argument; no 2D row
+// among them; optional arguments only after the text; every host name upper
+// case and no two alike in any case.
 constexpr bool RowsAreWellFormed() {
   bool legacy = true;
   for (size_t i = 0; i < std::size(kFunctions); ++i) {
     const FunctionRow& row = kFunctions[i];
     if (row.InLegacyCatalogue() && (!legacy || row.Arguments().size() != 1)) return false;
     legacy = row.InLegacyCatalogue();
-    if ((row.entryName == nullptr) != (row.entryPoint == nullptr)) return false;
-    const bool linear = row.kind == FunctionKind::kLinear;
-    if (linear != (row.write != nullptr) || linear != (row.writeQuietly != nullptr) ||
-        row.Arguments().empty() || (!linear && row.InLegacyCatalogue()))
-      return false;
+    if (row.Arguments().empty()) return false;
+    if (row.kind == FunctionKind::kMatrix && row.InLegacyCatalogue()) return false;
     for (size_t a = 0; a < row.Arguments().size(); ++a)
       if (row.Arguments()[a].optional != (a > 0)) return false;
     for (const char c : std::string_view(row.hostName))

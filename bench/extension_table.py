@@ -7,30 +7,26 @@ With CALC_US_PER_CELL (the extension's cost per cell in Calc, from
 bench/calc_recalc.py), a last column gives the component's share of it.
 """
 
-import json
 import sys
+
+from bench_json import header, load
 
 
 def main(argv):
     if len(argv) not in (2, 3):
         print(__doc__)
         return 2
-    runs = json.load(open(argv[1], encoding="utf-8"))["benchmarks"]
-    medians = {}
+    _, runs = load(argv[1])
+    # Registered in catalogue order: legacy/NAME, then extension/NAME.
+    times = {}
     for run in runs:
-        if run.get("aggregate_name") == "median":
-            way, function = run["run_name"].split("/", 1)
-            medians.setdefault(function, {})[way] = run["cpu_time"]
+        way, function = run["run_name"].split("/", 1)
+        times.setdefault(function, {})[way] = run["cpu_time"]
     per_cell_ns = float(argv[2]) * 1000 if len(argv) == 3 else None
-    print("| Function | legacy entry point ns | extension body ns | extension − legacy ns |"
-          + (" share of Calc's cell |" if per_cell_ns else ""))
-    print("|---|--:|--:|--:|" + ("--:|" if per_cell_ns else ""))
-    # Registered in catalogue order, run in random order.
-    order = [run["run_name"].split("/", 1)[1]
-             for run in sorted(runs, key=lambda r: r["family_index"])
-             if run["run_name"].startswith("legacy/")]
-    for function in dict.fromkeys(order):
-        legacy, extension = medians[function]["legacy"], medians[function]["extension"]
+    columns = ["Function", "legacy entry point ns", "extension body ns", "extension − legacy ns"]
+    header(*columns + (["share of Calc's cell"] if per_cell_ns else []))
+    for function, way in times.items():
+        legacy, extension = way["legacy"], way["extension"]
         row = f"| {function} | {legacy:.1f} | {extension:.1f} | {extension - legacy:.1f} |"
         if per_cell_ns:
             row += f" {100 * extension / per_cell_ns:.1f} % |"

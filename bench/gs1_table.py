@@ -4,30 +4,26 @@
 usage: gs1_table.py BENCH_JSON
 """
 
-import json
 import sys
+
+from bench_json import fmt, header, load, ratio
 
 
 def main(argv):
     if len(argv) != 2:
         print(__doc__)
         return 2
-    runs = json.load(open(argv[1], encoding="utf-8"))["benchmarks"]
-    medians, allocations = {}, {}
+    _, runs = load(argv[1])
+    cases = {}
     for run in runs:
-        if run.get("aggregate_name") == "median":
-            _, case, way = run["run_name"].split("/")
-            medians.setdefault(case, {})[way] = run["cpu_time"]
-            if way == "barfont":
-                allocations[case] = run.get("allocs", 0)
-    order = [run["run_name"].split("/")[1]
-             for run in sorted(runs, key=lambda r: r["family_index"])]
-    print("| GS1128 case | barfont ns | zint ns | zint ÷ barfont | allocations |")
-    print("|---|--:|--:|--:|--:|")
-    for case in dict.fromkeys(order):
-        ours, zint = medians[case]["barfont"], medians[case].get("zint")
-        theirs = f"{zint:.0f} | {zint / ours:.1f}" if zint else "- | -"
-        print(f"| {case} | {ours:.0f} | {theirs} | {allocations[case]:.0f} |")
+        _, case, way = run["run_name"].split("/")
+        cases.setdefault(case, {})[way] = run
+    header("GS1128 case", "barfont ns", "zint ns", "zint ÷ barfont", "allocations")
+    for case, way in cases.items():
+        ours = way["barfont"]["cpu_time"]
+        zint = way["zint"]["cpu_time"] if "zint" in way else None
+        print(f"| {case} | {ours:.0f} | {fmt(zint)} | {fmt(ratio(zint, ours), 1)} "
+              f"| {way['barfont'].get('allocs', 0):.0f} |")
     return 0
 
 

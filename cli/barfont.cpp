@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
   }
   switch (options->mode) {
     case Mode::kHelp:
-      std::fputs(barfont::cli::kUsage, stdout);
+      std::fputs(barfont::cli::Usage().c_str(), stdout);
       return Finished(kExitOk, stdout);
     case Mode::kVersion:
       std::printf("barfont %s\n", BARFONT_VERSION);

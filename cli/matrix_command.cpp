@@ -7,8 +7,8 @@
 #include <string>
 
 #include "cli/latin1.h"
-#include "glyphs/glyphs.h"
 #include "encoders/matrix/matrix.h"
+#include "glyphs/glyphs.h"
 
 namespace barfont::cli {
 namespace {

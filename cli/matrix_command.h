@@ -12,9 +12,9 @@
 
 namespace barfont::cli {
 
-// For a row of FunctionKind::kMatrix: encodes the options' texts, or each line of standard input when there
-// are none, with the --arg values as the optional arguments; writes the
-// records (or for --svg the drawing) to `out`. The exit status.
+// For a row of FunctionKind::kMatrix: encodes the options' texts, or each line of standard input
+// when there are none, with the --arg values as the optional arguments; writes the records (or for
+// --svg the drawing) to `out`. The exit status.
 int RunMatrix(const FunctionRow& function, const Options& options, bool inputOpen, FILE* out);
 
 }  // namespace barfont::cli

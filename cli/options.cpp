@@ -2,9 +2,13 @@
 
 #include <utility>
 
+#include "glyphs/glyphs.h"
+
 namespace barfont::cli {
 
-const char kUsage[] =
+namespace {
+
+const char kUsageBeforeFamilies[] =
     "usage: barfont [--latin1 | --hex] [--strict] [--arg VALUE...] FUNCTION [TEXT...]\n"
     "       barfont --read [--latin1 | --hex] FUNCTION [TEXT...]\n"
     "       barfont [--strict] [--arg VALUE...] --svg FUNCTION TEXT\n"
@@ -33,16 +37,14 @@ const char kUsage[] =
     "             AZTEC error correction percent 10, 23, 36 or 50\n"
     "  --read     print what a scanner reads from each text's barcode\n"
     "  --svg      write an SVG of the barcode that TEXT's FontString draws\n"
-    "  --glyphs   print the bars of every glyph of a font family as JSON\n"
-    "             (code39, code128, i2of5, codabar, postnet, msi, eanupc, matrix)\n"
+    "  --glyphs   print the bars of every glyph of a font family as JSON\n";
+const char kUsageAfterFamilies[] =
     "  -h, --help show this help\n"
     "  --version  show the version\n"
     "  --         end of the options\n"
     "\n"
     "Exit status: 0 when every text was encoded (or read), 1 when any was\n"
     "refused or invalid or a read or write failed, 2 for a usage error.\n";
-
-namespace {
 
 const char* ModeName(Mode mode) {
   switch (mode) {
@@ -67,6 +69,17 @@ std::string Exclusive(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+std::string Usage() {
+  std::string usage = kUsageBeforeFamilies;
+  usage += "             (";
+  for (const glyphs::Family* family : glyphs::Families()) {
+    if (family != glyphs::Families().front()) usage += ", ";
+    usage += family->id;
+  }
+  usage += ")\n";
+  return usage + kUsageAfterFamilies;
+}
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options options;

@@ -22,7 +22,8 @@ struct Options {
   std::vector<std::string_view> arguments;
 };
 
-extern const char kUsage[];
+// The text of --help.
+std::string Usage();
 
 // nullopt, with the reason in `error`, for a usage error.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);

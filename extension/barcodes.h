@@ -24,8 +24,8 @@ class Barcodes final
 #define BARFONT_UNO_METHOD(NAME, ROW) rtl::OUString SAL_CALL NAME(const rtl::OUString& data) override;
 #define BARFONT_UNO_METHOD_OPTIONS1(NAME, ROW) \
   rtl::OUString SAL_CALL NAME(const rtl::OUString& data, const css::uno::Any& data1) override;
-#define BARFONT_UNO_METHOD_OPTIONS2(NAME, ROW)                                                \
-  rtl::OUString SAL_CALL NAME(const rtl::OUString& data, const css::uno::Any& data1,         \
+#define BARFONT_UNO_METHOD_OPTIONS2(NAME, ROW)                                       \
+  rtl::OUString SAL_CALL NAME(const rtl::OUString& data, const css::uno::Any& data1, \
                               const css::uno::Any& data2) override;
 #include "extension/methods.inc"
 #undef BARFONT_UNO_METHOD

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include <rtl/string.hxx>
 #include <rtl/textcvt.h>
+#include <rtl/string.hxx>
 
 #include "text/work_string.h"
 
@@ -70,9 +70,9 @@ bool Utf8(const rtl::OUString& text, rtl::OString& utf8) {
       ++i;
     }
   }
-  return text.convertToString(&utf8, RTL_TEXTENCODING_UTF8,
-                              RTL_UNICODETOTEXT_FLAGS_UNDEFINED_ERROR |
-                                  RTL_UNICODETOTEXT_FLAGS_INVALID_ERROR);
+  return text.convertToString(
+      &utf8, RTL_TEXTENCODING_UTF8,
+      RTL_UNICODETOTEXT_FLAGS_UNDEFINED_ERROR | RTL_UNICODETOTEXT_FLAGS_INVALID_ERROR);
 }
 
 // An optional argument as the encoder reads it: "" when left out, a whole
@@ -91,8 +91,7 @@ bool OptionText(const css::uno::Any& option, std::string& text) {
       char digits[32];
       if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e9)
         std::snprintf(digits, sizeof digits, "%.0f", number);
-      else
-        std::snprintf(digits, sizeof digits, "%g", number);
+      else std::snprintf(digits, sizeof digits, "%g", number);
       text = digits;
       return true;
     }

@@ -1,4 +1,4 @@
-// Constant-time construction of glyphs from the patterns as symbology
+// Compile-time construction of glyphs from the patterns as symbology
 // standards write them: a sequence of element widths, alternately bar and
 // space.
 #pragma once
@@ -49,13 +49,13 @@ constexpr Glyph MakeGlyph(int code, const Pattern& pattern, const Layout& layout
   return glyph;
 }
 
-// A glyph with no bars: a quiet zone, or a readable digit.
 // What a symbol character of `value` stands for.
 constexpr Symbol Data(int value, char numberSet = 0) {
   return {Role::kData, static_cast<uint8_t>(value), numberSet};
 }
 constexpr Symbol Marker(Role role, int value = 0) { return {role, static_cast<uint8_t>(value), 0}; }
 
+// A glyph with no bars: a quiet zone, or a readable digit.
 constexpr Glyph BlankGlyph(int code, int advance, char text = 0) {
   return MakeGlyph(code, {}, {.lead = advance, .text = text});
 }

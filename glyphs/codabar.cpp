@@ -6,6 +6,7 @@
 #include "encoders/numeric/numeric.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
+#include "glyphs/symbol_table.h"
 
 namespace barfont::glyphs {
 namespace {
@@ -37,16 +38,19 @@ constexpr std::array<Glyph, 19> kGlyphs = SortedByCode(std::array<Glyph, 19>{
 static_assert(kGlyphs.size() == 16 + 3, "16 data characters, start, stop, closing space");
 static_assert(CodesDistinct(kGlyphs));
 
+constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);
+
 }  // namespace
 
 const Family kCodabarFamily = {
-    .id = "codabar",
+    .id = kCodabarId,
     .fontName = "barfont Codabar",
     .barHeight = 40 * kNarrow,
     .leadingQuietZone = kQuietZone,
     .trailingQuietZone = kQuietZone,
     .moduleMm = 0.33 / kNarrow,
     .glyphs = kGlyphs,
+    .symbols = &kSymbols,
 };
 
 }  // namespace barfont::glyphs

@@ -7,6 +7,7 @@
 #include "encoders/code128/code128_rules.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
+#include "glyphs/symbol_table.h"
 
 namespace barfont::glyphs {
 namespace {
@@ -62,16 +63,19 @@ constexpr std::array<Glyph, 108> Build() {
 constexpr std::array<Glyph, 108> kGlyphs = Build();
 static_assert(CodesDistinct(kGlyphs));
 
+constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);
+
 }  // namespace
 
 const Family kCode128Family = {
-    .id = "code128",
+    .id = kCode128Id,
     .fontName = "barfont Code 128",
     .barHeight = 40,
     .leadingQuietZone = kQuietZone,
     .trailingQuietZone = kQuietZone,
     .moduleMm = 0.33,
     .glyphs = kGlyphs,
+    .symbols = &kSymbols,
 };
 
 }  // namespace barfont::glyphs

@@ -6,6 +6,7 @@
 #include "encoders/code39/code39.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
+#include "glyphs/symbol_table.h"
 
 namespace barfont::glyphs {
 namespace {
@@ -54,16 +55,19 @@ static_assert(kGlyphs.size() == 43 + 2, "43 characters, start/stop and the closi
 static_assert(CodesDistinct(kGlyphs));
 static_assert(WidthOf("nwnnwnwnn", kWide, kNarrow) + kGap == 29, "6 narrow + 3 wide + gap");
 
+constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);
+
 }  // namespace
 
 const Family kCode39Family = {
-    .id = "code39",
+    .id = kCode39Id,
     .fontName = "barfont Code 39",
     .barHeight = 40 * kNarrow,
     .leadingQuietZone = kQuietZone,
     .trailingQuietZone = kQuietZone,
     .moduleMm = 0.33 / kNarrow,
     .glyphs = kGlyphs,
+    .symbols = &kSymbols,
 };
 
 }  // namespace barfont::glyphs

@@ -13,6 +13,7 @@
 #include "encoders/eanupc/ean_glyphs.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
+#include "glyphs/symbol_table.h"
 
 namespace barfont::glyphs {
 namespace {
@@ -93,10 +94,12 @@ constexpr std::array<Glyph, kGlyphCount> kGlyphs = Build();
 static_assert(CodesDistinct(kGlyphs));
 static_assert(AdvanceOf(kGlyphs, 'J') == kDigitModules && AdvanceOf(kGlyphs, 'T') == kDigitModules);
 
+constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);
+
 }  // namespace
 
 const Family kEanUpcFamily = {
-    .id = "eanupc",
+    .id = kEanUpcId,
     .fontName = "barfont EAN UPC",
     .barHeight = 60,
     .guardHeight = 65,  // guard bars reach 5 modules further down
@@ -105,6 +108,7 @@ const Family kEanUpcFamily = {
     .trailingQuietZone = kTrailingQuietZone,
     .moduleMm = 0.33,
     .glyphs = kGlyphs,
+    .symbols = &kSymbols,
 };
 
 }  // namespace barfont::glyphs

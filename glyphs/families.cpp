@@ -1,4 +1,6 @@
 #include <array>
+#include <iterator>
+#include <string_view>
 
 #include "glyphs/families.h"
 #include "glyphs/glyphs.h"
@@ -7,9 +9,26 @@ namespace barfont::glyphs {
 namespace {
 
 constexpr const Family* kFamilies[] = {
-    &kCode39Family, &kCode128Family, &kI2of5Family, &kCodabarFamily,
-    &kPostnetFamily, &kMsiFamily, &kEanUpcFamily, &kMatrixFamily,
+    &kCode39Family,  &kCode128Family, &kI2of5Family,  &kCodabarFamily,
+    &kPostnetFamily, &kMsiFamily,     &kEanUpcFamily, &kMatrixFamily,
 };
+
+// kFamilies' ids, in its order. glyphs/CMakeLists.txt lists them for the
+// fonts and the manual page (BARFONT_FAMILIES), space-separated.
+constexpr std::string_view kIds[] = {kCode39Id,  kCode128Id, kI2of5Id,  kCodabarId,
+                                     kPostnetId, kMsiId,     kEanUpcId, kMatrixId};
+static_assert(std::size(kIds) == std::size(kFamilies));
+
+constexpr bool ListsTheIds(std::string_view listed) {
+  for (const std::string_view id : kIds) {
+    if (!listed.starts_with(id)) return false;
+    listed.remove_prefix(id.size());
+    if (listed.starts_with(' ')) listed.remove_prefix(1);
+    else if (!listed.empty()) return false;
+  }
+  return listed.empty();
+}
+static_assert(ListsTheIds(BARFONT_FAMILIES), "BARFONT_FAMILIES in glyphs/CMakeLists.txt is not kIds");
 
 }  // namespace
 

@@ -1,9 +1,20 @@
 // The family tables, one source file each.
 #pragma once
 
+#include <string_view>
+
 #include "glyphs/glyphs.h"
 
 namespace barfont::glyphs {
+
+inline constexpr std::string_view kCode39Id = "code39";
+inline constexpr std::string_view kCode128Id = "code128";
+inline constexpr std::string_view kI2of5Id = "i2of5";
+inline constexpr std::string_view kCodabarId = "codabar";
+inline constexpr std::string_view kPostnetId = "postnet";
+inline constexpr std::string_view kMsiId = "msi";
+inline constexpr std::string_view kEanUpcId = "eanupc";
+inline constexpr std::string_view kMatrixId = "matrix";
 
 extern const Family kCode39Family;
 extern const Family kCode128Family;

@@ -64,8 +64,10 @@ struct Glyph {
   constexpr std::span<const Bar> Bars() const { return {bars.data(), barCount}; }
 };
 
+struct SymbolTable;  // glyphs/symbol_table.h
+
 struct Family {
-  std::string_view id;        // code39, code128, i2of5, codabar, postnet, msi, eanupc, matrix
+  std::string_view id;        // names the family to --glyphs and the font build (BARFONT_FAMILIES)
   std::string_view fontName;
   // Heights in modules. A full bar stands on top of the text area; guard bars
   // reach down from the same top; Postnet bars stand on the baseline.
@@ -82,6 +84,7 @@ struct Family {
   int trailingQuietZone;
   double moduleMm;  // printed width of a module: the preview's scale
   std::span<const Glyph> glyphs;  // ordered by code
+  const SymbolTable* symbols;     // the glyphs by byte, made from them (MakeSymbolTable)
   // A 2D family: a FontString is lines of glyphs joined with LF, each line
   // barHeight module rows, one under the other, and the font's line height is
   // its em.

@@ -8,6 +8,7 @@
 #include "encoders/numeric/i2of5_chars.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
+#include "glyphs/symbol_table.h"
 
 namespace barfont::glyphs {
 namespace {
@@ -56,16 +57,19 @@ constexpr std::array<Glyph, 103> kGlyphs = Build();
 static_assert(CodesDistinct(kGlyphs));
 static_assert(AdvanceOf(kGlyphs, '!') == kPairModules);
 
+constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);
+
 }  // namespace
 
 const Family kI2of5Family = {
-    .id = "i2of5",
+    .id = kI2of5Id,
     .fontName = "barfont Interleaved 2 of 5",
     .barHeight = 40,
     .leadingQuietZone = kQuietZone,
     .trailingQuietZone = kQuietZone,
     .moduleMm = 0.33,
     .glyphs = kGlyphs,
+    .symbols = &kSymbols,
 };
 
 }  // namespace barfont::glyphs

@@ -7,6 +7,7 @@
 #include "encoders/matrix/matrix.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
+#include "glyphs/symbol_table.h"
 
 namespace barfont::glyphs {
 namespace {
@@ -28,8 +29,7 @@ constexpr Glyph BlockGlyph(int value) {
     Bar* previous = glyph.barCount > 0 ? &glyph.bars[glyph.barCount - 1] : nullptr;
     if (previous != nullptr && previous->height == height && previous->x + previous->width == x)
       ++previous->width;
-    else
-      glyph.bars[glyph.barCount++] = {x, 1, height};
+    else glyph.bars[glyph.barCount++] = {x, 1, height};
   }
   return glyph;
 }
@@ -45,16 +45,19 @@ constexpr std::array<Glyph, 16> kGlyphs = Build();
 static_assert(CodesDistinct(kGlyphs));
 static_assert(kGlyphs[15].barCount == 1 && kGlyphs[15].bars[0].width == 2);
 
+constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);
+
 }  // namespace
 
 const Family kMatrixFamily = {
-    .id = "matrix",
+    .id = kMatrixId,
     .fontName = "barfont Matrix",
     .barHeight = matrix::kBlockModules,
     .leadingQuietZone = 0,  // the FontString holds the symbol's quiet zone
     .trailingQuietZone = 0,
     .moduleMm = 0.5,
     .glyphs = kGlyphs,
+    .symbols = &kSymbols,
     .stacked = true,
 };
 

@@ -53,7 +53,8 @@ std::string StackedSvgOf(const Family& family, std::string_view fontString) {
          std::to_string(width) + " " + std::to_string(height) + "\">\n";
   // Crisp edges: no anti-aliased seam where two modules meet.
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
-         "<g fill=\"#000\" shape-rendering=\"crispEdges\">\n" + bars + "</g>\n";
+         "<g fill=\"#000\" shape-rendering=\"crispEdges\">\n" +
+         bars + "</g>\n";
   if (!missing.empty())
     svg += "<g fill=\"none\" stroke=\"#c00\" stroke-width=\"0.2\">\n" + missing + "</g>\n";
   svg += "</svg>\n";

@@ -8,6 +8,7 @@
 #include "encoders/numeric/numeric.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
+#include "glyphs/symbol_table.h"
 
 namespace barfont::glyphs {
 namespace {
@@ -52,10 +53,12 @@ constexpr std::array<Glyph, 13> Build() {
 constexpr std::array<Glyph, 13> kGlyphs = Build();
 static_assert(CodesDistinct(kGlyphs));
 
+constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);
+
 }  // namespace
 
 const Family kPostnetFamily = {
-    .id = "postnet",
+    .id = kPostnetId,
     .fontName = "barfont Postnet",
     .barHeight = kTall,
     .tallHeight = kTall,
@@ -64,6 +67,7 @@ const Family kPostnetFamily = {
     .trailingQuietZone = kQuietZone,
     .moduleMm = 25.4 / 88,
     .glyphs = kGlyphs,
+    .symbols = &kSymbols,
 };
 
 }  // namespace barfont::glyphs

@@ -2,48 +2,14 @@
 
 #include <array>
 #include <cstring>
-#include <vector>
 
+#include "encoders/code128/code128_rules.h"
 #include "encoders/eanupc/ean_glyphs.h"
 #include "glyphs/families.h"
+#include "glyphs/symbol_table.h"
 
 namespace barfont::glyphs {
 namespace {
-
-// The symbol of every byte, for each family, from its glyph: one lookup per
-// byte into a small table.
-struct Entry {
-  Role role_ = kNoGlyph;
-  uint8_t value_ = 0;
-  char numberSet = 0;
-  bool guardBars = false;  // its first bar is guard-long (the UPC-A first digit)
-  Role role() const { return role_; }
-  int value() const { return value_; }
-  // A byte without a glyph takes no role a symbol has, so that no reading
-  // accepts it.
-  static constexpr Role kNoGlyph = static_cast<Role>(255);
-};
-using SymbolTable = std::array<Entry, 256>;
-
-const SymbolTable& TableOf(const Family& family) {
-  // A run reads one family: the last one found is the next one asked for.
-  thread_local const Family* last = nullptr;
-  thread_local const SymbolTable* lastTable = nullptr;
-  if (&family == last) return *lastTable;
-  static const std::vector<SymbolTable> tables = [] {
-    std::vector<SymbolTable> all(Families().size());
-    for (size_t i = 0; i < all.size(); ++i)
-      for (const Glyph& glyph : Families()[i]->glyphs)
-        all[i][glyph.code] = {glyph.symbol.role, glyph.symbol.value, glyph.symbol.numberSet,
-                              glyph.barCount > 0 && glyph.bars[0].height == Height::kGuard};
-    return all;
-  }();
-  size_t i = 0;
-  while (i + 1 < tables.size() && Families()[i] != &family) ++i;
-  last = &family;
-  lastTable = &tables[i];
-  return *lastTable;
-}
 
 // A FontString's bytes, each seen as the entry of its glyph.
 class Glyphs {
@@ -55,7 +21,7 @@ class Glyphs {
   struct Iterator {
     const SymbolTable* table;
     const uint8_t* at;
-    const Entry& operator*() const { return (*table)[*at]; }
+    const SymbolEntry& operator*() const { return (*table)[*at]; }
     Iterator& operator++() { return ++at, *this; }
     bool operator!=(const Iterator& other) const { return at != other.at; }
   };
@@ -63,9 +29,9 @@ class Glyphs {
   Iterator end() const { return {table_, bytes_ + size_}; }
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const Entry& operator[](size_t i) const { return (*table_)[bytes_[i]]; }
-  const Entry& front() const { return (*this)[0]; }
-  const Entry& back() const { return (*this)[size_ - 1]; }
+  const SymbolEntry& operator[](size_t i) const { return (*table_)[bytes_[i]]; }
+  const SymbolEntry& front() const { return (*this)[0]; }
+  const SymbolEntry& back() const { return (*this)[size_ - 1]; }
   Glyphs subspan(size_t offset, size_t count) const { return {*table_, bytes_ + offset, count}; }
   const SymbolTable& table() const { return *table_; }
   const uint8_t* bytes() const { return bytes_; }
@@ -77,24 +43,30 @@ class Glyphs {
 };
 
 // A glyph gives at most two characters (a Code 128 set C pair); an EAN/UPC
-// reading also gets its leading digit and the space before an add-on.
+// reading also gets its leading digit and the space before an add-on. So
+// only a FontString longer than a cell holds can fill the reading, and the
+// writer refuses what would not fit.
 static_assert(kMaxReading >= 2 * 256);
 
 struct Writer {
   char* start;
+  char* end;
   char* at = start;
   size_t mainLength = 0;
   ReadProblem problem = ReadProblem::kNone;
 
-  void Put(char c) { *at++ = c; }
+  void Put(char c) {
+    if (at == end) return NotWhole();
+    *at++ = c;
+  }
   void Digit(int value) { Put(static_cast<char>('0' + value)); }
   void NotWhole() { problem = ReadProblem::kNotWhole; }
   size_t Length() const { return static_cast<size_t>(at - start); }
 };
 
-bool Is(const Entry& entry, Role role) { return entry.role() == role; }
-bool Opens(const Entry& entry) { return Is(entry, Role::kStart) || Is(entry, Role::kStartStop); }
-bool Closes(const Entry& entry) { return Is(entry, Role::kStop) || Is(entry, Role::kStartStop); }
+bool Is(const SymbolEntry& entry, Role role) { return entry.role == role; }
+bool Opens(const SymbolEntry& entry) { return Is(entry, Role::kStart) || Is(entry, Role::kStartStop); }
+bool Closes(const SymbolEntry& entry) { return Is(entry, Role::kStop) || Is(entry, Role::kStartStop); }
 
 // Start, data characters, stop: the data characters, or an empty span and
 // the symbol marked not whole.
@@ -104,7 +76,7 @@ Glyphs DataBetweenStartAndStop(Glyphs symbol, Writer& out) {
     return {};
   }
   Glyphs data = symbol.subspan(1, symbol.size() - 2);
-  for (const Entry& entry : data)
+  for (const SymbolEntry& entry : data)
     if (!Is(entry, Role::kData)) {
       out.NotWhole();
       return {};
@@ -115,19 +87,19 @@ Glyphs DataBetweenStartAndStop(Glyphs symbol, Writer& out) {
 void ReadCharacters(Glyphs symbol, Writer& out, bool withStartAndStop) {
   const Glyphs data = DataBetweenStartAndStop(symbol, out);
   if (out.problem != ReadProblem::kNone) return;
-  if (withStartAndStop) out.Put(static_cast<char>(symbol.front().value()));
-  for (const Entry& entry : data) out.Put(static_cast<char>(entry.value()));
-  if (withStartAndStop) out.Put(static_cast<char>(symbol.back().value()));
+  if (withStartAndStop) out.Put(static_cast<char>(symbol.front().value));
+  for (const SymbolEntry& entry : data) out.Put(static_cast<char>(entry.value));
+  if (withStartAndStop) out.Put(static_cast<char>(symbol.back().value));
 }
 
 void ReadDigits(Glyphs symbol, Writer& out) {
-  for (const Entry& entry : DataBetweenStartAndStop(symbol, out)) out.Digit(entry.value());
+  for (const SymbolEntry& entry : DataBetweenStartAndStop(symbol, out)) out.Digit(entry.value);
 }
 
 void ReadPairs(Glyphs symbol, Writer& out) {
-  for (const Entry& entry : DataBetweenStartAndStop(symbol, out)) {
-    out.Digit(entry.value() / 10);
-    out.Digit(entry.value() % 10);
+  for (const SymbolEntry& entry : DataBetweenStartAndStop(symbol, out)) {
+    out.Digit(entry.value / 10);
+    out.Digit(entry.value % 10);
   }
 }
 
@@ -142,11 +114,16 @@ void ReadCode128(Glyphs symbol, Writer& out) {
     return;
   }
   enum Set { kA, kB, kC };
-  constexpr int kStartA = 103, kShift = 98, kCodeC = 99, kFnc1 = 102, kGroupSeparator = 29;
-  Set set = static_cast<Set>(symbol.front().value() - kStartA);
+  constexpr int kShift = Code128ValueOf(kCode128Shift), kCodeC = Code128ValueOf(kCode128CodeC);
+  constexpr int kCodeB = Code128ValueOf(kCode128CodeB), kCodeA = Code128ValueOf(kCode128CodeA);
+  constexpr int kFnc1 = Code128ValueOf(kCode128Fnc1), kStartA = StartValueOf(kCode128StartA);
+  // In sets A and B, FNC4 has the value that is the code character of the set itself.
+  constexpr int kFnc4A = kCodeA, kFnc4B = kCodeB;
+  constexpr int kGroupSeparator = 29;
+  Set set = static_cast<Set>(symbol.front().value - kStartA);
   bool shifted = false, extended = false;
   for (size_t i = 0; i + 1 < data.size(); ++i) {
-    const int value = data[i].value();
+    const int value = data[i].value;
     const Set now = shifted ? (set == kA ? kB : kA) : set;
     shifted = false;
     if (value == kFnc1) {
@@ -154,19 +131,19 @@ void ReadCode128(Glyphs symbol, Writer& out) {
       continue;
     }
     if (now == kC) {
-      if (value < 100) {
+      if (value < kCodeB) {
         out.Digit(value / 10);
         out.Digit(value % 10);
       } else {
-        set = value == 100 ? kB : kA;
+        set = value == kCodeB ? kB : kA;
       }
       continue;
     }
-    const bool fnc4 = (now == kA && value == 101) || (now == kB && value == 100);
+    const bool fnc4 = (now == kA && value == kFnc4A) || (now == kB && value == kFnc4B);
     if (value == kShift) shifted = true;
     else if (value == kCodeC) set = kC;
-    else if (now == kA && value == 100) set = kB;
-    else if (now == kB && value == 101) set = kA;
+    else if (now == kA && value == kCodeB) set = kB;
+    else if (now == kB && value == kCodeA) set = kA;
     else if (fnc4) extended = true;
     else if (value < 96) {
       const int code = now == kA && value >= 64 ? value - 64 : value + 32;
@@ -195,46 +172,18 @@ constexpr std::array<int8_t, 64> kLeadingDigits = MakeLeadingDigits();
 // right digits, guard; then a two- or five-digit add-on. The number sets of
 // the left half carry the EAN-13 leading digit; a UPC-A is the EAN-13 led by
 // 0, its first digit drawn with guard-long bars, read as 12 digits.
-// The EAN/UPC digits by byte, for each half of the main symbol, from the
-// family's glyphs: the digit in the low four bits, kSetB for set B, kGuardBars
-// for guard-long bars; kNotHere where the byte draws no digit of that half
-// (the left half takes sets A and B, the right half set C).
-struct EanHalves {
-  static constexpr uint8_t kSetB = 0x10, kGuardBars = 0x20, kNotHere = 0x80;
-  uint8_t left[256], right[256];
-};
-
-const EanHalves& EanHalvesOf(const SymbolTable& table) {
-  static const EanHalves halves = [&] {
-    EanHalves codes;
-    for (size_t byte = 0; byte < 256; ++byte) {
-      const Entry& entry = table[byte];
-      const auto digit = static_cast<uint8_t>(entry.value());
-      const bool data = entry.role() == Role::kData;
-      codes.left[byte] = data && (entry.numberSet == 'A' || entry.numberSet == 'B')
-                             ? static_cast<uint8_t>(digit | (entry.numberSet == 'B' ? EanHalves::kSetB : 0) |
-                                                    (entry.guardBars ? EanHalves::kGuardBars : 0))
-                             : EanHalves::kNotHere;
-      codes.right[byte] = data && entry.numberSet == 'C' ? digit : EanHalves::kNotHere;
-    }
-    return codes;
-  }();
-  return halves;
-}
-
 void ReadEanUpc(Glyphs symbol, Writer& out) {
   const SymbolTable& table = symbol.table();
   const uint8_t* bytes = symbol.bytes();
   const size_t size = symbol.size();
   // Guard, six digits, centre guard, six digits, guard (EAN-8: four and four).
-  const auto centreAt = [&](size_t at) { return size > at && table[bytes[at]].role() == Role::kCentreGuard; };
+  const auto centreAt = [&](size_t at) { return size > at && table[bytes[at]].role == Role::kCentreGuard; };
   const size_t half = centreAt(7) ? 6 : centreAt(5) ? 4 : 0;
   const size_t mainEnd = 2 * half + 3;
-  if (half == 0 || size < mainEnd || table[bytes[0]].role() != Role::kStartStop ||
-      table[bytes[mainEnd - 1]].role() != Role::kStartStop)
+  if (half == 0 || size < mainEnd || table[bytes[0]].role != Role::kStartStop ||
+      table[bytes[mainEnd - 1]].role != Role::kStartStop)
     return out.NotWhole();
-  const EanHalves& halves = EanHalvesOf(table);
-  const bool ean13 = half == 6 && (halves.left[bytes[1]] & EanHalves::kGuardBars) == 0;
+  const bool ean13 = half == 6 && (table[bytes[1]].eanLeft & SymbolEntry::kGuardBars) == 0;
   // The digits go into a buffer of the function's own, then into the
   // reading in one copy of a fixed size: a store through the reading's
   // pointer would make the compiler load everything again after each digit.
@@ -242,20 +191,22 @@ void ReadEanUpc(Glyphs symbol, Writer& out) {
   char digits[12] = {};
   unsigned setB = 0, notHere = 0;
   for (size_t i = 0; i < half; ++i) {
-    const uint8_t code = halves.left[bytes[1 + i]];
+    const uint8_t code = table[bytes[1 + i]].eanLeft;
     notHere |= code;
-    setB = setB << 1 | (code & EanHalves::kSetB) >> 4;
+    setB = setB << 1 | (code & SymbolEntry::kSetB) >> 4;
     digits[i] = static_cast<char>('0' + (code & 0xF));
   }
   for (size_t i = 0; i < half; ++i) {
-    const uint8_t code = halves.right[bytes[half + 2 + i]];
+    const uint8_t code = table[bytes[half + 2 + i]].eanRight;
     notHere |= code;
     digits[half + i] = static_cast<char>('0' + (code & 0xF));
   }
   const int leading = half == 6 ? kLeadingDigits[setB] : setB == 0 ? 0 : -1;
-  if ((notHere & EanHalves::kNotHere) || leading < 0 || (!ean13 && leading != 0))
+  if ((notHere & SymbolEntry::kNotHere) || leading < 0 || (!ean13 && leading != 0))
     return out.NotWhole();
   if (ean13) out.Put(static_cast<char>('0' + leading));
+  // The main symbol comes first, so the empty reading has room for it.
+  static_assert(kMaxReading >= 1 + sizeof digits);
   std::memcpy(out.at, digits, sizeof digits);  // a fixed size, copied inline
   out.at += 2 * half;
   out.mainLength = out.Length();
@@ -268,7 +219,7 @@ void ReadEanUpc(Glyphs symbol, Writer& out) {
   size_t count = 0;
   for (bool digit = true; at < symbol.size(); ++at, digit = !digit) {
     if (!Is(symbol[at], digit ? Role::kData : Role::kAddOnSeparator)) return out.NotWhole();
-    if (digit) out.Digit(symbol[at].value()), ++count;
+    if (digit) out.Digit(symbol[at].value), ++count;
   }
   if (count != 2 && count != 5) out.NotWhole();
 }
@@ -277,7 +228,7 @@ void ReadEanUpc(Glyphs symbol, Writer& out) {
 
 void Read(const Family& family, std::string_view fontString, Reading& reading) {
   reading.length = reading.mainLength = 0;
-  const SymbolTable& table = TableOf(family);
+  const SymbolTable& table = *family.symbols;
   const Glyphs glyphs(table, reinterpret_cast<const uint8_t*>(fontString.data()), fontString.size());
   // Quiet zones and readable digits at the ends are no part of the symbol.
   size_t first = 0, count = glyphs.size();
@@ -285,7 +236,7 @@ void Read(const Family& family, std::string_view fontString, Reading& reading) {
   while (count > first && Is(glyphs[count - 1], Role::kBlank)) --count;
   const Glyphs symbol = glyphs.subspan(first, count - first);
 
-  Writer out{reading.text};
+  Writer out{reading.text, reading.text + kMaxReading};
   if (&family == &kEanUpcFamily) ReadEanUpc(symbol, out);
   else if (&family == &kCode128Family) ReadCode128(symbol, out);
   else if (&family == &kCode39Family) ReadCharacters(symbol, out, false);
@@ -296,7 +247,7 @@ void Read(const Family& family, std::string_view fontString, Reading& reading) {
   if (out.problem != ReadProblem::kNone) {
     reading.length = reading.mainLength = 0;
     for (const char c : fontString)
-      if (table[static_cast<uint8_t>(c)].role() == Entry::kNoGlyph) {
+      if (table[static_cast<uint8_t>(c)].role == SymbolEntry::kNoGlyph) {
         reading.problem = ReadProblem::kNoGlyph;
         reading.byte = static_cast<uint8_t>(c);
         break;

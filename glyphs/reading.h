@@ -12,13 +12,15 @@
 
 namespace barfont::glyphs {
 
-// Code 128 set C gives two digits for each of at most 251 symbols.
+// Code 128 set C gives two digits for each of at most 251 symbols of a cell's
+// FontString. A longer reading, from a longer FontString, is refused as
+// kNotWhole.
 inline constexpr size_t kMaxReading = 512;
 
 enum class ReadProblem : uint8_t {
   kNone,
   kNoGlyph,   // a byte the font has no glyph for
-  kNotWhole,  // the glyphs make no whole symbol: a part, or a stop inside
+  kNotWhole,  // the glyphs make no whole symbol (a part, or a stop inside), or too long a text
 };
 
 struct Reading {
@@ -36,8 +38,8 @@ struct Reading {
   }
 };
 
-// Reads `fontString` as the family's font draws it. Allocates nothing after
-// the first call.
+// Reads `fontString`, of any length, as the family's font draws it; writes
+// nothing past `reading.text`. Allocates nothing.
 void Read(const Family& family, std::string_view fontString, Reading& reading);
 
 }  // namespace barfont::glyphs

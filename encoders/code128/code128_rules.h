@@ -10,8 +10,9 @@
 
 namespace barfont {
 
-// Font bytes of the named characters (ISO/IEC 15417 values 99 to 106, each
+// Font bytes of the named characters (ISO/IEC 15417 values 98 to 106, each
 // drawn at its value plus 100).
+inline constexpr uint8_t kCode128Shift = 198;
 inline constexpr uint8_t kCode128CodeC = 199;
 inline constexpr uint8_t kCode128CodeB = 200;
 inline constexpr uint8_t kCode128CodeA = 201;

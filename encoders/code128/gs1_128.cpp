@@ -317,8 +317,7 @@ Gs1128Result EncodeGs1128(const char* input) {
   data.Add(kFnc1);
 
   size_t characters = 0;
-  if (const Gs1128Result fault = CheckElements(input, &data, characters);
-      fault.refusal[0] != '\0')
+  if (const Gs1128Result fault = CheckElements(input, &data, characters); fault.refusal[0] != '\0')
     return fault;
   if (characters > kMaxDataCharacters)
     return Refuse("the elements make ", characters,

@@ -21,7 +21,7 @@ struct Traits {
   int symbology;     // zint's
   int quietZone;
   bool gs1;
-  size_t options;    // how many optional arguments the function takes
+  size_t options;  // how many optional arguments the function takes
 };
 
 constexpr Traits TraitsOf(Function function) {
@@ -108,8 +108,7 @@ std::optional<Result> ApplyOptions(Function function, std::span<const std::strin
       symbol.option_3 = DM_SQUARE;
       if (given(0)) {
         const std::optional<int> size = DataMatrixSize(options[0]);
-        if (!size)
-          return refuse("size", options[0], "an ECC 200 size such as 24x24 or 16x48");
+        if (!size) return refuse("size", options[0], "an ECC 200 size such as 24x24 or 16x48");
         symbol.option_2 = *size;
         symbol.option_3 = 0;
       }
@@ -171,8 +170,7 @@ Result Encode(Function function, std::string_view text, std::span<const std::str
       refusal << "the text is not valid UTF-8";
     else if (status == ZINT_ERROR_TOO_LONG)
       refusal << "the text does not fit (" << ZintReason(symbol) << ")";
-    else
-      refusal << ZintReason(symbol);
+    else refusal << ZintReason(symbol);
     return refusal.Done();
   }
   if (symbol.width + 2 * traits.quietZone > kMaxGridModules ||

@@ -19,10 +19,10 @@ struct Size {
 // ECC 200's symbol sizes in the order of zint's option_2: the 24 squares,
 // then the 6 rectangles (ISO/IEC 16022, table 7).
 constexpr std::array<Size, 30> kDataMatrixSizes = {{
-    {10, 10}, {12, 12}, {14, 14}, {16, 16}, {18, 18}, {20, 20}, {22, 22}, {24, 24},
-    {26, 26}, {32, 32}, {36, 36}, {40, 40}, {44, 44}, {48, 48}, {52, 52}, {64, 64},
+    {10, 10}, {12, 12}, {14, 14}, {16, 16}, {18, 18},   {20, 20},   {22, 22},   {24, 24},
+    {26, 26}, {32, 32}, {36, 36}, {40, 40}, {44, 44},   {48, 48},   {52, 52},   {64, 64},
     {72, 72}, {80, 80}, {88, 88}, {96, 96}, {104, 104}, {120, 120}, {132, 132}, {144, 144},
-    {8, 18}, {8, 32}, {12, 26}, {12, 36}, {16, 36}, {16, 48},
+    {8, 18},  {8, 32},  {12, 26}, {12, 36}, {16, 36},   {16, 48},
 }};
 
 }  // namespace
@@ -47,10 +47,14 @@ std::optional<int> QrErrorCorrection(std::string_view text) {
   text = Trimmed(text);
   if (text.size() != 1) return std::nullopt;
   switch (text[0]) {
-    case 'L': case 'l': return 1;
-    case 'M': case 'm': return 2;
-    case 'Q': case 'q': return 3;
-    case 'H': case 'h': return 4;
+    case 'L':
+    case 'l': return 1;
+    case 'M':
+    case 'm': return 2;
+    case 'Q':
+    case 'q': return 3;
+    case 'H':
+    case 'h': return 4;
     default: return std::nullopt;
   }
 }

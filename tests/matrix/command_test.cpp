@@ -71,8 +71,8 @@ TEST(MatrixCommand, OneRecordPerTextEndedByAnEmptyLine) {
   EXPECT_EQ(lines.out, Record(Function::kAztec, "a") + "\n" + Record(Function::kAztec, "b"));
   EXPECT_EQ(lines.err, "barfont: line 2: Aztec: the text is empty\n");
 
-  const Outcome gs1 = Barfont({"--arg", "16x48", "GS1DataMatrix", "(01)09506000134352(10)AB-123",
-                               "(01)0950600013435"});
+  const Outcome gs1 = Barfont(
+      {"--arg", "16x48", "GS1DataMatrix", "(01)09506000134352(10)AB-123", "(01)0950600013435"});
   EXPECT_EQ(gs1.status, 1);
   EXPECT_EQ(gs1.out,
             Record(Function::kGs1DataMatrix, "(01)09506000134352(10)AB-123", {"16x48"}) + "\n");

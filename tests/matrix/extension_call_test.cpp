@@ -1,8 +1,8 @@
 // The extension's 2D methods: Calc's text and optional arguments (void,
 // numbers, texts) to the encoder, its FontString back with its line feeds,
 // and every refusal an IllegalArgumentException.
-#include <com/sun/star/lang/IllegalArgumentException.hpp>
 #include <gtest/gtest.h>
+#include <com/sun/star/lang/IllegalArgumentException.hpp>
 #include <rtl/ref.hxx>
 
 #include <string>

@@ -53,7 +53,8 @@ Grid Expected(const zint_symbol& symbol, int quiet) {
   Grid grid(size_t(height + height % 2), std::string(size_t(width + width % 2), '0'));
   for (int y = 0; y < symbol.rows; ++y)
     for (int x = 0; x < symbol.width; ++x)
-      if ((symbol.encoded_data[y][x / 8] >> (x % 8)) & 1) grid[size_t(y + quiet)][size_t(x + quiet)] = '1';
+      if ((symbol.encoded_data[y][x / 8] >> (x % 8)) & 1)
+        grid[size_t(y + quiet)][size_t(x + quiet)] = '1';
   return grid;
 }
 
@@ -71,19 +72,64 @@ TEST(Matrix, FontStringDrawsZintsSymbolWithItsQuietZone) {
   const std::string digits(7089, '7');
   const Case cases[] = {
       {Function::kQrCode, "hello", {}, BARCODE_QRCODE, UNICODE_MODE, 0, 0, 0, 0, 4},
-      {Function::kQrCode, "https://example.org/?q=1", {"H", "5"}, BARCODE_QRCODE, UNICODE_MODE, 0, 4, 5, 0, 4},
+      {Function::kQrCode,
+       "https://example.org/?q=1",
+       {"H", "5"},
+       BARCODE_QRCODE,
+       UNICODE_MODE,
+       0,
+       4,
+       5,
+       0,
+       4},
       {Function::kQrCode, "Καλημέρα κόσμε", {}, BARCODE_QRCODE, UNICODE_MODE, 26, 0, 0, 0, 4},
       {Function::kQrCode, "日本語のテキスト", {"q"}, BARCODE_QRCODE, UNICODE_MODE, 26, 3, 0, 0, 4},
       {Function::kQrCode, digits, {"L", "40"}, BARCODE_QRCODE, UNICODE_MODE, 0, 1, 40, 0, 4},
       {Function::kDataMatrix, "hello", {}, BARCODE_DATAMATRIX, UNICODE_MODE, 0, 0, 0, DM_SQUARE, 1},
       {Function::kDataMatrix, "hello", {"16x48"}, BARCODE_DATAMATRIX, UNICODE_MODE, 0, 0, 30, 0, 1},
-      {Function::kDataMatrix, "Съешь же ещё", {"32"}, BARCODE_DATAMATRIX, UNICODE_MODE, 26, 0, 10, 0, 1},
-      {Function::kDataMatrix, std::string(3116, '1'), {}, BARCODE_DATAMATRIX, UNICODE_MODE, 0, 0, 0, DM_SQUARE, 1},
+      {Function::kDataMatrix,
+       "Съешь же ещё",
+       {"32"},
+       BARCODE_DATAMATRIX,
+       UNICODE_MODE,
+       26,
+       0,
+       10,
+       0,
+       1},
+      {Function::kDataMatrix,
+       std::string(3116, '1'),
+       {},
+       BARCODE_DATAMATRIX,
+       UNICODE_MODE,
+       0,
+       0,
+       0,
+       DM_SQUARE,
+       1},
       {Function::kAztec, "hello", {}, BARCODE_AZTEC, UNICODE_MODE, 0, 0, 0, 0, 0},
       {Function::kAztec, "hello", {"50%"}, BARCODE_AZTEC, UNICODE_MODE, 0, 4, 0, 0, 0},
       {Function::kAztec, std::string(3835, '5'), {}, BARCODE_AZTEC, UNICODE_MODE, 0, 0, 0, 0, 0},
-      {Function::kGs1QrCode, " (01)09506000134352(10)AB-123 ", {"M"}, BARCODE_QRCODE, kGs1, 0, 2, 0, 0, 4},
-      {Function::kGs1DataMatrix, "(01)09506000134352(17)261231(10)AB-123", {}, BARCODE_DATAMATRIX, kGs1, 0, 0, 0, DM_SQUARE, 1},
+      {Function::kGs1QrCode,
+       " (01)09506000134352(10)AB-123 ",
+       {"M"},
+       BARCODE_QRCODE,
+       kGs1,
+       0,
+       2,
+       0,
+       0,
+       4},
+      {Function::kGs1DataMatrix,
+       "(01)09506000134352(17)261231(10)AB-123",
+       {},
+       BARCODE_DATAMATRIX,
+       kGs1,
+       0,
+       0,
+       0,
+       DM_SQUARE,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 40));
@@ -100,9 +146,13 @@ TEST(Matrix, FontStringDrawsZintsSymbolWithItsQuietZone) {
     s.option_2 = c.option2;
     s.option_3 = c.option3;
     const std::string data =
-        c.inputMode == kGs1 ? c.text.substr(c.text.find('('), c.text.find_last_not_of(' ') + 1 - c.text.find('('))
-                            : c.text;
-    ASSERT_LT(ZBarcode_Encode(&s, reinterpret_cast<const unsigned char*>(data.data()), int(data.size())), ZINT_ERROR) << s.errtxt;
+        c.inputMode == kGs1
+            ? c.text.substr(c.text.find('('), c.text.find_last_not_of(' ') + 1 - c.text.find('('))
+            : c.text;
+    ASSERT_LT(
+        ZBarcode_Encode(&s, reinterpret_cast<const unsigned char*>(data.data()), int(data.size())),
+        ZINT_ERROR)
+        << s.errtxt;
     const Grid expected = Expected(s, c.quiet);
     EXPECT_EQ(Drawn(result.fontString), expected);
     EXPECT_EQ(result.lines * 2, int(expected.size()));
@@ -180,17 +230,37 @@ TEST(Matrix, RefusalsSayWhy) {
       {Function::kQrCode, "a", {"", "41"}, "QR Code: version '41' is not a version from 1 to 40"},
       {Function::kQrCode, "a", {"", "0"}, "QR Code: version '0' is not a version from 1 to 40"},
       {Function::kQrCode, "a", {"", "2.5"}, "QR Code: version '2.5' is not a version from 1 to 40"},
-      {Function::kQrCode, "a", {"L", "1", "x"}, "QR Code takes two optional arguments after the text"},
-      {Function::kDataMatrix, "a", {"11x11"},
+      {Function::kQrCode,
+       "a",
+       {"L", "1", "x"},
+       "QR Code takes two optional arguments after the text"},
+      {Function::kDataMatrix,
+       "a",
+       {"11x11"},
        "Data Matrix: size '11x11' is not an ECC 200 size such as 24x24 or 16x48"},
-      {Function::kDataMatrix, "a", {"1", "2"}, "Data Matrix takes one optional argument after the text"},
-      {Function::kAztec, "a", {"20"}, "Aztec: error correction '20' is not 10, 23, 36 or 50 (percent)"},
-      {Function::kAztec, "a", {unprintable},
+      {Function::kDataMatrix,
+       "a",
+       {"1", "2"},
+       "Data Matrix takes one optional argument after the text"},
+      {Function::kAztec,
+       "a",
+       {"20"},
+       "Aztec: error correction '20' is not 10, 23, 36 or 50 (percent)"},
+      {Function::kAztec,
+       "a",
+       {unprintable},
        "Aztec: error correction '??xxxxxxxxxxxxxxxxxx...' is not 10, 23, 36 or 50 (percent)"},
-      {Function::kGs1QrCode, "(01)0950600013435", {}, "GS1 QR Code: AI (01) needs 14 digits, got 13"},
-      {Function::kGs1DataMatrix, "01095060001343528", {},
+      {Function::kGs1QrCode,
+       "(01)0950600013435",
+       {},
+       "GS1 QR Code: AI (01) needs 14 digits, got 13"},
+      {Function::kGs1DataMatrix,
+       "01095060001343528",
+       {},
        "GS1 Data Matrix: no AI: the text must start with an AI in brackets, such as (01)"},
-      {Function::kGs1DataMatrix, "(01)09506000134353", {},
+      {Function::kGs1DataMatrix,
+       "(01)09506000134353",
+       {},
        "GS1 Data Matrix: AI (01) has check digit 3, its digits give 2"},
   };
   for (const Refused& c : cases) {
@@ -211,8 +281,9 @@ TEST(Matrix, RefusalsSayWhy) {
 // The GS1 functions check element strings exactly as GS1128 does, bar the
 // GS1-128 limit of 48 data characters.
 TEST(Matrix, Gs1ElementStringsCheckedAsGs1128ChecksThem) {
-  const char* inputs[] = {"(01)12345678901231(10)ABC", "(01)1234", "(99)x(99)y", "(10)",
-                          "(3103)123456", "(17)261331", "(01)12345678901231(21)\x01", "(123)4"};
+  const char* inputs[] = {
+      "(01)12345678901231(10)ABC",  "(01)1234", "(99)x(99)y", "(10)", "(3103)123456", "(17)261331",
+      "(01)12345678901231(21)\x01", "(123)4"};
   for (const char* input : inputs) {
     const std::string gs1128 = EncodeGs1128(input).refusal;
     EXPECT_EQ(std::string(CheckGs1ElementStrings(input)), gs1128) << input;

@@ -75,8 +75,8 @@ const char* kPayloads[] = {
 
 // Random text of ASCII, Greek, Cyrillic, kana, kanji and astral characters.
 std::string RandomText(std::mt19937& random) {
-  static const std::vector<std::string> pieces = {
-      "a", "Z", "7", " ", "-", "/", "~", "α", "Ω", "ж", "Я", "の", "テ", "語", "€", "😀", "𝄞"};
+  static const std::vector<std::string> pieces = {"a", "Z", "7",  " ",  "-",  "/", "~", "α", "Ω",
+                                                  "ж", "Я", "の", "テ", "語", "€", "😀", "𝄞"};
   std::string text;
   const size_t length = 1 + random() % 120;
   for (size_t i = 0; i < length; ++i) text += pieces[random() % pieces.size()];
@@ -112,11 +112,19 @@ std::vector<Case> Cases() {
   const std::string elements = "(01)09506000134352(10)AB-123(17)261231";
   const std::string read = std::string("010950600013435210AB-123") + kGs + "17261231";
   cases.push_back({Function::kGs1QrCode, elements, {}, kZbar | kZxing, read, true});
-  cases.push_back({Function::kGs1QrCode, "(00)095060001343528099", {"H"}, kZbar | kZxing,
-                   "00095060001343528099", true});
+  cases.push_back({Function::kGs1QrCode,
+                   "(00)095060001343528099",
+                   {"H"},
+                   kZbar | kZxing,
+                   "00095060001343528099",
+                   true});
   cases.push_back({Function::kGs1DataMatrix, elements, {}, kZxing, read, true});
-  cases.push_back({Function::kGs1DataMatrix, "(01)09506000134352(21)A1B2C3(240)PART-77", {},
-                   kZxing, std::string("010950600013435221A1B2C3") + kGs + "240PART-77", true});
+  cases.push_back({Function::kGs1DataMatrix,
+                   "(01)09506000134352(21)A1B2C3(240)PART-77",
+                   {},
+                   kZxing,
+                   std::string("010950600013435221A1B2C3") + kGs + "240PART-77",
+                   true});
   std::mt19937 random(20261224);
   for (int i = 0; i < 12; ++i) {
     cases.push_back({Function::kQrCode, RandomText(random), {}, kZbar | kZxing, ""});
@@ -177,12 +185,10 @@ TEST_P(MatrixScan, EveryPayloadReadsAsTyped) {
   for (size_t i = 0; i < cases.size(); ++i) {
     if (cases[i].readers & kZbar) qrPngs.push_back(pngs[i]);
   }
-  const std::optional<Decoded> zbar =
-      DecodeWithZbar(gTools.zbarimg, {"qrcode.enable"}, qrPngs);
+  const std::optional<Decoded> zbar = DecodeWithZbar(gTools.zbarimg, {"qrcode.enable"}, qrPngs);
   ASSERT_TRUE(zbar.has_value());
-  const std::optional<Decoded> zxing =
-      DecodeWithZxing(gTools.zxingReader, {"--formats", "QRCode,DataMatrix,Aztec", "--content-type"},
-                      pngs);
+  const std::optional<Decoded> zxing = DecodeWithZxing(
+      gTools.zxingReader, {"--formats", "QRCode,DataMatrix,Aztec", "--content-type"}, pngs);
   ASSERT_TRUE(zxing.has_value());
 
   int reads = 0;
@@ -191,8 +197,8 @@ TEST_P(MatrixScan, EveryPayloadReadsAsTyped) {
     const std::string expected = c.expected.empty() ? c.text : c.expected;
     SCOPED_TRACE(pngs[i] + " " + Shown(c.text));
     if (c.readers & kZbar) {
-      const std::vector<Symbol>& symbols = zbar->count(pngs[i]) ? zbar->at(pngs[i])
-                                                                : std::vector<Symbol>{};
+      const std::vector<Symbol>& symbols =
+          zbar->count(pngs[i]) ? zbar->at(pngs[i]) : std::vector<Symbol>{};
       ASSERT_EQ(symbols.size(), 1u) << "zbar";
       EXPECT_EQ(symbols[0].type, "QR-Code");
       const std::string text = IsAscii(expected) ? symbols[0].text : ZbarRaw(pngs[i]);
@@ -201,10 +207,11 @@ TEST_P(MatrixScan, EveryPayloadReadsAsTyped) {
       ++reads;
     }
     if (c.readers & kZxing) {
-      const std::vector<Symbol>& symbols = zxing->count(pngs[i]) ? zxing->at(pngs[i])
-                                                                 : std::vector<Symbol>{};
+      const std::vector<Symbol>& symbols =
+          zxing->count(pngs[i]) ? zxing->at(pngs[i]) : std::vector<Symbol>{};
       ASSERT_EQ(symbols.size(), 1u) << "ZXing";
-      EXPECT_EQ(symbols[0].type, std::string(ZxingType(c.function)) + (c.gs1Content ? " GS1" : " Text"))
+      EXPECT_EQ(symbols[0].type,
+                std::string(ZxingType(c.function)) + (c.gs1Content ? " GS1" : " Text"))
           << "ZXing";
       EXPECT_EQ(symbols[0].text, expected) << "ZXing read " << Shown(symbols[0].text);
       ++reads;

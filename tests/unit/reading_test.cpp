@@ -3,11 +3,15 @@
 // own FontStrings are read in the CLI tests and against zbar in the scan test.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "encoders/code128/code128_rules.h"
 #include "glyphs/families.h"
 #include "glyphs/reading.h"
+#include "glyphs/symbol_table.h"
 
 namespace barfont::glyphs {
 namespace {
@@ -18,6 +22,17 @@ struct ReadCase {
   ReadProblem problem;
   std::string text;  // when it reads
 };
+
+void ExpectReadings(const std::vector<ReadCase>& cases) {
+  Reading reading;
+  for (const ReadCase& c : cases) {
+    Read(*c.family, c.fontString, reading);
+    const std::string where = std::string(c.family->id) + " \"" + c.fontString.substr(0, 40) + "\" (" +
+                              std::to_string(c.fontString.size()) + " bytes)";
+    EXPECT_EQ(reading.problem, c.problem) << where;
+    EXPECT_EQ(reading.Text(), c.text) << where;
+  }
+}
 
 TEST(Read, WholeSymbolsOnly) {
   const std::vector<ReadCase> cases = {
@@ -54,12 +69,61 @@ TEST(Read, WholeSymbolsOnly) {
       {&kPostnetFamily, "(123455) ", ReadProblem::kNone, "123455"},
       {&kMsiFamily, "(12A) ", ReadProblem::kNoGlyph, ""},
   };
-  Reading reading;
-  for (const ReadCase& c : cases) {
-    Read(*c.family, c.fontString, reading);
-    EXPECT_EQ(reading.problem, c.problem) << c.family->id << " \"" << c.fontString << "\"";
-    EXPECT_EQ(reading.Text(), c.text) << c.family->id << " \"" << c.fontString << "\"";
+  ExpectReadings(cases);
+}
+
+// Start C, `pairs` times the pair 12, check, stop: 2 * pairs digits.
+std::string Code128SetC(size_t pairs) {
+  std::string fontString(1, static_cast<char>(kCode128StartC));
+  int32_t sum = StartValueOf(kCode128StartC);
+  for (size_t i = 1; i <= pairs; ++i) {
+    fontString += static_cast<char>(Code128CharOf(12));
+    sum += static_cast<int32_t>(i) * 12;
   }
+  return fontString + static_cast<char>(Code128CheckCharOfSum(sum)) + static_cast<char>(kCode128Stop);
+}
+
+std::string Repeated(std::string_view part, size_t times) {
+  std::string all;
+  for (size_t i = 0; i < times; ++i) all += part;
+  return all;
+}
+
+// Longer FontStrings than a cell holds, as 2D and GS1 work will read: a text
+// up to kMaxReading reads, a longer one is refused and nothing is written
+// past the reading (which the sanitize build checks).
+TEST(Read, AnyLength) {
+  const std::string add600 = "+" + Repeated("#!", 599) + "#";
+  const std::vector<ReadCase> cases = {
+      {&kCode128Family, Code128SetC(256), ReadProblem::kNone, Repeated("12", 256)},  // exactly full
+      {&kCode128Family, Code128SetC(257), ReadProblem::kNotWhole, ""},
+      {&kCode128Family, Code128SetC(300), ReadProblem::kNotWhole, ""},  // 303 bytes
+      {&kCode128Family, Code128SetC(5000), ReadProblem::kNotWhole, ""},
+      {&kCode39Family, "!" + std::string(512, 'A') + "! ", ReadProblem::kNone, std::string(512, 'A')},
+      {&kCode39Family, "!" + std::string(513, 'A') + "! ", ReadProblem::kNotWhole, ""},
+      {&kCode39Family, std::string(2000, ' ') + "!ABC!" + std::string(2000, ' '), ReadProblem::kNone, "ABC"},
+      {&kCode39Family, "!" + std::string(600, 'A') + "\xe9! ", ReadProblem::kNoGlyph, ""},
+      {&kI2of5Family, "\xcb" + std::string(300, '-') + "\xcc ", ReadProblem::kNotWhole, ""},
+      {&kPostnetFamily, "(" + std::string(600, '1') + ") ", ReadProblem::kNotWhole, ""},
+      {&kCodabarFamily, "A" + std::string(511, '1') + "B ", ReadProblem::kNotWhole, ""},
+      {&kEanUpcFamily, "V(23E5GH*STKLMS( " + add600 + " ", ReadProblem::kNotWhole, ""},  // a 600-digit add-on
+  };
+  ExpectReadings(cases);
+}
+
+// Each family looks its bytes up in its own table, made from its own glyphs.
+TEST(Read, EachFamilyReadsByItsOwnGlyphs) {
+  for (const Family* family : Families())
+    for (int byte = 0; byte < 256; ++byte) {
+      const SymbolEntry& entry = (*family->symbols)[static_cast<uint8_t>(byte)];
+      const Glyph* glyph = FindGlyph(*family, static_cast<uint8_t>(byte));
+      if (glyph == nullptr) {
+        EXPECT_EQ(entry.role, SymbolEntry::kNoGlyph) << family->id << " " << byte;
+        continue;
+      }
+      EXPECT_EQ(entry.role, glyph->symbol.role) << family->id << " " << byte;
+      EXPECT_EQ(entry.value, glyph->symbol.value) << family->id << " " << byte;
+    }
 }
 
 }  // namespace

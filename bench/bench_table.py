@@ -6,37 +6,26 @@ encode of the same data, a 250-character input at most 15 times the cost of a
 
 Usage: bench_table.py BENCH.json   (exit status 1 when a target is missed)
 """
-import json
 import sys
+
+from bench_json import fmt, header, load, ratio
 
 MIN_SPEEDUP = 20.0
 MAX_GROWTH = 15.0
 LENGTHS = ("len25", "len100", "len250")
 
 
-def load(path):
-    with open(path, encoding="utf-8") as f:
-        data = json.load(f)
-    runs = {}
-    for run in data["benchmarks"]:
-        # With repetitions the median stands for the run; without, the run.
-        if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
-            continue
+def by_function(path):
+    context, runs = load(path)
+    functions = {}
+    for run in runs:
         function, case, way = run["run_name"].split("/")
-        runs.setdefault(function, {}).setdefault(case, {})[way] = run
-    return data["context"], runs
+        functions.setdefault(function, {}).setdefault(case, {})[way] = run
+    return context, functions
 
 
 def ns(run):
     return run["cpu_time"] if run and "error_occurred" not in run else None
-
-
-def fmt(value, digits=0):
-    return "-" if value is None else f"{value:.{digits}f}"
-
-
-def ratio(a, b):
-    return a / b if a is not None and b else None
 
 
 def cut(zint_run):
@@ -46,12 +35,12 @@ def cut(zint_run):
 
 
 def main(path):
-    context, runs = load(path)
+    context, runs = by_function(path)
     misses = []
-    print("| Function | barfont ns | zint ns | zint ÷ barfont | lowest zint ÷ barfont, whole lengths "
-          "| barfont ÷ floor | 25 ch ns | 100 ch ns | 250 ch ns | 250 ÷ 25 | allocations |")
-    print("|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|")
-    # The runs come in random order; the benchmark names the catalogue's.
+    header("Function", "barfont ns", "zint ns", "zint ÷ barfont",
+           "lowest zint ÷ barfont, whole lengths", "barfont ÷ floor", "25 ch ns", "100 ch ns",
+           "250 ch ns", "250 ÷ 25", "allocations")
+    # The benchmark names the catalogue's order in the run's context.
     order = context.get("functions", "").split()
     ordered = sorted(runs, key=lambda f: order.index(f) if f in order else len(order))
     for function in ordered:
