@@ -70,9 +70,14 @@ std::string_view ZintReason(const zint_symbol& symbol) {
   return text;
 }
 
+// What the optional arguments ask of zint; 0 leaves zint's default.
+struct ZintOptions {
+  int option_1 = 0, option_2 = 0, option_3 = 0;
+};
+
 // The optional arguments as zint's options, or a refusal in `out`.
-std::optional<Result> ApplyOptions(Function function, std::span<const std::string_view> options,
-                                   zint_symbol& symbol, Output& out) {
+std::optional<Result> ReadOptions(Function function, std::span<const std::string_view> options,
+                                  ZintOptions& symbol, Output& out) {
   const Traits traits = TraitsOf(function);
   const auto given = [&](size_t i) { return i < options.size() && !options[i].empty(); };
   if (options.size() > traits.options) {
@@ -137,16 +142,10 @@ Result Encode(Function function, std::string_view text, std::span<const std::str
   if (text.find('\0') != std::string_view::npos)
     return (Refusal(out) << traits.name << ": the text holds a NUL").Done();
 
-  const std::unique_ptr<zint_symbol, SymbolDeleter> owned(ZBarcode_Create());
-  if (owned == nullptr) return (Refusal(out) << traits.name << ": out of memory").Done();
-  zint_symbol& symbol = *owned;
-  symbol.symbology = traits.symbology;
-  // An option zint would override, or a symbol it would make against the
-  // standard, is a refusal.
-  symbol.warn_level = WARN_FAIL_ALL;
-  if (const std::optional<Result> refused = ApplyOptions(function, options, symbol, out))
+  // Our refusals first: zint is asked only for what they let through.
+  ZintOptions asked;
+  if (const std::optional<Result> refused = ReadOptions(function, options, asked, out))
     return *refused;
-
   std::string_view data = text;
   if (traits.gs1) {
     // Our check, with its messages and its newer table of AIs; zint's own
@@ -155,8 +154,25 @@ Result Encode(Function function, std::string_view text, std::span<const std::str
       return (Refusal(out) << traits.name << ": " << fault).Done();
     while (!data.empty() && data.front() == ' ') data.remove_prefix(1);
     while (!data.empty() && data.back() == ' ') data.remove_suffix(1);
+  }
+
+  const std::unique_ptr<zint_symbol, SymbolDeleter> owned(ZBarcode_Create());
+  if (owned == nullptr) return (Refusal(out) << traits.name << ": out of memory").Done();
+  zint_symbol& symbol = *owned;
+  symbol.symbology = traits.symbology;
+  // An option zint would override, or a symbol it would make against the
+  // standard, is a refusal.
+  symbol.warn_level = WARN_FAIL_ALL;
+  if (asked.option_1 != 0) symbol.option_1 = asked.option_1;
+  symbol.option_2 = asked.option_2;
+  symbol.option_3 = asked.option_3;
+  if (traits.gs1) {
     symbol.input_mode = GS1_MODE | GS1PARENS_MODE | GS1NOCHECK_MODE;
   } else {
+    // ASCII reads the same in every character set; anything else goes as
+    // UTF-8 behind ECI 26. Without an ECI, zint would pick a legacy set
+    // (ISO 8859-7 for Greek, Shift JIS for Japanese), and UTF-8 bytes sent
+    // without one are read by zbar as Shift JIS.
     symbol.input_mode = UNICODE_MODE;
     if (!IsAscii(text)) symbol.eci = kUtf8Eci;
   }
