@@ -20,6 +20,7 @@
 #include "encoders/code128/gs1_128.h"
 #include "encoders/code39/code39.h"
 #include "encoders/eanupc/eanupc.h"
+#include "encoders/matrix/matrix.h"
 #include "encoders/numeric/numeric.h"
 #include "text/ascii.h"
 #include "text/font_string_writer.h"
@@ -44,9 +45,22 @@ struct TypedRules {
 struct Argument {
   const char* name;
   const char* description;
+  // May be left out (the 2D functions' options): the extension's IDL takes
+  // it as `any`, the command as an --arg.
+  bool optional = false;
 };
 
-inline constexpr size_t kMaxArguments = 1;
+// The text and a 2D function's two options.
+inline constexpr size_t kMaxArguments = 1 + matrix::kMaxOptions;
+
+enum class FunctionKind : uint8_t {
+  kLinear,  // a FontString of at most 255 bytes, through the row's writers
+  // A 2D symbol: lines of glyphs, up to matrix::kFontStringBytes, of UTF-8
+  // text, written by matrix::Encode (encoders/matrix/, over libzint, which
+  // the extension and the command link and the legacy library does not);
+  // the row has no writers.
+  kMatrix,
+};
 
 struct FunctionRow {
   const char* hostName;  // upper case: the name in Calc, the UNO method, the command's FUNCTION
@@ -77,6 +91,8 @@ struct FunctionRow {
   // Called under the same lock as writeQuietly; the legacy entry points and
   // the command never call it.
   const char* (*cellRefusal)(const char* input) = nullptr;
+  FunctionKind kind = FunctionKind::kLinear;
+  matrix::Function matrixFunction = {};  // kMatrix: what matrix::Encode makes
 
   constexpr bool InLegacyCatalogue() const { return entryName != nullptr; }
   constexpr std::span<const Argument> Arguments() const {
@@ -91,6 +107,39 @@ namespace registry_detail {
 inline constexpr Argument kInputData = {"Input Data", "Data To Be Encoded"};
 inline constexpr TypedRules kDigits = {.separators = true};
 inline constexpr TypedRules kDigitsAndCheck = {.separators = true, .checkCharacters = 1};
+
+inline constexpr Argument kText = {"Text", "The text to encode, any Unicode, carried as UTF-8"};
+inline constexpr Argument kElementStrings = {
+    "Element strings", "(AI)data(AI)data..., such as (01)09506000134352(10)AB-123"};
+inline constexpr Argument kQrLevel = {
+    "Error correction", "Optional: L, M, Q or H (by default the highest that fits the version)",
+    true};
+inline constexpr Argument kQrVersion = {
+    "Version", "Optional: 1 to 40 (by default the smallest that holds the text)", true};
+inline constexpr Argument kDataMatrixSize = {
+    "Size", "Optional: rows x columns, such as 24x24 or 16x48 (by default the smallest square)",
+    true};
+inline constexpr Argument kAztecLevel = {
+    "Error correction", "Optional: percent of the symbol, 10, 23, 36 or 50 (by default 23)", true};
+
+// A 2D function's row: its text and options, drawn in the matrix font.
+constexpr FunctionRow Matrix(const char* hostName, const char* description,
+                             matrix::Function function, Argument text,
+                             std::array<Argument, matrix::kMaxOptions> options) {
+  return {.hostName = hostName,
+          .entryName = nullptr,
+          .entryPoint = nullptr,
+          .description = description,
+          .arguments = {text, options[0], options[1]},
+          .write = nullptr,
+          .writeQuietly = nullptr,
+          .refusal = nullptr,
+          .carried = nullptr,
+          .glyphFamily = "matrix",
+          .typed = {},
+          .kind = FunctionKind::kMatrix,
+          .matrixFunction = function};
+}
 
 constexpr FunctionRow Legacy(const char* entryName, EntryFunction entryPoint,
                              const char* hostName, const char* description,
@@ -192,6 +241,26 @@ inline constexpr FunctionRow kFunctions[] = {
      .carried = Gs1128Carried,
      .glyphFamily = "code128",
      .typed = {.fnc1 = true}},
+
+    // The 2D symbols. In Calc the cell needs wrap off and a row of the lines
+    // times the font size.
+    registry_detail::Matrix("QRCODE", "QR Code of text, as lines for the font barfont Matrix",
+                            matrix::Function::kQrCode, registry_detail::kText,
+                            {registry_detail::kQrLevel, registry_detail::kQrVersion}),
+    registry_detail::Matrix(
+        "DATAMATRIX", "Data Matrix ECC 200 of text, as lines for the font barfont Matrix",
+        matrix::Function::kDataMatrix, registry_detail::kText, {registry_detail::kDataMatrixSize}),
+    registry_detail::Matrix("AZTEC", "Aztec Code of text, as lines for the font barfont Matrix",
+                            matrix::Function::kAztec, registry_detail::kText,
+                            {registry_detail::kAztecLevel}),
+    registry_detail::Matrix("GS1QRCODE",
+                            "GS1 QR Code of element strings, as lines for the font barfont Matrix",
+                            matrix::Function::kGs1QrCode, registry_detail::kElementStrings,
+                            {registry_detail::kQrLevel, registry_detail::kQrVersion}),
+    registry_detail::Matrix(
+        "GS1DATAMATRIX", "GS1 Data Matrix of element strings, as lines for the font barfont Matrix",
+        matrix::Function::kGs1DataMatrix, registry_detail::kElementStrings,
+        {registry_detail::kDataMatrixSize}),
 };
 
 #undef BARFONT_LEGACY
@@ -204,8 +273,9 @@ constexpr size_t LegacyFunctionCount() {
 
 namespace registry_detail {
 
-// The legacy rows first and together, each with one argument; every host
-// name upper case and no two alike in any case.
+// The legacy rows first and together, each with one argument; no 2D row
+// among them; optional arguments only after the text; every host name upper
+// case and no two alike in any case.
 constexpr bool RowsAreWellFormed() {
   bool legacy = true;
   for (size_t i = 0; i < std::size(kFunctions); ++i) {
@@ -213,6 +283,9 @@ constexpr bool RowsAreWellFormed() {
     if (row.InLegacyCatalogue() && (!legacy || row.Arguments().size() != 1)) return false;
     legacy = row.InLegacyCatalogue();
     if (row.Arguments().empty()) return false;
+    if (row.kind == FunctionKind::kMatrix && row.InLegacyCatalogue()) return false;
+    for (size_t a = 0; a < row.Arguments().size(); ++a)
+      if (row.Arguments()[a].optional != (a > 0)) return false;
     for (const char c : std::string_view(row.hostName))
       if (ToUpperAscii(c) != c) return false;
     for (size_t j = 0; j < i; ++j)

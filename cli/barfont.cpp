@@ -11,6 +11,9 @@
 
 #include "addin/registry.h"
 #include "cli/batch.h"
+#ifdef BARFONT_MATRIX
+#include "cli/matrix_command.h"
+#endif
 #include "cli/options.h"
 #include "glyphs/glyphs.h"
 #include "text/ascii.h"
@@ -106,6 +109,22 @@ int Run(const barfont::cli::Options& options, const StandardStreams& streams) {
   if (function == nullptr) {
     std::fprintf(stderr, "barfont: unknown function '%.*s' (see barfont --list)\n",
                  int(options.name.size()), options.name.data());
+    return kExitUsage;
+  }
+  if (function->kind == barfont::FunctionKind::kMatrix) {
+#ifdef BARFONT_MATRIX
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    const int status = barfont::cli::RunMatrix(*function, options, streams.input, stdout);
+    return status == kExitUsage || Finish(stdout) ? status : kExitFailed;
+#else
+    std::fprintf(stderr, "barfont: %s: this barfont was built without libzint\n",
+                 function->hostName);
+    return kExitFailed;
+#endif
+  }
+  if (!options.arguments.empty()) {
+    std::fprintf(stderr, "barfont: %s takes no optional argument (--arg)\n", function->hostName);
     return kExitUsage;
   }
   FILE* out = TakeOverStandardOutput();

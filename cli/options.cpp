@@ -9,9 +9,9 @@ namespace barfont::cli {
 namespace {
 
 const char kUsageBeforeFamilies[] =
-    "usage: barfont [--latin1 | --hex] [--strict] FUNCTION [TEXT...]\n"
+    "usage: barfont [--latin1 | --hex] [--strict] [--arg VALUE...] FUNCTION [TEXT...]\n"
     "       barfont --read [--latin1 | --hex] FUNCTION [TEXT...]\n"
-    "       barfont [--strict] --svg FUNCTION TEXT\n"
+    "       barfont [--strict] [--arg VALUE...] --svg FUNCTION TEXT\n"
     "       barfont --glyphs FAMILY\n"
     "       barfont --list | --help | -h | --version\n"
     "\n"
@@ -22,10 +22,19 @@ const char kUsageBeforeFamilies[] =
     "When a barcode will scan as other than the text typed, a warning on\n"
     "standard error says what it will scan as.\n"
     "\n"
+    "The 2D functions (QRCODE, DATAMATRIX, AZTEC, GS1QRCODE, GS1DATAMATRIX)\n"
+    "take UTF-8 text of any length. Each FontString is lines of glyphs of the\n"
+    "font barfont Matrix; each text prints as its lines and then an empty line,\n"
+    "a refused text as the empty line alone.\n"
+    "\n"
     "  --list     list the functions: name, entry point and description\n"
     "  --latin1   print the bytes as they are\n"
     "  --hex      print the bytes in hex\n"
     "  --strict   refuse each text that would give a warning\n"
+    "  --arg VALUE  an optional argument of a 2D function, in order after the\n"
+    "             text (an empty VALUE leaves one out): QRCODE error correction\n"
+    "             L, M, Q or H, then version 1-40; DATAMATRIX size ROWSxCOLUMNS;\n"
+    "             AZTEC error correction percent 10, 23, 36 or 50\n"
     "  --read     print what a scanner reads from each text's barcode\n"
     "  --svg      write an SVG of the barcode that TEXT's FontString draws\n"
     "  --glyphs   print the bars of every glyph of a font family as JSON\n";
@@ -99,6 +108,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return Fail(error, Exclusive(outputOption, option));
       outputOption = option;
       options.output = option == "--hex" ? Output::kHex : Output::kLatin1;
+    } else if (option == "--arg") {
+      if (arg + 1 >= argc) return Fail(error, "--arg takes a VALUE");
+      options.arguments.push_back(argv[++arg]);
     } else if (option == "--strict") {
       strictOption = option;
       options.strict = true;
@@ -114,6 +126,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     return Fail(error, Exclusive(ModeName(mode), outputOption));
   if (options.strict && (standalone || mode == Mode::kRead))
     return Fail(error, Exclusive(ModeName(mode), strictOption));
+  if (!options.arguments.empty() && (standalone || mode == Mode::kRead))
+    return Fail(error, Exclusive(ModeName(mode), "--arg"));
 
   const int operands = argc - arg;
   if (mode == Mode::kHelp || mode == Mode::kVersion || mode == Mode::kList) {

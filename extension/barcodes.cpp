@@ -23,8 +23,21 @@ OUString Text(const char* text) { return OUString::createFromAscii(text); }
 
 #define BARFONT_UNO_METHOD(NAME, ROW) \
   OUString Barcodes::NAME(const OUString& data) { return Call(kFunctions[ROW], data); }
+#define BARFONT_UNO_METHOD_OPTIONS1(NAME, ROW)                                \
+  OUString Barcodes::NAME(const OUString& data, const css::uno::Any& data1) { \
+    const css::uno::Any options[] = {data1};                                  \
+    return CallMatrix(kFunctions[ROW], data, options);                        \
+  }
+#define BARFONT_UNO_METHOD_OPTIONS2(NAME, ROW)                              \
+  OUString Barcodes::NAME(const OUString& data, const css::uno::Any& data1, \
+                          const css::uno::Any& data2) {                     \
+    const css::uno::Any options[] = {data1, data2};                         \
+    return CallMatrix(kFunctions[ROW], data, options);                      \
+  }
 #include "extension/methods.inc"
 #undef BARFONT_UNO_METHOD
+#undef BARFONT_UNO_METHOD_OPTIONS1
+#undef BARFONT_UNO_METHOD_OPTIONS2
 
 OUString Barcodes::getProgrammaticFuntionName(const OUString& displayName) {
   for (const FunctionRow& row : kFunctions)

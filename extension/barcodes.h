@@ -22,8 +22,15 @@ class Barcodes final
  public:
   // XBarcodes: a method per function of the registry.
 #define BARFONT_UNO_METHOD(NAME, ROW) rtl::OUString SAL_CALL NAME(const rtl::OUString& data) override;
+#define BARFONT_UNO_METHOD_OPTIONS1(NAME, ROW) \
+  rtl::OUString SAL_CALL NAME(const rtl::OUString& data, const css::uno::Any& data1) override;
+#define BARFONT_UNO_METHOD_OPTIONS2(NAME, ROW)                                       \
+  rtl::OUString SAL_CALL NAME(const rtl::OUString& data, const css::uno::Any& data1, \
+                              const css::uno::Any& data2) override;
 #include "extension/methods.inc"
 #undef BARFONT_UNO_METHOD
+#undef BARFONT_UNO_METHOD_OPTIONS1
+#undef BARFONT_UNO_METHOD_OPTIONS2
 
   // XAddIn
   rtl::OUString SAL_CALL getProgrammaticFuntionName(const rtl::OUString& displayName) override;

@@ -3,8 +3,9 @@
 //   generate idl TEMPLATE OUTPUT   the IDL, its "@METHODS@" line replaced by
 //                                  one method per function
 //   generate methods OUTPUT        BARFONT_UNO_METHOD(NAME, ROW) for each
-//                                  function, which extension/barcodes.h and
-//                                  barcodes.cpp expand
+//                                  function (BARFONT_UNO_METHOD_OPTIONSn for
+//                                  one with n optional arguments), which
+//                                  extension/barcodes.h and barcodes.cpp expand
 //   generate description TEMPLATE OUTPUT
 //                                  the Extension Manager's text, its
 //                                  "@FUNCTIONS@" replaced by the names
@@ -23,8 +24,11 @@ std::string IdlMethods() {
   std::string methods;
   for (const barfont::FunctionRow& row : barfont::kFunctions) {
     methods += "    string " + std::string(row.hostName) + "(";
+    // An optional argument is `any`: Calc passes void for one left out, and
+    // a number or a text for one given.
     for (size_t i = 0; i < row.Arguments().size(); ++i)
-      methods += std::string(i == 0 ? "" : ", ") + "[in] string data" +
+      methods += std::string(i == 0 ? "" : ", ") + "[in] " +
+                 (row.Arguments()[i].optional ? "any" : "string") + " data" +
                  (i == 0 ? "" : std::to_string(i));
     methods += ") raises (com::sun::star::lang::IllegalArgumentException);\n";
   }
@@ -33,9 +37,15 @@ std::string IdlMethods() {
 
 std::string CppMethods() {
   std::string methods = "// Generated from addin/registry.h: one line per function.\n";
-  for (size_t i = 0; i < std::size(barfont::kFunctions); ++i)
-    methods += "BARFONT_UNO_METHOD(" + std::string(barfont::kFunctions[i].hostName) + ", " +
-               std::to_string(i) + ")\n";
+  // BARFONT_UNO_METHOD for a function of the text alone; for one with
+  // optional arguments BARFONT_UNO_METHOD_OPTIONSn, n their count.
+  for (size_t i = 0; i < std::size(barfont::kFunctions); ++i) {
+    const barfont::FunctionRow& row = barfont::kFunctions[i];
+    const size_t options = row.Arguments().size() - 1;
+    methods += std::string("BARFONT_UNO_METHOD") +
+               (options > 0 ? "_OPTIONS" + std::to_string(options) : "") + "(" + row.hostName +
+               ", " + std::to_string(i) + ")\n";
+  }
   return methods;
 }
 

@@ -10,6 +10,13 @@ that a FontString read as Latin-1 text draws its barcode. Every advance and
 every bar edge is a whole number of modules, UNITS_PER_MODULE font units
 each, so the bars of neighbouring glyphs meet exactly. The full bar (for
 Postnet the tall bar) is one em high, so the font size is the bar height.
+
+A stacked (2D) family is lines of glyphs, one under the other: its em is a
+glyph's height and its line height too (ascender one em, no descender, no
+line gap, the typographic metrics marked for use), so that lines meet with
+no gap; it is monospaced; and every dark rectangle reaches BLEED_PER_MODULE
+of a module further right and down, over the seam that rasterisers leave
+where two glyphs meet.
 """
 
 import argparse
@@ -29,6 +36,9 @@ UNITS_PER_MODULE = 25
 # barcodes in neighbouring lines stay apart.
 LINE_MARGIN_MODULES = 2
 NOTDEF_ADVANCE_MODULES = 10
+STACKED_UNITS_PER_MODULE = 500
+BLEED_PER_MODULE = 0.1
+USE_TYPO_METRICS = 0x80
 
 # Fixed, so that a build of the same geometry gives the same bytes.
 BUILD_TIME = datetime.datetime(2026, 1, 1, tzinfo=datetime.timezone.utc)
@@ -66,6 +76,8 @@ def bar_span(geometry, height_class):
         "guard": (top - geometry["guard_height"], top),
         "tall": (0, geometry["tall_height"]),
         "short": (0, geometry["short_height"]),
+        "upper": (geometry["bar_height"] // 2, geometry["bar_height"]),
+        "lower": (0, geometry["bar_height"] // 2),
     }
     if height_class not in spans:
         raise GeometryError(f"unknown height class {height_class!r}")
@@ -101,13 +113,18 @@ def draw_rectangle(pen, x0, y0, x1, y1):
     pen.closePath()
 
 
+def units_per_module(geometry):
+    return STACKED_UNITS_PER_MODULE if geometry.get("stacked") else UNITS_PER_MODULE
+
+
 def draw_glyph(geometry, glyph):
-    unit = UNITS_PER_MODULE
+    unit = units_per_module(geometry)
+    bleed = round(BLEED_PER_MODULE * unit) if geometry.get("stacked") else 0
     pen = TTGlyphPen(None)
     boxes = []
     for x, width, height_class in merged_bars(glyph):
         bottom, top = bar_span(geometry, height_class)
-        box = (x * unit, bottom * unit, (x + width) * unit, top * unit)
+        box = (x * unit, bottom * unit - bleed, (x + width) * unit + bleed, top * unit)
         draw_rectangle(pen, *box)
         boxes.append(box)
     if glyph["text"]:
@@ -130,23 +147,22 @@ def draw_glyph(geometry, glyph):
     return pen.glyph()
 
 
-def draw_notdef(top):
+def draw_notdef(top, unit, advance_modules, inset):
     # A hollow box: an outer clockwise contour and an inner counter-clockwise one.
-    unit = UNITS_PER_MODULE
     pen = TTGlyphPen(None)
-    x0, x1 = unit, (NOTDEF_ADVANCE_MODULES - 1) * unit
+    x0, x1 = inset, advance_modules * unit - inset
     draw_rectangle(pen, x0, 0, x1, top)
-    pen.moveTo((x0 + unit, unit))
-    pen.lineTo((x1 - unit, unit))
-    pen.lineTo((x1 - unit, top - unit))
-    pen.lineTo((x0 + unit, top - unit))
+    pen.moveTo((x0 + inset, inset))
+    pen.lineTo((x1 - inset, inset))
+    pen.lineTo((x1 - inset, top - inset))
+    pen.lineTo((x0 + inset, top - inset))
     pen.closePath()
     return pen.glyph()
 
 
 def glyph_top(geometry, glyph):
     tops = [bar_span(geometry, height_class)[1] for _, _, height_class in glyph["bars"]]
-    return max(tops, default=0) * UNITS_PER_MODULE
+    return max(tops, default=0) * units_per_module(geometry)
 
 
 def build(geometry, version, output):
@@ -157,20 +173,31 @@ def build(geometry, version, output):
     if any(not FIRST_CODE <= code <= LAST_CODE for code in codes):
         raise GeometryError(f"a byte outside {FIRST_CODE}..{LAST_CODE}")
 
-    unit = UNITS_PER_MODULE
+    stacked = bool(geometry.get("stacked"))
+    unit = units_per_module(geometry)
     names = {glyph["code"]: "space" if glyph["code"] == 0x20 else f"uni{glyph['code']:04X}"
              for glyph in listed}
     glyphs = {names[glyph["code"]]: draw_glyph(geometry, glyph) for glyph in listed}
     top = max([glyph_top(geometry, glyph) for glyph in listed] +
               [geometry["text_height"] * unit])
-    glyphs[".notdef"] = draw_notdef(top)
+    advances = {glyph["advance"] for glyph in listed}
+    if stacked and len(advances) != 1:
+        raise GeometryError(f"a stacked family with advances {sorted(advances)}")
+    notdef_modules = advances.pop() if stacked else NOTDEF_ADVANCE_MODULES
+    # A stacked family's box fits its one block; the others' is a module in.
+    glyphs[".notdef"] = draw_notdef(top, unit, notdef_modules, unit // 5 if stacked else unit)
     metrics = {names[glyph["code"]]: (glyph["advance"] * unit, 0) for glyph in listed}
-    metrics[".notdef"] = (NOTDEF_ADVANCE_MODULES * unit, unit)
+    metrics[".notdef"] = (notdef_modules * unit, 0)
     order = [".notdef"] + [names[code] for code in sorted(codes)]
 
     family = geometry["font_name"]
-    ascent = top + LINE_MARGIN_MODULES * unit
-    descent = LINE_MARGIN_MODULES * unit
+    if stacked:
+        # One em from line to line: the next line's top row meets this
+        # line's bottom row.
+        ascent, descent = geometry["bar_height"] * unit, 0
+    else:
+        ascent = top + LINE_MARGIN_MODULES * unit
+        descent = LINE_MARGIN_MODULES * unit
 
     # One em is the full bar: at a font size of S points a module is
     # S / bar_height points wide.
@@ -202,7 +229,8 @@ def build(geometry, version, output):
     builder.setupOS2(
         fsType=0,  # installable: documents may embed the font
         achVendID="NONE",
-        fsSelection=0x40,  # regular
+        version=4 if stacked else 3,
+        fsSelection=0x40 | (USE_TYPO_METRICS if stacked else 0),  # regular
         sTypoAscender=ascent, sTypoDescender=-descent, sTypoLineGap=0,
         usWinAscent=ascent, usWinDescent=descent,
         ulCodePageRange1=1,  # Latin 1
@@ -210,7 +238,7 @@ def build(geometry, version, output):
     os2 = builder.font["OS/2"]
     os2.recalcUnicodeRanges(builder.font)
     os2.recalcAvgCharWidth(builder.font)
-    builder.setupPost(isFixedPitch=0, keepGlyphNames=True)
+    builder.setupPost(isFixedPitch=1 if stacked else 0, keepGlyphNames=True)
     head = builder.font["head"]
     stamp = int((BUILD_TIME - MAC_EPOCH).total_seconds())
     head.created = head.modified = stamp

@@ -11,6 +11,8 @@ std::string_view NameOf(Height height) {
     case Height::kGuard: return "guard";
     case Height::kTall: return "tall";
     case Height::kShort: return "short";
+    case Height::kUpper: return "upper";
+    case Height::kLower: return "lower";
   }
   return "full";
 }
@@ -30,6 +32,7 @@ std::string GlyphsJson(const Family& family) {
   Field(out, "tall_height", family.tallHeight);
   Field(out, "short_height", family.shortHeight);
   Field(out, "text_height", family.textHeight);
+  out += std::string("  \"stacked\": ") + (family.stacked ? "true" : "false") + ",\n";
   out += "  \"glyphs\": [\n";
   for (size_t i = 0; i < family.glyphs.size(); ++i) {
     const Glyph& glyph = family.glyphs[i];

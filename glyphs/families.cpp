@@ -9,14 +9,14 @@ namespace barfont::glyphs {
 namespace {
 
 constexpr const Family* kFamilies[] = {
-    &kCode39Family, &kCode128Family, &kI2of5Family, &kCodabarFamily,
-    &kPostnetFamily, &kMsiFamily, &kEanUpcFamily,
+    &kCode39Family,  &kCode128Family, &kI2of5Family,  &kCodabarFamily,
+    &kPostnetFamily, &kMsiFamily,     &kEanUpcFamily, &kMatrixFamily,
 };
 
 // kFamilies' ids, in its order. glyphs/CMakeLists.txt lists them for the
 // fonts and the manual page (BARFONT_FAMILIES), space-separated.
-constexpr std::string_view kIds[] = {kCode39Id, kCode128Id, kI2of5Id, kCodabarId,
-                                     kPostnetId, kMsiId, kEanUpcId};
+constexpr std::string_view kIds[] = {kCode39Id,  kCode128Id, kI2of5Id,  kCodabarId,
+                                     kPostnetId, kMsiId,     kEanUpcId, kMatrixId};
 static_assert(std::size(kIds) == std::size(kFamilies));
 
 constexpr bool ListsTheIds(std::string_view listed) {

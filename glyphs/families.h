@@ -14,6 +14,7 @@ inline constexpr std::string_view kCodabarId = "codabar";
 inline constexpr std::string_view kPostnetId = "postnet";
 inline constexpr std::string_view kMsiId = "msi";
 inline constexpr std::string_view kEanUpcId = "eanupc";
+inline constexpr std::string_view kMatrixId = "matrix";
 
 extern const Family kCode39Family;
 extern const Family kCode128Family;
@@ -22,5 +23,6 @@ extern const Family kCodabarFamily;
 extern const Family kPostnetFamily;
 extern const Family kMsiFamily;
 extern const Family kEanUpcFamily;
+extern const Family kMatrixFamily;
 
 }  // namespace barfont::glyphs

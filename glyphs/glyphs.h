@@ -19,6 +19,8 @@ enum class Height : uint8_t {
   kGuard,  // EAN/UPC guard bar, reaching down beside the readable digits
   kTall,   // Postnet full bar
   kShort,  // Postnet half bar
+  kUpper,  // matrix: the top module row of a glyph's two
+  kLower,  // matrix: the bottom one
 };
 
 struct Bar {
@@ -88,6 +90,10 @@ struct Family {
   double moduleMm;  // printed width of a module: the preview's scale
   std::span<const Glyph> glyphs;  // ordered by code
   const SymbolTable* symbols;     // the glyphs by byte, made from them (MakeSymbolTable)
+  // A 2D family: a FontString is lines of glyphs joined with LF, each line
+  // barHeight module rows, one under the other, and the font's line height is
+  // its em.
+  bool stacked = false;
 };
 
 std::span<const Family* const> Families();

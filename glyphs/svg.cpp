@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "glyphs/glyphs.h"
+#include "glyphs/stacked_svg.h"
 
 namespace barfont::glyphs {
 namespace {
@@ -25,6 +26,7 @@ struct Placed {
 }  // namespace
 
 std::string SvgOf(const Family& family, std::string_view fontString) {
+  if (family.stacked) return StackedSvgOf(family, fontString);
   std::vector<Placed> placed;
   int width = 0, firstBar = -1, lastBarEnd = -1;
   for (char byte : fontString) {
@@ -78,6 +80,8 @@ std::string SvgOf(const Family& family, std::string_view fontString) {
         case Height::kShort:
           rect(x + bar.x, top(family.shortHeight), bar.width, family.shortHeight);
           break;
+        case Height::kUpper:
+        case Height::kLower: break;  // stacked families only
       }
     }
     if (at.glyph->text != 0) {

@@ -51,6 +51,11 @@ struct SymbolData {
 
 }  // namespace
 
+const char* CheckGs1ElementStrings(std::string_view input) {
+  static Gs1Elements elements;
+  return ReadGs1Bracketed(TrimSpaces(input), elements);
+}
+
 Gs1128Result EncodeGs1128(const char* input) {
   static Gs1Elements elements;
   const char* refusal = ReadGs1Bracketed(TrimSpaces(input), elements);

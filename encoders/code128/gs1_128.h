@@ -3,6 +3,8 @@
 // starts with FNC1.
 #pragma once
 
+#include <string_view>
+
 namespace barfont {
 
 // Exactly one of fontString and refusal is not empty: the empty text, or
@@ -24,6 +26,11 @@ struct Gs1128Result {
 // FNC1, then the elements, with an FNC1 after each element whose AI is not of
 // predefined length but the last, encoded by EncodeCode128Auto.
 Gs1128Result EncodeGs1128(const char* input);
+
+// The element strings checked as EncodeGs1128 checks them, without GS1-128's
+// limit of 48 data characters (the 2D symbols carry more): "" when every
+// element passes, else the refusal, valid until the next call.
+const char* CheckGs1ElementStrings(std::string_view input);
 
 // EncodeGs1128 as a FontStringWriter: the FontString into `fontString`, the
 // empty text for a refusal. The last call's refusal and data stay readable

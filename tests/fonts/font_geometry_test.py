@@ -20,6 +20,10 @@ from fontTools.pens.recordingPen import DecomposingRecordingPen
 from fontTools.ttLib import TTFont
 
 FAMILIES = ("code39", "code128", "i2of5", "codabar", "postnet", "msi", "eanupc")
+# Lines of 2 x 2 module blocks at "0"-"9", "A"-"F", each the hex digit of
+# its dark modules: 1 top left, 2 top right, 4 bottom left, 8 bottom right.
+STACKED_FAMILIES = ("matrix",)
+BLOCK_BITS = {(0, 1): 1, (1, 1): 2, (0, 0): 4, (1, 0): 8}  # (column, row from the bottom)
 
 
 def contours(glyph_set, name):
@@ -129,6 +133,58 @@ def check_family(cli, fonts_dir, family, failures):
     return len(listed)
 
 
+def check_stacked_family(cli, fonts_dir, family, failures):
+    """Metrics that stack lines with no gap, and blocks whose dark modules,
+    grown right and down by the bleed, are the glyph's hex digit."""
+    done = subprocess.run([cli, "--glyphs", family], capture_output=True, timeout=30, check=True)
+    geometry = json.loads(done.stdout)
+    font = TTFont(os.path.join(fonts_dir, f"barfont-{family}.ttf"))
+
+    def expect(condition, message):
+        if not condition:
+            failures.append(f"{family}: {message}")
+
+    em = font["head"].unitsPerEm
+    hhea, os2, post = font["hhea"], font["OS/2"], font["post"]
+    expect(geometry["stacked"] and geometry["bar_height"] == 2, "not a stacked family of 2 rows")
+    expect((hhea.ascent, hhea.descent, hhea.lineGap) == (em, 0, 0),
+           f"hhea {hhea.ascent}/{hhea.descent}/{hhea.lineGap}, expected {em}/0/0")
+    expect((os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap) == (em, 0, 0),
+           f"typo {os2.sTypoAscender}/{os2.sTypoDescender}/{os2.sTypoLineGap}")
+    expect((os2.usWinAscent, os2.usWinDescent) == (em, 0),
+           f"win {os2.usWinAscent}/{os2.usWinDescent}")
+    expect(os2.version >= 4 and os2.fsSelection & 0x80, "USE_TYPO_METRICS not set")
+    expect(post.isFixedPitch, "not marked monospaced")
+    expect(os2.fsType == 0, f"fsType {os2.fsType}: embedding restricted")
+    expect("Open Font License" in (font["name"].getDebugName(13) or ""), "no licence")
+    expect(font["name"].getDebugName(1) == geometry["font_name"], "family name")
+
+    cmap = font.getBestCmap()
+    expect(set(cmap) == {ord(c) for c in "0123456789ABCDEF"}, f"maps {sorted(cmap)}")
+    advances = {font["hmtx"][name][0] for name in font.getGlyphOrder()}
+    expect(advances == {em}, f"advances {sorted(advances)}: a block is one em wide")
+    module = em // 2
+    glyph_set = font.getGlyphSet()
+    for code, name in sorted(cmap.items()):
+        what = f"{chr(code)!r}"
+        shapes = contours(glyph_set, name)
+        boxes = [rectangle(shape) for shape in shapes]
+        expect(all(boxes), f"{what}: a contour that is not a rectangle")
+        boxes = [box for box in boxes if box]
+        bleeds = {x1 % module for _, _, x1, _ in boxes} | {-y0 % module for _, y0, _, _ in boxes}
+        expect(all(x0 % module == 0 and y1 % module == 0 for x0, _, _, y1 in boxes),
+               f"{what}: a module's top-left off the grid")
+        expect(len(bleeds) <= 1 and all(0.05 * module <= b <= 0.15 * module for b in bleeds),
+               f"{what}: bleeds {sorted(bleeds)}, expected one of about a tenth of a module")
+        value = 0
+        for (column, row), bit in BLOCK_BITS.items():
+            cx, cy = column * module + module // 2, row * module + module // 2
+            if any(x0 < cx < x1 and y0 < cy < y1 for x0, y0, x1, y1 in boxes):
+                value |= bit
+        expect(value == int(chr(code), 16), f"{what}: draws the modules of {value:X}")
+    return len(cmap)
+
+
 def main(argv):
     if len(argv) != 3:
         print(__doc__)
@@ -137,6 +193,9 @@ def main(argv):
     failures = []
     for family in FAMILIES:
         count = check_family(cli, fonts_dir, family, failures)
+        print(f"{family}: {count} glyphs")
+    for family in STACKED_FAMILIES:
+        count = check_stacked_family(cli, fonts_dir, family, failures)
         print(f"{family}: {count} glyphs")
     for failure in failures:
         print("FAIL:", failure)

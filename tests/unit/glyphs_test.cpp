@@ -20,12 +20,19 @@ TEST(Glyphs, EveryGlyphKeepsTheFontBuildsRules) {
       EXPECT_GT(glyph.code, previous) << "glyphs in code order, each code once";
       previous = glyph.code;
       int end = 0;
+      Height before = Height::kFull;
       for (const Bar& bar : glyph.Bars()) {
         EXPECT_GT(bar.width, 0);
         if (glyph.Bars().data() != &bar) {
-          EXPECT_GT(bar.x, end) << "bars in order, none touching or overlapping the one before";
+          // A stacked family's bars of different rows may touch.
+          if (family->stacked && bar.height != before) {
+            EXPECT_GE(bar.x, end) << "bars in order, none overlapping the one before";
+          } else {
+            EXPECT_GT(bar.x, end) << "bars in order, none touching or overlapping the one before";
+          }
         }
         end = bar.x + bar.width;
+        before = bar.height;
         if (bar.height == Height::kTall || bar.height == Height::kShort) {
           EXPECT_GT(family->tallHeight, 0);
         }
@@ -39,15 +46,17 @@ TEST(Glyphs, EveryGlyphKeepsTheFontBuildsRules) {
         EXPECT_GT(family->textHeight, 0);
       }
     }
-    const Glyph* space = FindGlyph(*family, ' ');
-    ASSERT_NE(space, nullptr) << "the closing space";
-    EXPECT_EQ(space->barCount, 0);
-    // The extension's closing space draws the same blank.
-    const Glyph* noBreak = FindGlyph(*family, kNoBreakSpace);
-    ASSERT_NE(noBreak, nullptr) << "the no-break space";
-    EXPECT_EQ(noBreak->barCount, 0);
-    EXPECT_EQ(noBreak->advance, space->advance);
-    EXPECT_EQ(noBreak->symbol.role, Role::kBlank);
+    if (!family->stacked) {
+      const Glyph* space = FindGlyph(*family, ' ');
+      ASSERT_NE(space, nullptr) << "the closing space";
+      EXPECT_EQ(space->barCount, 0);
+      // The extension's closing space draws the same blank.
+      const Glyph* noBreak = FindGlyph(*family, kNoBreakSpace);
+      ASSERT_NE(noBreak, nullptr) << "the no-break space";
+      EXPECT_EQ(noBreak->barCount, 0);
+      EXPECT_EQ(noBreak->advance, space->advance);
+      EXPECT_EQ(noBreak->symbol.role, Role::kBlank);
+    }
     EXPECT_GE(family->guardHeight, family->barHeight);
     EXPECT_LE(family->guardHeight, family->barHeight + family->textHeight);
   }
