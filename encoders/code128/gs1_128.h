@@ -12,7 +12,7 @@ struct Gs1128Result {
   // Why the text was refused, naming the element and what is wrong with it:
   // "AI (01) needs 14 digits, got 13". Printable ASCII only.
   const char* refusal;
-  // The data the FontString carries, as EncodeCode128Auto got it: byte 202
+  // The data the FontString carries, as WriteCode128Shortest got it: byte 202
   // (FNC1), the elements, byte 202 for each separator; "" when refused.
   const char* data = "";
 };
@@ -20,7 +20,8 @@ struct Gs1128Result {
 // Trims spaces at the ends of `input`, checks every element against its AI
 // and refuses what breaks a rule; nothing is repaired. The symbol's data is
 // FNC1, then the elements, with an FNC1 after each element whose AI is not of
-// predefined length but the last, encoded by EncodeCode128Auto.
+// predefined length but the last, in the fewest symbol characters
+// (WriteCode128Shortest).
 Gs1128Result EncodeGs1128(const char* input);
 
 // EncodeGs1128 as a FontStringWriter: the FontString into `fontString`, the

@@ -57,7 +57,7 @@ OWN_CASES = {
         ("GTIN, expiry, batch", "(01)09501101530003(17)150119(10)AB-123",
          "\u00cd\u00ca!)R+!U\u00c2#1/!3*\u00c8AB-123|\u00ce "),
         ("a variable length in the middle", "(01)09501101530003(10)AB-123(17)150119",
-         "\u00cd\u00ca!)R+!U\u00c2#*\u00c8AB-123\u00ca\u00c71/!3Y\u00ce "),
+         "\u00cd\u00ca!)R+!U\u00c2#*\u00c8AB-1\u00c77\u00ca1/!3#\u00ce "),
         ("SSCC, spaces at the ends", "  (00)106141411234567897  ",
          "\u00cd\u00ca\u00c2*]II,BXn\u00c5B\u00ce "),
         ("a wrong check digit", "(01)09501101530004", ERROR),
