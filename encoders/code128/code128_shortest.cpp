@@ -1,5 +1,6 @@
 #include "encoders/code128/code128_shortest.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -44,57 +45,75 @@ constexpr int32_t kShift = 98, kFnc1Value = 102, kStartA = 103;
 // Code A, Code B and Code C are 101, 100 and 99.
 constexpr int32_t CodeValueOf(Set set) { return 101 - set; }
 
-// The data has at most kWorkStringMaxLength bytes: one more position for
-// its end.
-constexpr size_t kPositions = kWorkStringMaxLength + 1;
+// The data has at most kWorkStringMaxLength bytes.
 using Cost = uint16_t;
-constexpr Cost kNever = 0x3FFF;  // above any reachable cost, below overflow when 2 is added
+constexpr Cost kNever = 0x3FFF;  // above any reachable cost, and kNever + 2 fits
 
-// The fewest symbols that carry the data from a position to its end, in
-// each set the symbol is in when it gets there, and whether that best way
-// starts by changing to another set (kSets: it does not).
+// For each position and each set the symbol is in when it gets there, the
+// set the fewest symbols from there to the end change to first, or kSets
+// for none; two bits a set.
 struct Plan {
-  std::array<std::array<Cost, kSets>, kPositions> cost;
-  std::array<std::array<uint8_t, kSets>, kPositions> changeTo;
+  std::array<uint8_t, kWorkStringMaxLength> changes;
+
+  int ChangeTo(size_t at, int set) const { return changes[at] >> (2 * set) & 3; }
 };
 
-// Symbols that take the byte at `at` (and the next, for a pair) in `set`,
-// without a change of set, and the end cost after them; kNever if none.
-Cost TakeCost(const Plan& plan, std::string_view data, size_t at, Set set) {
-  const uint8_t c = kClassOf[static_cast<uint8_t>(data[at])];
-  const auto& next = plan.cost[at + 1];
-  if (set == kC) {
-    if (c & kFnc1) return static_cast<Cost>(1 + next[kC]);
-    if ((c & kDigit) && at + 1 < data.size() &&
-        (kClassOf[static_cast<uint8_t>(data[at + 1])] & kDigit))
-      return static_cast<Cost>(1 + plan.cost[at + 2][kC]);
-    return kNever;
+// Works from the end back to the start, so that the symbols can be written
+// from the start forward; the fewest symbols from each position on are
+// `next` (one on) and `afterPair` (two on, set C). At each position the cost
+// of taking the next symbols in each set without a change: set C takes FNC1
+// or a digit pair; sets A and B take FNC1 or a character of theirs in one
+// symbol, one of the other set after a shift in two. From a set, changing
+// to the cheapest costs one more. False for a byte no set takes.
+bool MakePlan(std::string_view data, Plan& plan, std::array<Cost, kSets>& fewest) {
+  std::array<Cost, kSets> next = {0, 0, 0};
+  Cost afterPair = kNever;
+  bool nextIsDigit = false;
+  for (size_t at = data.size(); at-- > 0;) {
+    const uint8_t c = kClassOf[static_cast<uint8_t>(data[at])];
+    if (c == 0) return false;
+    const Cost a = static_cast<Cost>(next[kA] + (c & (kInA | kFnc1) ? 1 : 2));
+    const Cost b = static_cast<Cost>(next[kB] + (c & (kInB | kFnc1) ? 1 : 2));
+    const Cost cc = c & kFnc1                     ? static_cast<Cost>(next[kC] + 1)
+                    : (c & kDigit) && nextIsDigit ? static_cast<Cost>(afterPair + 1)
+                                                  : kNever;
+    // On a tie, set B before C before A; staying before a change.
+    const int cheapest = b <= cc && b <= a ? kB : cc <= a ? kC : kA;
+    const Cost changed = static_cast<Cost>((cheapest == kB ? b : cheapest == kC ? cc : a) + 1);
+    const auto changeFrom = [&](Cost take) { return take <= changed ? kSets : cheapest; };
+    plan.changes[at] = static_cast<uint8_t>(changeFrom(a) | changeFrom(b) << 2 | changeFrom(cc) << 4);
+    afterPair = next[kC];
+    next = {std::min(a, changed), std::min(b, changed), std::min(cc, changed)};
+    nextIsDigit = (c & kDigit) != 0;
   }
-  if (c & (InSet(set) | kFnc1)) return static_cast<Cost>(1 + next[set]);
-  if (c & InSet(Other(set))) return static_cast<Cost>(2 + next[set]);  // shift
-  return kNever;
+  fewest = next;
+  return true;
 }
 
-// Works from the end back to the start, so that the symbols can be written
-// from the start forward.
-void MakePlan(std::string_view data, Plan& plan) {
-  plan.cost[data.size()] = {0, 0, 0};
+// MakePlan for data that set B takes whole, as GS1's always is: set A, which
+// takes nothing set B does not, then never gives fewer symbols, nor wins a
+// tie, so the plan is MakePlan's in two sets. False for a byte set B does
+// not take.
+bool MakePlanInSetsBAndC(std::string_view data, Plan& plan, std::array<Cost, kSets>& fewest) {
+  Cost nextB = 0, nextC = 0, afterPair = kNever;
+  bool nextIsDigit = false;
   for (size_t at = data.size(); at-- > 0;) {
-    std::array<Cost, kSets> take{};
-    for (int s = 0; s < kSets; ++s) take[s] = TakeCost(plan, data, at, static_cast<Set>(s));
-    for (int s = 0; s < kSets; ++s) {
-      Cost best = take[s];
-      uint8_t changeTo = kSets;
-      // On a tie, set B before C before A, and staying before a change.
-      for (const int t : {kB, kC, kA})
-        if (t != s && take[t] + 1 < best) {
-          best = static_cast<Cost>(take[t] + 1);
-          changeTo = static_cast<uint8_t>(t);
-        }
-      plan.cost[at][s] = best < kNever ? best : kNever;
-      plan.changeTo[at][s] = changeTo;
-    }
+    const uint8_t c = kClassOf[static_cast<uint8_t>(data[at])];
+    if ((c & (kInB | kFnc1)) == 0) return false;
+    const auto b = static_cast<Cost>(nextB + 1);
+    const Cost cc = c & kFnc1                     ? static_cast<Cost>(nextC + 1)
+                    : (c & kDigit) && nextIsDigit ? static_cast<Cost>(afterPair + 1)
+                                                  : kNever;
+    const auto changed = static_cast<Cost>(std::min(b, cc) + 1);
+    plan.changes[at] = static_cast<uint8_t>(kSets | (b <= changed ? kSets : kC) << 2 |
+                                            (cc <= changed ? kSets : kB) << 4);
+    afterPair = nextC;
+    nextB = std::min(b, changed);
+    nextC = std::min(cc, changed);
+    nextIsDigit = (c & kDigit) != 0;
   }
+  fewest = {kNever, nextB, nextC};
+  return true;
 }
 
 // The data symbols, written straight after the start byte, with the check
@@ -105,7 +124,7 @@ struct Symbols {
   size_t length = 0;
 
   void Append(int32_t value) {
-    bytes[length++] = static_cast<char>(Code128CharOf(value));
+    bytes[length++] = static_cast<char>(code128_detail::kFontByteOf[static_cast<size_t>(value)]);
     weightedSum += value * static_cast<int32_t>(length);
   }
 };
@@ -116,9 +135,9 @@ const char* WriteCode128Shortest(std::string_view data, char* fontString) {
   fontString[0] = '\0';
   if (data.size() > kWorkStringMaxLength) return fontString;
   static Plan plan;
-  MakePlan(data, plan);
+  std::array<Cost, kSets> first{};
+  if (!MakePlanInSetsBAndC(data, plan, first) && !MakePlan(data, plan, first)) return fontString;
 
-  const auto& first = plan.cost[0];
   Set set = kC;
   for (const Set s : {kB, kA})
     if (first[s] < first[set]) set = s;
@@ -127,8 +146,8 @@ const char* WriteCode128Shortest(std::string_view data, char* fontString) {
   const int32_t start = kStartA + set;
   Symbols symbols{fontString + 1, start};
   for (size_t at = 0; at < data.size();) {
-    if (plan.changeTo[at][set] != kSets) {
-      set = static_cast<Set>(plan.changeTo[at][set]);
+    if (const int to = plan.ChangeTo(at, set); to != kSets) {
+      set = static_cast<Set>(to);
       symbols.Append(CodeValueOf(set));
     }
     const auto byte = static_cast<uint8_t>(data[at]);

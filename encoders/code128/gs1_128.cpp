@@ -98,14 +98,14 @@ std::string_view Trimmed(const char* input) {
   return {input, length};
 }
 
-bool InCset82(uint8_t c) {
+constexpr bool InCset82(uint8_t c) {
   if (c >= 'A' && c <= 'Z') return true;
   if (c >= 'a' && c <= 'z') return true;
   if (c >= '%' && c <= '?') return true;  // % & ' ( ) * + , - . / 0-9 : ; < = > ?
   return c == '!' || c == '"' || c == '_';
 }
 
-bool InCharset(Charset charset, uint8_t c) {
+constexpr bool InCharsetByRule(Charset charset, uint8_t c) {
   switch (charset) {
     case Charset::kDigits:
       return c >= '0' && c <= '9';
@@ -117,6 +117,21 @@ bool InCharset(Charset charset, uint8_t c) {
       return c == '-';
   }
   return false;
+}
+
+// InCharsetByRule of every byte, one bit a charset: a lookup per character.
+constexpr std::array<uint8_t, 256> kCharsetsOf = [] {
+  std::array<uint8_t, 256> sets{};
+  for (int byte = 0; byte < 256; ++byte)
+    for (const Charset charset : {Charset::kDigits, Charset::kCset82, Charset::kCset39, Charset::kMinus})
+      if (InCharsetByRule(charset, static_cast<uint8_t>(byte)))
+        sets[static_cast<size_t>(byte)] |= static_cast<uint8_t>(1u << static_cast<int>(charset));
+  return sets;
+}();
+static_assert(kCharsetsOf['7'] == 0b0111 && kCharsetsOf['-'] == 0b1110 && kCharsetsOf['a'] == 0b0010);
+
+bool InCharset(Charset charset, uint8_t c) {
+  return (kCharsetsOf[c] >> static_cast<int>(charset) & 1) != 0;
 }
 
 std::string_view OutsideWhat(Charset charset) {
@@ -133,20 +148,48 @@ std::string_view OutsideWhat(Charset charset) {
   return "";
 }
 
-// The table is in ascending order of digits and no AI starts another, so
-// typed digits stand right after a family they belong to ("3103" after
-// "310"), or at the AI they equal.
+// Typed AI digits, 2 to 4 of them, as one number that keeps lengths apart:
+// "01" 1, "001" 101, "0001" 1101.
+constexpr size_t kAiKeys = 100 + 1000 + 10000;
+constexpr size_t AiKeyOf(size_t length, size_t value) {
+  return length == 2 ? value : length == 3 ? 100 + value : 1100 + value;
+}
+constexpr size_t DigitsValue(std::string_view digits) {
+  size_t value = 0;
+  for (const char c : digits) value = value * 10 + static_cast<size_t>(c - '0');
+  return value;
+}
+constexpr size_t AiKey(std::string_view digits) {
+  return AiKeyOf(digits.size(), DigitsValue(digits));
+}
+
+// The table's row of every AI by its key, a family's members each by their
+// own (3100 to 3105 at the row of "310"), 0 for none and the row plus one
+// otherwise; looked up once per element, where a search of the table would
+// compare digits some eight times.
+using AiIndex = std::array<uint16_t, kAiKeys>;
+constexpr AiIndex MakeAiIndex() {
+  AiIndex index{};
+  for (size_t row = 0; row < gs1::kAis.size(); ++row) {
+    const Ai& ai = gs1::kAis[row];
+    const auto mark = static_cast<uint16_t>(row + 1);
+    if (ai.lastDigitMax == gs1::kOne) {
+      index[AiKey(ai.digits)] = mark;
+      continue;
+    }
+    for (size_t last = 0; last <= static_cast<size_t>(ai.lastDigitMax); ++last)
+      index[AiKeyOf(ai.digits.size() + 1, DigitsValue(ai.digits) * 10 + last)] = mark;
+  }
+  return index;
+}
+constexpr AiIndex kAiIndex = MakeAiIndex();
+static_assert(kAiIndex[AiKey("01")] != 0 && kAiIndex[AiKey("3103")] != 0 &&
+              kAiIndex[AiKey("3106")] == 0 && kAiIndex[AiKey("310")] == 0);
+
+// `digits` are 2 to 4 digits (IsAiDigits).
 const Ai* FindAi(std::string_view digits) {
-  const auto at = std::lower_bound(gs1::kAis.begin(), gs1::kAis.end(), digits,
-                                   [](const Ai& ai, std::string_view d) { return ai.digits < d; });
-  if (at != gs1::kAis.end() && at->digits == digits && at->lastDigitMax == gs1::kOne) return &*at;
-  if (at == gs1::kAis.begin()) return nullptr;
-  const Ai& family = *(at - 1);
-  const bool member = family.lastDigitMax != gs1::kOne &&
-                      digits.size() == family.digits.size() + 1 &&
-                      digits.substr(0, family.digits.size()) == family.digits &&
-                      digits.back() - '0' <= family.lastDigitMax;
-  return member ? &family : nullptr;
+  const uint16_t row = kAiIndex[AiKey(digits)];
+  return row == 0 ? nullptr : &gs1::kAis[row - 1u];
 }
 
 // HasPredefinedLength of each row of the table, worked out once.
@@ -265,6 +308,21 @@ struct SymbolData {
   }
 };
 
+// The AIs met so far, by AiKey: each element takes at least 4 of the
+// host's 255 characters.
+struct SeenAis {
+  std::array<uint16_t, kWorkStringMaxLength / 4> keys;
+  size_t count = 0;
+
+  // Whether `key` was met before; remembers it.
+  bool Holds(size_t key) {
+    for (size_t i = 0; i < count; ++i)
+      if (keys[i] == key) return true;
+    if (count < keys.size()) keys[count++] = static_cast<uint16_t>(key);
+    return false;
+  }
+};
+
 }  // namespace
 
 Gs1128Result EncodeGs1128(const char* input) {
@@ -280,6 +338,7 @@ Gs1128Result EncodeGs1128(const char* input) {
 
   size_t characters = 0;
   bool separatorDue = false;
+  SeenAis seen;
   for (size_t at = 0; at < text.size();) {
     const size_t close = text.find(')', at + 1);
     if (close == std::string_view::npos)
@@ -289,9 +348,7 @@ Gs1128Result EncodeGs1128(const char* input) {
       return Refuse("(", Typed{digits}, ") is not an AI: an AI is 2 to 4 digits in brackets");
     const Ai* ai = FindAi(digits);
     if (ai == nullptr) return Refuse("unknown AI (", digits, ")");
-    // Data holds no "(", so an earlier "(AI)" is that AI.
-    if (text.substr(0, at).find(text.substr(at, close - at + 1)) != std::string_view::npos)
-      return Refuse("AI (", digits, ") appears twice");
+    if (seen.Holds(AiKey(digits))) return Refuse("AI (", digits, ") appears twice");
     const size_t end = std::min(text.find('(', close + 1), text.size());
     const Element element{*ai, digits, text.substr(close + 1, end - close - 1)};
     const Gs1128Result fault = CheckElement(element);
