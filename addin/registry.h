@@ -18,6 +18,7 @@
 #include "barfont/addin.h"
 #include "encoders/code128/code128.h"
 #include "encoders/code128/gs1_128.h"
+#include "encoders/code128/gs1_digital_link.h"
 #include "encoders/code39/code39.h"
 #include "encoders/eanupc/eanupc.h"
 #include "encoders/numeric/numeric.h"
@@ -43,9 +44,21 @@ struct TypedRules {
 struct Argument {
   const char* name;
   const char* description;
+  // May be left out: Calc then passes nothing for it. Optional arguments
+  // come after the others.
+  bool optional = false;
 };
 
-inline constexpr size_t kMaxArguments = 1;
+inline constexpr size_t kMaxArguments = 2;
+
+// A function's result that may be longer than a FontString, or that takes
+// optional arguments: writes the result of `input` and the optional
+// arguments' texts, in their order (nullptr for one left out), into
+// `result` of kLongResultBytes; the empty text for a refusal.
+inline constexpr size_t kLongResultBytes = 1024;
+using LongWriter = const char* (*)(const char* input, std::span<const char* const> optional,
+                                   char* result);
+static_assert(kDigitalLinkBytes <= kLongResultBytes);
 
 struct FunctionRow {
   const char* hostName;  // upper case: the name in Calc, the UNO method, the command's FUNCTION
@@ -67,10 +80,24 @@ struct FunctionRow {
   // compared with in place of the typed text; nullptr where that is the
   // typed text.
   const char* (*carried)();
-  std::string_view glyphFamily;  // id of the font family that draws the FontStrings
+  // Id of the font family that draws the FontStrings; empty for a function
+  // whose result is plain text (a URI), drawn by no barcode font.
+  std::string_view glyphFamily;
   TypedRules typed;
+  // The whole result with the optional arguments, which the extension
+  // returns; nullptr where `writeQuietly` gives it.
+  LongWriter writeLong = nullptr;
+  // For a plain-text result: the result turned back into the function's
+  // input (--read); nullptr for the others.
+  FontStringWriter readBack = nullptr;
 
   constexpr bool InLegacyCatalogue() const { return entryPoint != nullptr; }
+  constexpr bool GivesPlainText() const { return glyphFamily.empty(); }
+  constexpr size_t RequiredArguments() const {
+    size_t count = 0;
+    for (const Argument& argument : Arguments()) count += !argument.optional;
+    return count;
+  }
   constexpr std::span<const Argument> Arguments() const {
     size_t count = 0;
     while (count < arguments.size() && arguments[count].name != nullptr) ++count;
@@ -156,6 +183,24 @@ inline constexpr FunctionRow kFunctions[] = {
      .carried = Gs1128Carried,
      .glyphFamily = "code128",
      .typed = {.fnc1 = true}},
+    {.hostName = "GS1DIGITALLINK",
+     .entryName = nullptr,
+     .entryPoint = nullptr,
+     .description = "GS1 Digital Link URI of element strings such as (01)09520123456788(10)ABC1",
+     .arguments = {{{"Element strings",
+                     "(AI)data(AI)data..., one AI a primary key such as (01), (00) or (414)"},
+                    {"Stem",
+                     "Where the URI starts, such as https://example.com/id; "
+                     "https://id.gs1.org when left out",
+                     true}}},
+     .write = WriteGs1DigitalLinkText,
+     .writeQuietly = WriteGs1DigitalLinkText,
+     .refusal = Gs1DigitalLinkRefusal,
+     .carried = nullptr,
+     .glyphFamily = "",
+     .typed = {},
+     .writeLong = WriteGs1DigitalLinkWithStem,
+     .readBack = ReadGs1DigitalLinkText},
 };
 
 #undef BARFONT_LEGACY
@@ -178,6 +223,14 @@ constexpr bool RowsAreWellFormed() {
     legacy = row.InLegacyCatalogue();
     if ((row.entryName == nullptr) != (row.entryPoint == nullptr)) return false;
     if (row.write == nullptr || row.writeQuietly == nullptr || row.Arguments().empty())
+      return false;
+    // Optional arguments after the others, and a writer that takes them;
+    // a plain-text result neither in the legacy catalogue nor unread.
+    for (size_t a = 0; a < row.Arguments().size(); ++a)
+      if (row.Arguments()[a].optional != (a >= row.RequiredArguments())) return false;
+    if (row.RequiredArguments() != row.Arguments().size() && row.writeLong == nullptr)
+      return false;
+    if (row.GivesPlainText() && (row.InLegacyCatalogue() || row.readBack == nullptr))
       return false;
     for (const char c : std::string_view(row.hostName))
       if (ToUpperAscii(c) != c) return false;

@@ -23,8 +23,13 @@ OUString Text(const char* text) { return OUString::createFromAscii(text); }
 
 #define BARFONT_UNO_METHOD(NAME, ROW) \
   OUString Barcodes::NAME(const OUString& data) { return Call(kFunctions[ROW], data); }
+#define BARFONT_UNO_METHOD_OPTIONAL(NAME, ROW)                                 \
+  OUString Barcodes::NAME(const OUString& data, const css::uno::Any& data1) { \
+    return Call(kFunctions[ROW], data, {&data1, 1});                          \
+  }
 #include "extension/methods.inc"
 #undef BARFONT_UNO_METHOD
+#undef BARFONT_UNO_METHOD_OPTIONAL
 
 OUString Barcodes::getProgrammaticFuntionName(const OUString& displayName) {
   for (const FunctionRow& row : kFunctions)

@@ -22,8 +22,11 @@ class Barcodes final
  public:
   // XBarcodes: a method per function of the registry.
 #define BARFONT_UNO_METHOD(NAME, ROW) rtl::OUString SAL_CALL NAME(const rtl::OUString& data) override;
+#define BARFONT_UNO_METHOD_OPTIONAL(NAME, ROW) \
+  rtl::OUString SAL_CALL NAME(const rtl::OUString& data, const css::uno::Any& data1) override;
 #include "extension/methods.inc"
 #undef BARFONT_UNO_METHOD
+#undef BARFONT_UNO_METHOD_OPTIONAL
 
   // XAddIn
   rtl::OUString SAL_CALL getProgrammaticFuntionName(const rtl::OUString& displayName) override;

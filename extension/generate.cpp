@@ -2,10 +2,13 @@
 // at build time, so that no method is listed by hand:
 //   generate idl TEMPLATE OUTPUT   the IDL, its "@METHODS@" line replaced by
 //                                  one method per function
-//   generate methods OUTPUT        BARFONT_UNO_METHOD(NAME, ROW) for each
-//                                  function, which extension/barcodes.h and
+//   generate methods OUTPUT        BARFONT_UNO_METHOD(NAME, ROW) (or
+//                                  BARFONT_UNO_METHOD_OPTIONAL, with an
+//                                  optional argument) for each function,
+//                                  which extension/barcodes.h and
 //                                  barcodes.cpp expand
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -20,19 +23,31 @@ std::string IdlMethods() {
   std::string methods;
   for (const barfont::FunctionRow& row : barfont::kFunctions) {
     methods += "    string " + std::string(row.hostName) + "(";
+    // An optional argument is an `any`, which Calc leaves void when the
+    // formula gives no value for it.
     for (size_t i = 0; i < row.Arguments().size(); ++i)
-      methods += std::string(i == 0 ? "" : ", ") + "[in] string data" +
+      methods += std::string(i == 0 ? "" : ", ") + "[in] " +
+                 (row.Arguments()[i].optional ? "any" : "string") + " data" +
                  (i == 0 ? "" : std::to_string(i));
     methods += ") raises (com::sun::star::lang::IllegalArgumentException);\n";
   }
   return methods;
 }
 
+// BARFONT_UNO_METHOD for a function of one text argument,
+// BARFONT_UNO_METHOD_OPTIONAL for one with an optional argument after it.
 std::string CppMethods() {
   std::string methods = "// Generated from addin/registry.h: one line per function.\n";
-  for (size_t i = 0; i < std::size(barfont::kFunctions); ++i)
-    methods += "BARFONT_UNO_METHOD(" + std::string(barfont::kFunctions[i].hostName) + ", " +
-               std::to_string(i) + ")\n";
+  for (size_t i = 0; i < std::size(barfont::kFunctions); ++i) {
+    const barfont::FunctionRow& row = barfont::kFunctions[i];
+    const bool optional = row.Arguments().size() == 2 && row.RequiredArguments() == 1;
+    if (row.RequiredArguments() != 1 || row.Arguments().size() > 2) {
+      std::cerr << "generate: " << row.hostName << " has arguments no method form takes\n";
+      std::exit(1);
+    }
+    methods += std::string(optional ? "BARFONT_UNO_METHOD_OPTIONAL(" : "BARFONT_UNO_METHOD(") +
+               row.hostName + ", " + std::to_string(i) + ")\n";
+  }
   return methods;
 }
 

@@ -325,44 +325,65 @@ struct SeenAis {
 
 }  // namespace
 
-Gs1128Result EncodeGs1128(const char* input) {
-  static SymbolData data;
-  data.length = 0;
-  constexpr char kFnc1[] = {static_cast<char>(kCode128Fnc1), '\0'};
-  data.Add(kFnc1);
+const Gs1Elements& CheckGs1ElementStrings(const char* input) {
+  static Gs1Elements checked;
+  checked.count = 0;
+  const auto refuse = [](const Gs1128Result& fault) -> const Gs1Elements& {
+    checked.count = 0;
+    checked.refusal = fault.refusal;
+    return checked;
+  };
+  checked.refusal = "";
 
   const std::string_view text = Trimmed(input);
-  if (text.empty()) return Refuse("no AI: the text is empty");
+  if (text.empty()) return refuse(Refuse("no AI: the text is empty"));
   if (text[0] != '(')
-    return Refuse("no AI: the text must start with an AI in brackets, such as (01)");
+    return refuse(Refuse("no AI: the text must start with an AI in brackets, such as (01)"));
 
-  size_t characters = 0;
-  bool separatorDue = false;
   SeenAis seen;
   for (size_t at = 0; at < text.size();) {
     const size_t close = text.find(')', at + 1);
     if (close == std::string_view::npos)
-      return Refuse("the bracket at character ", at + 1, " is not closed");
+      return refuse(Refuse("the bracket at character ", at + 1, " is not closed"));
     const std::string_view digits = text.substr(at + 1, close - at - 1);
     if (!IsAiDigits(digits))
-      return Refuse("(", Typed{digits}, ") is not an AI: an AI is 2 to 4 digits in brackets");
+      return refuse(
+          Refuse("(", Typed{digits}, ") is not an AI: an AI is 2 to 4 digits in brackets"));
     const Ai* ai = FindAi(digits);
-    if (ai == nullptr) return Refuse("unknown AI (", digits, ")");
-    if (seen.Holds(AiKey(digits))) return Refuse("AI (", digits, ") appears twice");
+    if (ai == nullptr) return refuse(Refuse("unknown AI (", digits, ")"));
+    if (seen.Holds(AiKey(digits))) return refuse(Refuse("AI (", digits, ") appears twice"));
     const size_t end = std::min(text.find('(', close + 1), text.size());
     const Element element{*ai, digits, text.substr(close + 1, end - close - 1)};
     const Gs1128Result fault = CheckElement(element);
-    if (fault.refusal[0] != '\0') return fault;
+    if (fault.refusal[0] != '\0') return refuse(fault);
+    if (checked.count == checked.elements.size())
+      return refuse(Refuse("more than ", checked.elements.size(), " elements"));
+    checked.elements[checked.count++] = {
+        element.digits, element.value,
+        kPredefinedLength[static_cast<size_t>(ai - gs1::kAis.data())]};
+    at = end;
+  }
+  return checked;
+}
 
-    if (separatorDue) {
+Gs1128Result EncodeGs1128(const char* input) {
+  const Gs1Elements& checked = CheckGs1ElementStrings(input);
+  if (checked.refusal[0] != '\0') return {"", checked.refusal};
+
+  static SymbolData data;
+  data.length = 0;
+  constexpr char kFnc1[] = {static_cast<char>(kCode128Fnc1), '\0'};
+  data.Add(kFnc1);
+  size_t characters = 0;
+  for (size_t i = 0; i < checked.count; ++i) {
+    const Gs1Element& element = checked.elements[i];
+    data.Add(element.ai);
+    data.Add(element.data);
+    characters += element.ai.size() + element.data.size();
+    if (i + 1 < checked.count && !element.predefinedLength) {
       data.Add(kFnc1);
       ++characters;
     }
-    data.Add(element.digits);
-    data.Add(element.value);
-    characters += element.digits.size() + element.value.size();
-    separatorDue = !kPredefinedLength[static_cast<size_t>(ai - gs1::kAis.data())];
-    at = end;
   }
   if (characters > kMaxDataCharacters)
     return Refuse("the elements make ", characters,

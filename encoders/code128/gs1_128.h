@@ -3,7 +3,31 @@
 // starts with FNC1.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+
 namespace barfont {
+
+// One element string as typed: its AI's digits and its data.
+struct Gs1Element {
+  std::string_view ai;
+  std::string_view data;
+  bool predefinedLength;  // no FNC1 follows it in GS1-128
+};
+
+// The elements of a text that passed every check, in their order, or the
+// refusal ("" when none). An element takes at least 5 characters.
+struct Gs1Elements {
+  std::array<Gs1Element, 64> elements;
+  size_t count;
+  const char* refusal;
+};
+
+// Trims spaces at the ends of `input` and checks every element against its
+// AI, as EncodeGs1128 does but for the length GS1-128 can carry. The views
+// point into `input`; all stay valid until the next call.
+const Gs1Elements& CheckGs1ElementStrings(const char* input);
 
 // Exactly one of fontString and refusal is not empty. All stay valid until
 // the next call.
@@ -17,8 +41,8 @@ struct Gs1128Result {
   const char* data = "";
 };
 
-// Trims spaces at the ends of `input`, checks every element against its AI
-// and refuses what breaks a rule; nothing is repaired. The symbol's data is
+// Checks the elements (CheckGs1ElementStrings) and refuses what breaks a
+// rule; nothing is repaired. The symbol's data is
 // FNC1, then the elements, with an FNC1 after each element whose AI is not of
 // predefined length but the last, in the fewest symbol characters
 // (WriteCode128Shortest).

@@ -56,7 +56,7 @@ TEST(Exports, NoCodeOfFunctionsOutsideTheCatalogue) {
   const std::vector<std::string> symbols = OutputLines(
       std::string(BARFONT_NM) + " -C --defined-only --format=just-symbols '" BARFONT_ADDIN_PATH "'");
   ASSERT_TRUE(AnyLineHolds(symbols, "WriteCode39")) << "the symbol table is stripped";
-  for (const char* name : {"Gs1128", "FindFunction"})
+  for (const char* name : {"Gs1128", "Gs1DigitalLink", "Code128Shortest", "FindFunction"})
     EXPECT_FALSE(AnyLineHolds(symbols, name)) << name;
 }
 
