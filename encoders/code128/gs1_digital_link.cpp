@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -53,9 +54,13 @@ int PlaceIn(const std::array<std::string_view, 3>& sequence, std::string_view ai
 
 char gRefusal[kWorkStringBytes];
 
-template <typename... Parts>
-DigitalLinkResult Refuse(const char* format, Parts... parts) {
-  std::snprintf(gRefusal, sizeof gRefusal, format, parts...);
+// The refusal, printf-formatted into gRefusal; what is not printable shows
+// as "?".
+[[gnu::format(printf, 1, 2)]] DigitalLinkResult Refuse(const char* format, ...) {
+  std::va_list parts;
+  va_start(parts, format);
+  std::vsnprintf(gRefusal, sizeof gRefusal, format, parts);
+  va_end(parts);
   for (char* c = gRefusal; *c != '\0'; ++c)
     if (*c < 32 || *c > 126) *c = '?';
   return {"", gRefusal};
