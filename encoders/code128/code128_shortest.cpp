@@ -92,27 +92,111 @@ bool MakePlan(std::string_view data, Plan& plan, std::array<Cost, kSets>& fewest
 
 // MakePlan for data that set B takes whole, as GS1's always is: set A, which
 // takes nothing set B does not, then never gives fewer symbols, nor wins a
-// tie, so the plan is MakePlan's in two sets. False for a byte set B does
-// not take.
-bool MakePlanInSetsBAndC(std::string_view data, Plan& plan, std::array<Cost, kSets>& fewest) {
-  Cost nextB = 0, nextC = 0, afterPair = kNever;
-  bool nextIsDigit = false;
-  for (size_t at = data.size(); at-- > 0;) {
-    const uint8_t c = kClassOf[static_cast<uint8_t>(data[at])];
-    if ((c & (kInB | kFnc1)) == 0) return false;
-    const auto b = static_cast<Cost>(nextB + 1);
-    const Cost cc = c & kFnc1                     ? static_cast<Cost>(nextC + 1)
-                    : (c & kDigit) && nextIsDigit ? static_cast<Cost>(afterPair + 1)
-                                                  : kNever;
-    const auto changed = static_cast<Cost>(std::min(b, cc) + 1);
-    plan.changes[at] = static_cast<uint8_t>(kSets | (b <= changed ? kSets : kC) << 2 |
-                                            (cc <= changed ? kSets : kB) << 4);
-    afterPair = nextC;
-    nextB = std::min(b, changed);
-    nextC = std::min(cc, changed);
-    nextIsDigit = (c & kDigit) != 0;
+// tie, so the plan is MakePlan's in two sets. Its step at a position, for
+// each kind of byte, on the fewest symbols from the positions after it:
+// `next` in sets B and C, `afterPair` two positions on in set C.
+enum Kind : uint8_t { kOtherOfSetB, kDigitOfSetB, kFnc1OfEvery, kNotInSetB };
+constexpr std::array<Kind, 256> kKindOf = [] {
+  std::array<Kind, 256> kinds{};
+  for (size_t byte = 0; byte < 256; ++byte) {
+    const uint8_t c = kClassOf[byte];
+    kinds[byte] = c & kFnc1 ? kFnc1OfEvery : c & kDigit ? kDigitOfSetB : c & kInB ? kOtherOfSetB
+                                                                              : kNotInSetB;
   }
-  fewest = {kNever, nextB, nextC};
+  return kinds;
+}();
+
+struct StepInSetsBAndC {
+  Cost b, c;        // the fewest from here in set B and in set C
+  uint8_t changes;  // Plan::changes of the position
+};
+constexpr StepInSetsBAndC StepOf(Kind kind, Cost nextB, Cost nextC, Cost afterPair,
+                                 bool nextIsDigit) {
+  const auto b = static_cast<Cost>(nextB + 1);
+  const Cost cc = kind == kFnc1OfEvery                       ? static_cast<Cost>(nextC + 1)
+                  : kind == kDigitOfSetB && nextIsDigit ? static_cast<Cost>(afterPair + 1)
+                                                             : kNever;
+  const auto changed = static_cast<Cost>(std::min(b, cc) + 1);
+  const auto changes = static_cast<uint8_t>(kSets | (b <= changed ? kSets : kC) << 2 |
+                                            (cc <= changed ? kSets : kB) << 4);
+  return {std::min(b, changed), std::min(cc, changed), changes};
+}
+
+// The step depends on the costs only through their differences, which stay
+// small, so it runs as an automaton: a state holds set C's cost from the
+// next position and from the one after, each less set B's from the next,
+// and whether the next byte is a digit. Worked out once for every state and
+// kind; a position then costs one lookup.
+constexpr int kSpread = 3;  // the differences lie in -kSpread to kSpread
+constexpr int kDifferences = 2 * kSpread + 1;
+constexpr size_t kStates = kDifferences * kDifferences * 2;
+constexpr size_t StateOf(int cFromNext, int cFromAfter, bool nextIsDigit) {
+  return (static_cast<size_t>(cFromNext + kSpread) * kDifferences +
+          static_cast<size_t>((nextIsDigit ? cFromAfter : 0) + kSpread)) * 2 + nextIsDigit;
+}
+struct Transition {
+  uint8_t next;      // the state for the position before
+  uint8_t changes;   // Plan::changes
+  uint8_t increase;  // of set B's cost over the next position's
+  bool inRange;
+};
+using Automaton = std::array<std::array<Transition, 3>, kStates>;
+constexpr Automaton MakeAutomaton() {
+  Automaton automaton{};
+  constexpr Cost kBase = 16;
+  for (int cFromNext = -kSpread; cFromNext <= kSpread; ++cFromNext)
+    for (int cFromAfter = -kSpread; cFromAfter <= kSpread; ++cFromAfter)
+      for (const bool digit : {false, true}) {
+        for (const Kind kind : {kOtherOfSetB, kDigitOfSetB, kFnc1OfEvery}) {
+          const auto nextB = kBase, nextC = static_cast<Cost>(kBase + cFromNext),
+                     afterPair = static_cast<Cost>(kBase + cFromAfter);
+          const StepInSetsBAndC step = StepOf(kind, nextB, nextC, afterPair, digit);
+          const int c = step.c - step.b, after = nextC - step.b;
+          const bool inRange = -kSpread <= c && c <= kSpread && -kSpread <= after &&
+                               after <= kSpread && step.b >= nextB;
+          automaton[StateOf(cFromNext, cFromAfter, digit)][kind] = {
+              static_cast<uint8_t>(inRange ? StateOf(c, after, kind == kDigitOfSetB) : 0),
+              step.changes, static_cast<uint8_t>(step.b - nextB), inRange};
+        }
+      }
+  return automaton;
+}
+constexpr Automaton kAutomaton = MakeAutomaton();
+static_assert(kStates <= 256);
+
+// Every state reached from the end's (no difference, no digit next) steps
+// to one in range.
+constexpr bool AutomatonIsClosed() {
+  std::array<bool, kStates> reached{};
+  reached[StateOf(0, 0, false)] = true;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (size_t state = 0; state < kStates; ++state) {
+      if (!reached[state]) continue;
+      for (const Transition& t : kAutomaton[state]) {
+        if (!t.inRange) return false;
+        if (!reached[t.next]) reached[t.next] = grew = true;
+      }
+    }
+  }
+  return true;
+}
+static_assert(AutomatonIsClosed());
+
+// False for a byte set B does not take.
+bool MakePlanInSetsBAndC(std::string_view data, Plan& plan, std::array<Cost, kSets>& fewest) {
+  size_t state = StateOf(0, 0, false);
+  unsigned b = 0;
+  for (size_t at = data.size(); at-- > 0;) {
+    const Kind kind = kKindOf[static_cast<uint8_t>(data[at])];
+    if (kind == kNotInSetB) return false;
+    const Transition& t = kAutomaton[state][kind];
+    plan.changes[at] = t.changes;
+    b += t.increase;
+    state = t.next;
+  }
+  const int cFromB = static_cast<int>(state / 2 / kDifferences) - kSpread;
+  fewest = {kNever, static_cast<Cost>(b), static_cast<Cost>(static_cast<int>(b) + cFromB)};
   return true;
 }
 
@@ -129,6 +213,38 @@ struct Symbols {
   }
 };
 
+// The symbols of a plan in sets B and C: in set B a byte's value is the
+// byte less 32, in set C a pair's is its number.
+void WriteInSetsBAndC(std::string_view data, const Plan& plan, Set set, Symbols& symbols) {
+  constexpr uint8_t kBToC = kC << 2, kCToB = kB << 4;
+  for (size_t at = 0; at < data.size();) {
+    const uint8_t changes = plan.changes[at];
+    const auto byte = static_cast<uint8_t>(data[at]);
+    if (set == kB) {
+      if ((changes & (3 << 2)) == kBToC) {
+        symbols.Append(CodeValueOf(kC));
+        set = kC;
+        continue;
+      }
+      symbols.Append(byte == kCode128Fnc1 ? kFnc1Value : byte - 32);
+      ++at;
+    } else {
+      if ((changes & (3 << 4)) == kCToB) {
+        symbols.Append(CodeValueOf(kB));
+        set = kB;
+        continue;
+      }
+      if (byte == kCode128Fnc1) {
+        symbols.Append(kFnc1Value);
+        ++at;
+      } else {
+        symbols.Append((byte - '0') * 10 + (data[at + 1] - '0'));
+        at += 2;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 const char* WriteCode128Shortest(std::string_view data, char* fontString) {
@@ -136,7 +252,8 @@ const char* WriteCode128Shortest(std::string_view data, char* fontString) {
   if (data.size() > kWorkStringMaxLength) return fontString;
   static Plan plan;
   std::array<Cost, kSets> first{};
-  if (!MakePlanInSetsBAndC(data, plan, first) && !MakePlan(data, plan, first)) return fontString;
+  const bool inSetsBAndC = MakePlanInSetsBAndC(data, plan, first);
+  if (!inSetsBAndC && !MakePlan(data, plan, first)) return fontString;
 
   Set set = kC;
   for (const Set s : {kB, kA})
@@ -145,6 +262,10 @@ const char* WriteCode128Shortest(std::string_view data, char* fontString) {
 
   const int32_t start = kStartA + set;
   Symbols symbols{fontString + 1, start};
+  if (inSetsBAndC) {
+    WriteInSetsBAndC(data, plan, set, symbols);
+    data = {};
+  }
   for (size_t at = 0; at < data.size();) {
     if (const int to = plan.ChangeTo(at, set); to != kSets) {
       set = static_cast<Set>(to);
