@@ -140,7 +140,9 @@ struct Transition {
   uint8_t increase;  // of set B's cost over the next position's
   bool inRange;
 };
-using Automaton = std::array<std::array<Transition, 3>, kStates>;
+// By kind first: the row of a byte's kind is found apart from the chain of
+// states, so that each step waits for one load only.
+using Automaton = std::array<std::array<Transition, kStates>, 3>;
 constexpr Automaton MakeAutomaton() {
   Automaton automaton{};
   constexpr Cost kBase = 16;
@@ -154,7 +156,7 @@ constexpr Automaton MakeAutomaton() {
           const int c = step.c - step.b, after = nextC - step.b;
           const bool inRange = -kSpread <= c && c <= kSpread && -kSpread <= after &&
                                after <= kSpread && step.b >= nextB;
-          automaton[StateOf(cFromNext, cFromAfter, digit)][kind] = {
+          automaton[kind][StateOf(cFromNext, cFromAfter, digit)] = {
               static_cast<uint8_t>(inRange ? StateOf(c, after, kind == kDigitOfSetB) : 0),
               step.changes, static_cast<uint8_t>(step.b - nextB), inRange};
         }
@@ -173,7 +175,8 @@ constexpr bool AutomatonIsClosed() {
     grew = false;
     for (size_t state = 0; state < kStates; ++state) {
       if (!reached[state]) continue;
-      for (const Transition& t : kAutomaton[state]) {
+      for (const auto& row : kAutomaton) {
+        const Transition& t = row[state];
         if (!t.inRange) return false;
         if (!reached[t.next]) reached[t.next] = grew = true;
       }
@@ -183,15 +186,50 @@ constexpr bool AutomatonIsClosed() {
 }
 static_assert(AutomatonIsClosed());
 
+// Two steps at once, for a byte of kind `first` before one of kind
+// `second`: half as many lookups in a row, each waiting for the one before.
+struct TwoSteps {
+  uint8_t next;
+  uint8_t firstChanges, secondChanges;
+  uint8_t increase;
+};
+using TwoStepAutomaton = std::array<std::array<TwoSteps, kStates>, 9>;
+constexpr TwoStepAutomaton MakeTwoStepAutomaton() {
+  TwoStepAutomaton automaton{};
+  for (size_t first = 0; first < 3; ++first)
+    for (size_t second = 0; second < 3; ++second)
+      for (size_t state = 0; state < kStates; ++state) {
+        const Transition& later = kAutomaton[second][state];
+        const Transition& earlier = kAutomaton[first][later.next];
+        automaton[first * 3 + second][state] = {
+            earlier.next, earlier.changes, later.changes,
+            static_cast<uint8_t>(earlier.increase + later.increase)};
+      }
+  return automaton;
+}
+constexpr TwoStepAutomaton kTwoSteps = MakeTwoStepAutomaton();
+
 // False for a byte set B does not take.
 bool MakePlanInSetsBAndC(std::string_view data, Plan& plan, std::array<Cost, kSets>& fewest) {
   size_t state = StateOf(0, 0, false);
   unsigned b = 0;
-  for (size_t at = data.size(); at-- > 0;) {
-    const Kind kind = kKindOf[static_cast<uint8_t>(data[at])];
+  size_t at = data.size();
+  if (at % 2 == 1) {
+    const Kind kind = kKindOf[static_cast<uint8_t>(data[--at])];
     if (kind == kNotInSetB) return false;
-    const Transition& t = kAutomaton[state][kind];
+    const Transition& t = kAutomaton[kind][state];
     plan.changes[at] = t.changes;
+    b += t.increase;
+    state = t.next;
+  }
+  while (at > 0) {
+    at -= 2;
+    const Kind first = kKindOf[static_cast<uint8_t>(data[at])];
+    const Kind second = kKindOf[static_cast<uint8_t>(data[at + 1])];
+    if (first == kNotInSetB || second == kNotInSetB) return false;
+    const TwoSteps& t = kTwoSteps[first * 3 + second][state];
+    plan.changes[at] = t.firstChanges;
+    plan.changes[at + 1] = t.secondChanges;
     b += t.increase;
     state = t.next;
   }
@@ -215,8 +253,11 @@ struct Symbols {
 
 // The symbols of a plan in sets B and C: in set B a byte's value is the
 // byte less 32, in set C a pair's is its number.
-void WriteInSetsBAndC(std::string_view data, const Plan& plan, Set set, Symbols& symbols) {
+void WriteInSetsBAndC(std::string_view data, const Plan& plan, Set set, Symbols& written) {
   constexpr uint8_t kBToC = kC << 2, kCToB = kB << 4;
+  // A copy of its own, which the byte stores cannot alias, keeps the length
+  // and the sum in registers.
+  Symbols symbols = written;
   for (size_t at = 0; at < data.size();) {
     const uint8_t changes = plan.changes[at];
     const auto byte = static_cast<uint8_t>(data[at]);
@@ -243,6 +284,7 @@ void WriteInSetsBAndC(std::string_view data, const Plan& plan, Set set, Symbols&
       }
     }
   }
+  written = symbols;
 }
 
 }  // namespace
