@@ -186,9 +186,9 @@ constexpr AiIndex kAiIndex = MakeAiIndex();
 static_assert(kAiIndex[AiKey("01")] != 0 && kAiIndex[AiKey("3103")] != 0 &&
               kAiIndex[AiKey("3106")] == 0 && kAiIndex[AiKey("310")] == 0);
 
-// `digits` are 2 to 4 digits (IsAiDigits).
-const Ai* FindAi(std::string_view digits) {
-  const uint16_t row = kAiIndex[AiKey(digits)];
+// The AI of a key (AiKey), or nullptr.
+const Ai* FindAi(size_t key) {
+  const uint16_t row = kAiIndex[key];
   return row == 0 ? nullptr : &gs1::kAis[row - 1u];
 }
 
@@ -223,9 +223,10 @@ int32_t TwoDigits(std::string_view text, size_t at) {
 // The refusal of a date field that is no date of its rule, or the empty
 // refusal.
 Gs1128Result CheckDate(std::string_view ai, std::string_view text, Rule rule) {
-  const std::string_view format = rule == Rule::kDateHour     ? "a date and hour YYMMDDHH"
-                                  : rule == Rule::kDateMinute ? "a date and time YYMMDDHHMM"
-                                                              : "a date YYMMDD";
+  using namespace std::string_view_literals;
+  const std::string_view format = rule == Rule::kDateHour     ? "a date and hour YYMMDDHH"sv
+                                  : rule == Rule::kDateMinute ? "a date and time YYMMDDHHMM"sv
+                                                              : "a date YYMMDD"sv;
   const auto refuse = [&](std::string_view what, size_t at, std::string_view fault) {
     return Refuse("AI (", ai, ") holds ", text, ", not ", format, ": ", what, " ",
                   text.substr(at, 2), fault);
@@ -257,16 +258,19 @@ struct Element {
 // check digits and dates.
 Gs1128Result CheckElement(const Element& e) {
   const size_t min = gs1::MinLength(e.ai), max = gs1::MaxLength(e.ai), got = e.value.size();
-  bool digitsOnly = true;
-  for (const Field& field : e.ai.fields)
-    digitsOnly &= field.max == 0 || field.charset == Charset::kDigits;
-  const std::string_view noun = digitsOnly ? " digits" : " characters";
+  // Worked out for a refusal only.
+  const auto noun = [&e] {
+    bool digitsOnly = true;
+    for (const Field& field : e.ai.fields)
+      digitsOnly &= field.max == 0 || field.charset == Charset::kDigits;
+    return std::string_view(digitsOnly ? " digits" : " characters");
+  };
   const std::string_view ai = e.digits;
 
   if (got == 0) return Refuse("AI (", ai, ") has no data");
   if (got > max) {
-    if (min == max) return Refuse("AI (", ai, ") needs ", max, noun, ", got ", got);
-    return Refuse("AI (", ai, ") takes at most ", max, noun, ", got ", got);
+    if (min == max) return Refuse("AI (", ai, ") needs ", max, noun(), ", got ", got);
+    return Refuse("AI (", ai, ") takes at most ", max, noun(), ", got ", got);
   }
   for (size_t field = 0, at = 0; field < gs1::kMaxFields && at < got; ++field) {
     const Field& f = e.ai.fields[field];
@@ -276,8 +280,8 @@ Gs1128Result CheckElement(const Element& e) {
                       Shown{static_cast<uint8_t>(e.value[at])}, ", ", OutsideWhat(f.charset));
   }
   if (got < min) {
-    if (min == max) return Refuse("AI (", ai, ") needs ", max, noun, ", got ", got);
-    return Refuse("AI (", ai, ") needs ", min, " to ", max, noun, ", got ", got);
+    if (min == max) return Refuse("AI (", ai, ") needs ", max, noun(), ", got ", got);
+    return Refuse("AI (", ai, ") needs ", min, " to ", max, noun(), ", got ", got);
   }
   for (size_t field = 0, at = 0; field < gs1::kMaxFields && at < got; ++field) {
     const Field& f = e.ai.fields[field];
@@ -349,9 +353,10 @@ const Gs1Elements& CheckGs1ElementStrings(const char* input) {
     if (!IsAiDigits(digits))
       return refuse(
           Refuse("(", Typed{digits}, ") is not an AI: an AI is 2 to 4 digits in brackets"));
-    const Ai* ai = FindAi(digits);
+    const size_t key = AiKey(digits);
+    const Ai* ai = FindAi(key);
     if (ai == nullptr) return refuse(Refuse("unknown AI (", digits, ")"));
-    if (seen.Holds(AiKey(digits))) return refuse(Refuse("AI (", digits, ") appears twice"));
+    if (seen.Holds(key)) return refuse(Refuse("AI (", digits, ") appears twice"));
     const size_t end = std::min(text.find('(', close + 1), text.size());
     const Element element{*ai, digits, text.substr(close + 1, end - close - 1)};
     const Gs1128Result fault = CheckElement(element);
