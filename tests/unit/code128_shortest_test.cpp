@@ -39,7 +39,7 @@ class ExhaustiveSearch {
   bool Search(size_t at, int set, bool shifted, int budget) {
     if (at == data_.size() && !shifted) return true;
     if (budget <= 0) return false;
-    int& failed = failedWith_[at][set][shifted];
+    int& failed = failedWith_[at][static_cast<size_t>(set)][shifted];
     if (failed >= budget) return false;
     for (int value = 0; value <= 102; ++value) {
       const int now = shifted ? 1 - set : set;
