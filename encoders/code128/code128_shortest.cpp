@@ -252,29 +252,26 @@ struct Symbols {
 };
 
 // The symbols of a plan in sets B and C: in set B a byte's value is the
-// byte less 32, in set C a pair's is its number.
+// byte less 32, in set C a pair's is its number. Each set's run goes on to
+// the position where the plan changes set.
 void WriteInSetsBAndC(std::string_view data, const Plan& plan, Set set, Symbols& written) {
   constexpr uint8_t kBToC = kC << 2, kCToB = kB << 4;
   // A copy of its own, which the byte stores cannot alias, keeps the length
   // and the sum in registers.
   Symbols symbols = written;
-  for (size_t at = 0; at < data.size();) {
-    const uint8_t changes = plan.changes[at];
-    const auto byte = static_cast<uint8_t>(data[at]);
+  const size_t size = data.size();
+  for (size_t at = 0; at < size;) {
     if (set == kB) {
-      if ((changes & (3 << 2)) == kBToC) {
-        symbols.Append(CodeValueOf(kC));
-        set = kC;
-        continue;
+      for (; at < size && (plan.changes[at] & (3 << 2)) != kBToC; ++at) {
+        const auto byte = static_cast<uint8_t>(data[at]);
+        symbols.Append(byte == kCode128Fnc1 ? kFnc1Value : byte - 32);
       }
-      symbols.Append(byte == kCode128Fnc1 ? kFnc1Value : byte - 32);
-      ++at;
-    } else {
-      if ((changes & (3 << 4)) == kCToB) {
-        symbols.Append(CodeValueOf(kB));
-        set = kB;
-        continue;
-      }
+      if (at == size) break;
+      symbols.Append(CodeValueOf(kC));
+      set = kC;
+    }
+    while (at < size && (plan.changes[at] & (3 << 4)) != kCToB) {
+      const auto byte = static_cast<uint8_t>(data[at]);
       if (byte == kCode128Fnc1) {
         symbols.Append(kFnc1Value);
         ++at;
@@ -283,6 +280,9 @@ void WriteInSetsBAndC(std::string_view data, const Plan& plan, Set set, Symbols&
         at += 2;
       }
     }
+    if (at == size) break;
+    symbols.Append(CodeValueOf(kB));
+    set = kB;
   }
   written = symbols;
 }
