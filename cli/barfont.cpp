@@ -15,6 +15,7 @@
 #include "cli/matrix_command.h"
 #endif
 #include "cli/options.h"
+#include "cli/plain_text.h"
 #include "glyphs/glyphs.h"
 #include "text/ascii.h"
 
@@ -86,8 +87,9 @@ int List() {
   return Finished(kExitOk, stdout);
 }
 
-// Each line of standard input, LF or CRLF.
-bool EncodeLines(barfont::cli::Batch& batch, FILE* out) {
+// Each line of standard input, LF or CRLF, into a Batch or PlainTextBatch.
+template <typename AnyBatch>
+bool EncodeLines(AnyBatch& batch, FILE* out) {
   char* line = nullptr;
   size_t capacity = 0;
   long number = 1;
@@ -103,6 +105,10 @@ bool EncodeLines(barfont::cli::Batch& batch, FILE* out) {
   std::free(line);
   return read;
 }
+
+template <typename AnyBatch>
+int RunBatch(AnyBatch& batch, const barfont::cli::Options& options,
+             const StandardStreams& streams, FILE* out);
 
 int Run(const barfont::cli::Options& options, const StandardStreams& streams) {
   const barfont::FunctionRow* function = barfont::FindFunction(options.name);
@@ -134,8 +140,19 @@ int Run(const barfont::cli::Options& options, const StandardStreams& streams) {
   }
   static char buffer[1 << 16];
   std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
+  if (function->GivesPlainText()) {
+    barfont::cli::PlainTextBatch batch(*function, options, out);
+    return RunBatch(batch, options, streams, out);
+  }
   const barfont::glyphs::Family* family = barfont::glyphs::FindFamily(function->glyphFamily);
   barfont::cli::Batch batch(*function, *family, options, out);
+  return RunBatch(batch, options, streams, out);
+}
+
+// The texts of the arguments, else the lines of standard input.
+template <typename AnyBatch>
+int RunBatch(AnyBatch& batch, const barfont::cli::Options& options,
+             const StandardStreams& streams, FILE* out) {
   bool read = true;
   if (!options.texts.empty()) {
     long number = 1;
