@@ -4,6 +4,7 @@
 
 #include "addin/registry.h"
 #include "barfont/addin.h"
+#include "text/font_string_writer.h"
 
 namespace barfont {
 namespace {

@@ -22,7 +22,8 @@
 #include "encoders/eanupc/eanupc.h"
 #include "encoders/matrix/matrix.h"
 #include "encoders/numeric/numeric.h"
-#include "text/work_string.h"
+#include "text/ascii.h"
+#include "text/font_string_writer.h"
 
 namespace barfont {
 
@@ -83,6 +84,13 @@ struct FunctionRow {
   const char* (*carried)();
   std::string_view glyphFamily;  // id of the font family that draws the FontStrings
   TypedRules typed;
+  // The extension's refusal of a text, beyond the symbology's: why its
+  // barcode would carry less than the text holds, or nothing of it, and why
+  // writeQuietly gives it no barcode at all; nullptr when the barcode
+  // carries it, and nullptr here where the function has no such rule.
+  // Called under the same lock as writeQuietly; the legacy entry points and
+  // the command never call it.
+  const char* (*cellRefusal)(const char* input) = nullptr;
   FunctionKind kind = FunctionKind::kLinear;
   matrix::Function matrixFunction = {};  // kMatrix: what matrix::Encode makes
 
@@ -141,6 +149,19 @@ constexpr FunctionRow Legacy(const char* entryName, EntryFunction entryPoint,
           nullptr,  glyphFamily, typed};
 }
 
+constexpr FunctionRow WithCellRefusal(FunctionRow row, const char* (*cellRefusal)(const char*)) {
+  row.cellRefusal = cellRefusal;
+  return row;
+}
+
+// A text without a digit gives a digit function's barcode of no data (with
+// its check digit, or its padding "0", as though it were data).
+inline const char* NoDigit(const char* input) {
+  for (; *input != '\0'; ++input)
+    if (IsDigit(*input)) return nullptr;
+  return "the text holds no digit";
+}
+
 #define BARFONT_LEGACY(entry) #entry, entry
 
 }  // namespace registry_detail
@@ -160,18 +181,27 @@ inline constexpr FunctionRow kFunctions[] = {
                             WriteCode128A, "code128", {.fnc1 = true}),
     registry_detail::Legacy(BARFONT_LEGACY(soCode128B), "CODE128B", "Encoded Data For Code128B",
                             WriteCode128B, "code128", {.fnc1 = true}),
-    registry_detail::Legacy(BARFONT_LEGACY(soCode128C), "CODE128C", "Encoded Data For Code128C",
-                            WriteCode128C, "code128", registry_detail::kDigits),
+    registry_detail::WithCellRefusal(
+        registry_detail::Legacy(BARFONT_LEGACY(soCode128C), "CODE128C", "Encoded Data For Code128C",
+                                WriteCode128C, "code128", registry_detail::kDigits),
+        registry_detail::NoDigit),
     registry_detail::Legacy(BARFONT_LEGACY(soCodabar), "CODABAR", "Data Formatted for Codabar",
                             WriteCodabar, "codabar", {.startAndStop = true},
                             {"Data To Be Encoded", "Data To Be Encoded"}),
-    registry_detail::Legacy(BARFONT_LEGACY(soI2of5), "I2OF5", "Encoded Data For Interleaved 2 of 5",
-                            WriteI2of5, "i2of5", registry_detail::kDigits),
-    registry_detail::Legacy(BARFONT_LEGACY(soI2of5mod10), "I2OF5MOD10",
-                            "Encoded Data For Interleaved 2 of 5 mod 10", WriteI2of5Mod10, "i2of5",
-                            registry_detail::kDigitsAndCheck),
-    registry_detail::Legacy(BARFONT_LEGACY(soPostnet), "POSTNET", "Encoded Data For Postnet",
-                            WritePostnet, "postnet", registry_detail::kDigitsAndCheck),
+    registry_detail::WithCellRefusal(
+        registry_detail::Legacy(BARFONT_LEGACY(soI2of5), "I2OF5",
+                                "Encoded Data For Interleaved 2 of 5", WriteI2of5, "i2of5",
+                                registry_detail::kDigits),
+        registry_detail::NoDigit),
+    registry_detail::WithCellRefusal(
+        registry_detail::Legacy(BARFONT_LEGACY(soI2of5mod10), "I2OF5MOD10",
+                                "Encoded Data For Interleaved 2 of 5 mod 10", WriteI2of5Mod10,
+                                "i2of5", registry_detail::kDigitsAndCheck),
+        registry_detail::NoDigit),
+    registry_detail::WithCellRefusal(
+        registry_detail::Legacy(BARFONT_LEGACY(soPostnet), "POSTNET", "Encoded Data For Postnet",
+                                WritePostnet, "postnet", registry_detail::kDigitsAndCheck),
+        registry_detail::NoDigit),
     // EAN-8 alone refuses with a message on standard output; the extension
     // and the command report the refusal their own way.
     {.hostName = "EAN8",
@@ -184,13 +214,20 @@ inline constexpr FunctionRow kFunctions[] = {
      .refusal = nullptr,
      .carried = nullptr,
      .glyphFamily = "eanupc",
-     .typed = registry_detail::kDigitsAndCheck},
-    registry_detail::Legacy(BARFONT_LEGACY(soEAN13), "EAN13", "Encoded Data For EAN 13", WriteEAN13,
-                            "eanupc", registry_detail::kDigitsAndCheck),
-    registry_detail::Legacy(BARFONT_LEGACY(soUPCA), "UPCA", "Encoded Data For UPCa", WriteUPCA,
-                            "eanupc", registry_detail::kDigitsAndCheck),
-    registry_detail::Legacy(BARFONT_LEGACY(soMSI), "MSI", "Encoded Data For MSI", WriteMSI, "msi",
-                            registry_detail::kDigitsAndCheck),
+     .typed = registry_detail::kDigitsAndCheck,
+     .cellRefusal = EAN8Shortfall},
+    registry_detail::WithCellRefusal(
+        registry_detail::Legacy(BARFONT_LEGACY(soEAN13), "EAN13", "Encoded Data For EAN 13",
+                                WriteEAN13, "eanupc", registry_detail::kDigitsAndCheck),
+        EAN13Shortfall),
+    registry_detail::WithCellRefusal(
+        registry_detail::Legacy(BARFONT_LEGACY(soUPCA), "UPCA", "Encoded Data For UPCa", WriteUPCA,
+                                "eanupc", registry_detail::kDigitsAndCheck),
+        UPCAShortfall),
+    registry_detail::WithCellRefusal(
+        registry_detail::Legacy(BARFONT_LEGACY(soMSI), "MSI", "Encoded Data For MSI", WriteMSI,
+                                "msi", registry_detail::kDigitsAndCheck),
+        registry_detail::NoDigit),
 
     {.hostName = "GS1128",
      .entryName = nullptr,

@@ -14,6 +14,7 @@
 #include "addin/registry.h"
 #include "bench/allocation_counter.h"
 #include "bench/workloads.h"
+#include "text/trimmed_input.h"
 
 namespace barfont::bench {
 namespace {
@@ -40,10 +41,7 @@ int ZintEncode(const ZintRecipe& recipe, const std::string& data) {
   return status;
 }
 
-size_t TrimmedLength(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? 0 : text.find_last_not_of(' ') + 1 - first;
-}
+size_t TrimmedLength(const std::string& text) { return TrimSpaces(text).size(); }
 
 // zint's input for the case, cut from the end of its data (its framing kept)
 // until zint encodes it.

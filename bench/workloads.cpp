@@ -5,6 +5,8 @@
 #include <array>
 #include <cstring>
 
+#include "text/trimmed_input.h"
+
 namespace barfont::bench {
 namespace {
 
@@ -63,14 +65,9 @@ std::string LongInput(const Workload& workload, size_t length) {
 }
 
 std::string ZintInput(const ZintRecipe& recipe, const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  const size_t last = text.find_last_not_of(' ');
   std::string kept;
-  if (first != std::string::npos) {
-    for (size_t i = first; i <= last; ++i)
-      if (recipe.keep == nullptr || std::strchr(recipe.keep, text[i]) != nullptr)
-        kept += text[i];
-  }
+  for (char c : TrimSpaces(text))
+    if (recipe.keep == nullptr || std::strchr(recipe.keep, c) != nullptr) kept += c;
   return recipe.prefix + kept + recipe.suffix;
 }
 

@@ -16,7 +16,7 @@
 #endif
 #include "cli/options.h"
 #include "glyphs/glyphs.h"
-#include "text/work_string.h"
+#include "text/ascii.h"
 
 namespace {
 

@@ -3,19 +3,14 @@
 #include <cstdint>
 
 #include "encoders/code128/code128_rules.h"
-#include "text/work_string.h"
+#include "text/ascii.h"
+#include "text/trimmed_input.h"
 
 namespace barfont::cli {
 namespace {
 
 constexpr char kGroupSeparator = 29;
 
-std::string_view Trimmed(std::string_view text) {
-  size_t first = 0, end = text.size();
-  while (first < end && text[first] == ' ') ++first;
-  while (end > first && text[end - 1] == ' ') --end;
-  return text.substr(first, end - first);
-}
 
 }  // namespace
 
@@ -46,7 +41,7 @@ void TypedComparison::Normalize(std::string_view typed) {
 // as it stands: the main symbol, without or with its check characters, and
 // the add-on after it without the space between.
 bool TypedComparison::ReadsAsTyped(std::string_view typed, const glyphs::Reading& reading) {
-  typed = Trimmed(typed);
+  typed = TrimSpaces(typed);
   const std::string_view main = reading.Main(), addOn = reading.AddOn();
   const size_t check = static_cast<size_t>(rules_.checkCharacters);
   // The common case first: typed as the barcode carries it, but for the
@@ -61,7 +56,7 @@ bool TypedComparison::ReadsAsTyped(std::string_view typed, const glyphs::Reading
            wanted.ends_with(addOn);
   };
   const auto sameWithOrWithoutCheck = [&](std::string_view symbol) {
-    symbol = Trimmed(symbol);
+    symbol = TrimSpaces(symbol);
     return same(symbol) ||
            (check > 0 && symbol.size() >= check && same(symbol.substr(0, symbol.size() - check)));
   };

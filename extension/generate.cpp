@@ -6,6 +6,9 @@
 //                                  function (BARFONT_UNO_METHOD_OPTIONSn for
 //                                  one with n optional arguments), which
 //                                  extension/barcodes.h and barcodes.cpp expand
+//   generate description TEMPLATE OUTPUT
+//                                  the Extension Manager's text, its
+//                                  "@FUNCTIONS@" replaced by the names
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -46,6 +49,16 @@ std::string CppMethods() {
   return methods;
 }
 
+// "CODE39, CODE128 and GS1128".
+std::string FunctionNames() {
+  std::string names;
+  const size_t count = std::size(barfont::kFunctions);
+  for (size_t i = 0; i < count; ++i)
+    names += std::string(i == 0 ? "" : i + 1 == count ? " and " : ", ") +
+             barfont::kFunctions[i].hostName;
+  return names;
+}
+
 // Writes `text` to `path` unless the file holds it already, so that an
 // unchanged registry rebuilds nothing downstream.
 bool Write(const char* path, const std::string& text) {
@@ -58,24 +71,29 @@ bool Write(const char* path, const std::string& text) {
   return static_cast<bool>(out.flush());
 }
 
+// The template at `path` with its `mark` replaced by `text`, into `output`.
+int Fill(const char* path, std::string_view mark, const std::string& text, const char* output) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream held;
+  held << in.rdbuf();
+  std::string filled = held.str();
+  const size_t at = filled.find(mark);
+  if (!in || at == std::string::npos) {
+    std::cerr << "generate: " << path << " has no " << mark << "\n";
+    return 1;
+  }
+  filled.replace(at, mark.size(), text);
+  return Write(output, filled) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string_view what = argc > 1 ? argv[1] : "";
-  if (what == "idl" && argc == 4) {
-    std::ifstream in(argv[2], std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string idl = text.str();
-    const size_t at = idl.find("@METHODS@\n");
-    if (!in || at == std::string::npos) {
-      std::cerr << "generate: " << argv[2] << " has no @METHODS@ line\n";
-      return 1;
-    }
-    idl.replace(at, std::string_view("@METHODS@\n").size(), IdlMethods());
-    return Write(argv[3], idl) ? 0 : 1;
-  }
+  if (what == "idl" && argc == 4) return Fill(argv[2], "@METHODS@\n", IdlMethods(), argv[3]);
+  if (what == "description" && argc == 4)
+    return Fill(argv[2], "@FUNCTIONS@", FunctionNames(), argv[3]);
   if (what == "methods" && argc == 3) return Write(argv[2], CppMethods()) ? 0 : 1;
-  std::cerr << "usage: generate idl TEMPLATE OUTPUT | generate methods OUTPUT\n";
+  std::cerr << "usage: generate idl|description TEMPLATE OUTPUT | generate methods OUTPUT\n";
   return 2;
 }

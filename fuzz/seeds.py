@@ -111,7 +111,27 @@ def gs1_seeds():
         yield "gs1", text
 
 
+# GS1's rules: byte 0 even and a bracketed text, or odd and elements, each a
+# table row byte (0 "00", 1 "01", 4 "10"), a length byte and the data.
+GS1_RULES = GS1 + [
+    "(01)09501101530003(10)AB1(21)7", "(00)106141411234567897(02)09501101530003(37)5",
+    "(01)09501101530003(3100)000123(3103)000123", "(8007)DE89370400440532013000",
+    "(8013)1987654Ad4X4bL5ttr2310c2K", "(8110)106141416543213500110000310123196000",
+    "(8112)006141411234560789012", "(4309)18000000003600000000", "(4300)A%20B",
+    "(8001)01230456707890", "(8030)AB=", "(7258)1/2", "(423)250276380", "(8008)230101123"]
+
+
+def gs1_rules_seeds():
+    for text in GS1_RULES:
+        yield "text", b"\x00" + latin1(text)
+    yield "list", b"\x01\x01\x0e09501101530003\x04\x03AB1"
+    yield "list", b"\x01\x04\x03AB1"
+    yield "list", b"\x01\x01\x0e09501101530003\x01\x0e09501101530010"
+    yield "list", b"\x01" + bytes(range(256))
+
+
 write("entry_points", entry_seeds())
 write("isolation", isolation_seeds())
 write("catalogue", catalogue_seeds())
 write("gs1_128", gs1_seeds())
+write("gs1_rules", gs1_rules_seeds())

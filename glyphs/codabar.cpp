@@ -26,7 +26,7 @@ constexpr Glyph Char(char code, std::string_view elements,
   return MakeGlyph(code, {elements, FirstElement::kBar, kWide, kNarrow}, layout);
 }
 
-constexpr std::array<Glyph, 19> kGlyphs = SortedByCode(std::array<Glyph, 19>{
+constexpr std::array<Glyph, 20> kGlyphs = SortedByCode(std::array<Glyph, 20>{
     Char('0', "nnnnnww"), Char('1', "nnnnwwn"), Char('2', "nnnwnnw"), Char('3', "wwnnnnn"),
     Char('4', "nnwnnwn"), Char('5', "wnnnnwn"), Char('6', "nwnnnnw"), Char('7', "nwnnwnn"),
     Char('8', "nwwnnnn"), Char('9', "wnnwnnn"), Char('-', "nnnwwnn"), Char('$', "nnwwnnn"),
@@ -34,8 +34,9 @@ constexpr std::array<Glyph, 19> kGlyphs = SortedByCode(std::array<Glyph, 19>{
     Char(kCodabarStart, "nnwwnwn", {.lead = kQuietZone, .trail = kGap, .symbol = Marker(Role::kStart, 'A')}),
     Char(kCodabarStop, "nwnwnnw", {.symbol = Marker(Role::kStop, 'B')}),
     BlankGlyph(' ', kQuietZone),
+    BlankGlyph(kNoBreakSpace, kQuietZone),
 });
-static_assert(kGlyphs.size() == 16 + 3, "16 data characters, start, stop, closing space");
+static_assert(kGlyphs.size() == 16 + 4, "16 data characters, start, stop, two closing spaces");
 static_assert(CodesDistinct(kGlyphs));
 
 constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);

@@ -1,6 +1,6 @@
 // Code 128 (ISO/IEC 15417): each symbol character is three bars and three
 // spaces over 11 modules, the stop four bars over 13. Each value's glyph
-// stands at the byte the encoders write for it (Code128CharOf).
+// stands at the byte the encoders write for it (Code128FontByte).
 #include <array>
 #include <string_view>
 
@@ -47,20 +47,21 @@ static_assert(WidthsAddUp());
 
 // The start characters open the symbol and nothing else, so they carry the
 // leading quiet zone.
-constexpr std::array<Glyph, 108> Build() {
-  std::array<Glyph, 108> glyphs{};
+constexpr std::array<Glyph, 109> Build() {
+  std::array<Glyph, 109> glyphs{};
   for (int value = 0; value <= kStop; ++value)
     glyphs[static_cast<size_t>(value)] =
-        MakeGlyph(Code128CharOf(value), {kWidths[value]},
+        MakeGlyph(Code128FontByte(value), {kWidths[value]},
                   {.lead = value >= kStart && value < kStop ? kQuietZone : 0,
                    .symbol = value == kStop    ? Marker(Role::kStop, value)
                              : value >= kStart ? Marker(Role::kStart, value)
                                                : Data(value)});
   glyphs[107] = BlankGlyph(' ', kQuietZone);
+  glyphs[108] = BlankGlyph(kNoBreakSpace, kQuietZone);
   return SortedByCode(glyphs);
 }
 
-constexpr std::array<Glyph, 108> kGlyphs = Build();
+constexpr std::array<Glyph, 109> kGlyphs = Build();
 static_assert(CodesDistinct(kGlyphs));
 
 constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);

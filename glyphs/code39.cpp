@@ -32,7 +32,7 @@ constexpr Glyph Char(char code, std::string_view elements) {
   return Char(code, elements, Data(code));
 }
 
-constexpr std::array<Glyph, 45> kGlyphs = SortedByCode(std::array<Glyph, 45>{
+constexpr std::array<Glyph, 46> kGlyphs = SortedByCode(std::array<Glyph, 46>{
     Char('0', "nnnwwnwnn"), Char('1', "wnnwnnnnw"), Char('2', "nnwwnnnnw"),
     Char('3', "wnwwnnnnn"), Char('4', "nnnwwnnnw"), Char('5', "wnnwwnnnn"),
     Char('6', "nnwwwnnnn"), Char('7', "nnnwnnwnw"), Char('8', "wnnwnnwnn"),
@@ -50,8 +50,9 @@ constexpr std::array<Glyph, 45> kGlyphs = SortedByCode(std::array<Glyph, 45>{
     Char('%', "nnnwnwnwn"),
     Char(kCode39StartStop, "nwnnwnwnn", Marker(Role::kStartStop, '*')),
     BlankGlyph(' ', kQuietZone - kGap),  // after the stop's gap: the trailing quiet zone
+    BlankGlyph(kNoBreakSpace, kQuietZone - kGap),
 });
-static_assert(kGlyphs.size() == 43 + 2, "43 characters, start/stop and the closing space");
+static_assert(kGlyphs.size() == 43 + 3, "43 characters, start/stop and two closing spaces");
 static_assert(CodesDistinct(kGlyphs));
 static_assert(WidthOf("nwnnwnwnn", kWide, kNarrow) + kGap == 29, "6 narrow + 3 wide + gap");
 

@@ -4,13 +4,13 @@
 // widths mirrored) or set C (set A's widths, bar first).
 //
 // Each glyph stands at the byte the encoders write for it
-// (encoders/eanupc/ean_glyphs.h): the digits in sets A, B and C, readable,
+// (encoders/eanupc/ean_font_bytes.h): the digits in sets A, B and C, readable,
 // as UPC-A's first (set A with guard bars) and check digit (set C with guard
 // bars) and in the add-on's sets A and B; the guards and the add-on's marks.
 #include <array>
 #include <string_view>
 
-#include "encoders/eanupc/ean_glyphs.h"
+#include "encoders/eanupc/ean_font_bytes.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
 #include "glyphs/symbol_table.h"
@@ -56,14 +56,14 @@ constexpr Pattern SetBPattern(size_t digit) {
 }
 constexpr Pattern SetCPattern(size_t digit) { return {kSetA[digit], FirstElement::kBar}; }
 
-constexpr size_t kGlyphCount = 8 * 10 + 5;
+constexpr size_t kGlyphCount = 8 * 10 + 6;
 
 constexpr std::array<Glyph, kGlyphCount> Build() {
   std::array<Glyph, kGlyphCount> glyphs{};
   size_t at = 0;
   for (size_t digit = 0; digit < 10; ++digit) {
-    const ean_glyphs::DigitGlyphs& bytes = ean_glyphs::kDigitGlyphs[digit];
-    const ean_glyphs::AddOnGlyphs& addOn = ean_glyphs::kAddOnGlyphs[digit];
+    const ean_font_bytes::DigitFontBytes& bytes = ean_font_bytes::kDigitFontBytes[digit];
+    const ean_font_bytes::AddOnFontBytes& addOn = ean_font_bytes::kAddOnFontBytes[digit];
     const int d = static_cast<int>(digit);
     const char text = static_cast<char>('0' + d);
     const auto shown = [&](char set) { return Layout{.text = text, .symbol = Data(d, set)}; };
@@ -87,6 +87,7 @@ constexpr std::array<Glyph, kGlyphCount> Build() {
   glyphs[at++] = MakeGlyph(kEanAddOnSeparator, {"11", FirstElement::kSpace},
                            {.symbol = Marker(Role::kAddOnSeparator)});
   glyphs[at++] = BlankGlyph(' ', kSpaceModules);
+  glyphs[at++] = BlankGlyph(kNoBreakSpace, kSpaceModules);
   return SortedByCode(glyphs);
 }
 

@@ -44,6 +44,11 @@ enum class Role : uint8_t {
   kAddOnSeparator,  // between the add-on's digits
 };
 
+// The no-break space, drawn in every family as the family's closing space:
+// the extension ends its FontStrings with it in place of the space, which
+// Calc's .xlsx import and the TRIM function take off the end of a text.
+inline constexpr uint8_t kNoBreakSpace = 0xA0;
+
 struct Symbol {
   Role role = Role::kBlank;
   // Code 39 and Codabar: the character. Code 128: the symbol value, 0 to

@@ -34,8 +34,8 @@ constexpr std::array<std::array<char, 8>, 10> Digits() {
 }
 constexpr std::array<std::array<char, 8>, 10> kDigits = Digits();
 
-constexpr std::array<Glyph, 13> Build() {
-  std::array<Glyph, 13> glyphs{};
+constexpr std::array<Glyph, 14> Build() {
+  std::array<Glyph, 14> glyphs{};
   for (size_t digit = 0; digit < 10; ++digit)
     glyphs[digit] = MakeGlyph('0' + static_cast<int>(digit),
                               {{kDigits[digit].data(), kDigits[digit].size()}, FirstElement::kBar,
@@ -45,10 +45,11 @@ constexpr std::array<Glyph, 13> Build() {
                          {.lead = kQuietZone, .symbol = Marker(Role::kStart)});
   glyphs[11] = MakeGlyph(kBracketFrameStop, {"nwn", FirstElement::kBar, kWide}, {.symbol = Marker(Role::kStop)});
   glyphs[12] = BlankGlyph(' ', kQuietZone);
+  glyphs[13] = BlankGlyph(kNoBreakSpace, kQuietZone);
   return SortedByCode(glyphs);
 }
 
-constexpr std::array<Glyph, 13> kGlyphs = Build();
+constexpr std::array<Glyph, 14> kGlyphs = Build();
 static_assert(CodesDistinct(kGlyphs));
 static_assert(AdvanceOf(kGlyphs, '1') == kDigitModules);
 

@@ -39,18 +39,19 @@ constexpr Glyph Bars(int code, std::string_view tall, int lead, Symbol symbol) {
   return glyph;
 }
 
-constexpr std::array<Glyph, 13> Build() {
-  std::array<Glyph, 13> glyphs{};
+constexpr std::array<Glyph, 14> Build() {
+  std::array<Glyph, 14> glyphs{};
   for (int digit = 0; digit < 10; ++digit)
     glyphs[static_cast<size_t>(digit)] = Bars('0' + digit, kDigits[digit], 0, Data(digit));
   glyphs[10] = Bars(kBracketFrameStart, "1", kQuietZone, Marker(Role::kStart));
   glyphs[11] = Bars(kBracketFrameStop, "1", 0, Marker(Role::kStop));
   glyphs[11].advance = kBarWidth;  // the closing space glyph is the clear zone
   glyphs[12] = BlankGlyph(' ', kQuietZone);
+  glyphs[13] = BlankGlyph(kNoBreakSpace, kQuietZone);
   return SortedByCode(glyphs);
 }
 
-constexpr std::array<Glyph, 13> kGlyphs = Build();
+constexpr std::array<Glyph, 14> kGlyphs = Build();
 static_assert(CodesDistinct(kGlyphs));
 
 constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "encoders/code128/code128_rules.h"
-#include "encoders/eanupc/ean_glyphs.h"
+#include "encoders/eanupc/ean_font_bytes.h"
 #include "glyphs/families.h"
 #include "glyphs/symbol_table.h"
 
@@ -161,7 +161,7 @@ constexpr std::array<int8_t, 64> MakeLeadingDigits() {
   leading.fill(-1);
   for (int digit = 0; digit < 10; ++digit) {
     size_t mask = 0;
-    for (size_t i = 0; i < 6; ++i) mask = mask << 1 | (ean_glyphs::kLeadingParity[digit][i] == 'B');
+    for (size_t i = 0; i < 6; ++i) mask = mask << 1 | (ean_font_bytes::kLeadingParity[digit][i] == 'B');
     leading[mask] = static_cast<int8_t>(digit);
   }
   return leading;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "text/work_string.h"
+#include "text/ascii.h"
 
 namespace barfont {
 namespace digits_detail {

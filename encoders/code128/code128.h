@@ -3,17 +3,15 @@
 // bytes of the symbol values are those of code128_rules.h.
 #pragma once
 
-#include "text/work_string.h"
+#include "text/font_string_writer.h"
 
 namespace barfont {
 
-// Each encoder comes twice: WriteX writes the FontString into a buffer of
-// 256 bytes, EncodeX into storage of its own (InOwnStorage, work_string.h).
-
 // Chooses the sets itself over the untrimmed input: set C for digit pairs,
 // set A for control characters, set B for every other printable character,
-// and FNC1 for byte 202. Characters no set takes (31, 127 to 255 but 202) are
-// left out. The empty text when the data would exceed 251 bytes.
+// and FNC1 for byte 202. Byte 31 and bytes 127 to 255 but 202 are left out,
+// though Code 128 carries them (see code128_auto.cpp). The empty text when
+// the data would exceed 251 bytes.
 const char* WriteCode128Auto(const char* input, char* fontString);
 inline const char* EncodeCode128Auto(const char* input) {
   return InOwnStorage<WriteCode128Auto>(input);

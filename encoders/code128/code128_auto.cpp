@@ -6,6 +6,8 @@
 
 #include "encoders/code128/code128.h"
 #include "encoders/code128/code128_rules.h"
+#include "text/ascii.h"
+#include "text/trimmed_input.h"
 #include "text/work_string.h"
 
 namespace barfont {
@@ -58,13 +60,17 @@ struct Data {
 };
 static_assert(1 + kCode128MaxData + 2 <= kWorkStringBytes);
 
-// Each test that holds replaces the choice of the one before. A first byte
-// of 127 to 255 other than 202 passes none of them and starts in set B.
+// Each test that holds replaces the choice of the one before; a text that
+// passes none starts in set B.
+// Compatibility: ISO/IEC 15417 (Annex E) starts in set C on four or more
+// leading digits; here the text must be five characters or more and its first
+// four digits once the spaces at their edges are trimmed, so "1234" starts in
+// B and " 123x" in C; kept because saved sheets must recompute to the
+// FontStrings they hold.
 Set StartSet(const Input& input) {
   const uint8_t first = input.length > 0 ? input.CodeAt(0) : 0;
   Set set = Set::kB;
   if (first < 32) set = Set::kA;
-  if (first >= 32 && first <= 126) set = Set::kB;
   if (input.length >= 5 && input.Window(0)) set = Set::kC;
   if (first == kCode128Fnc1) set = Set::kC;
   return set;
@@ -81,6 +87,11 @@ uint8_t StartByteOf(Set set) {
 
 // Set C is entered where a run of four digits starts; once in C, any two
 // digits make a pair.
+// Compatibility: ISO/IEC 15417 (Annex E) enters set C for a run of four
+// digits or more, after the first digit of an odd run; here the run is a
+// window of four that is digits once its edge spaces are trimmed, entered at
+// its first digit, so "A12  B" takes "12" in set C; kept because saved
+// sheets must recompute to the FontStrings they hold.
 bool PairAt(const Input& input, size_t at, Set current) {
   if (!input.Digit(at) || at + 2 > input.length || !input.Digit(at + 1)) return false;
   return current == Set::kC || (at + 4 <= input.length && input.Window(at));
@@ -99,6 +110,10 @@ void SwitchTo(Set wanted, Set& current, Data& data) {
 // FNC1 goes in whatever set is current; control characters below 31 need
 // set A; "!" to "_" stay in set A when it is current; the other printable
 // characters, the space among them, need set B.
+// Compatibility: ISO/IEC 15417 carries byte 31 in set A and byte 127 in set
+// B (both value 95), and bytes 128 to 255 after FNC4; all of them are left
+// out here; kept because saved sheets must recompute to the FontStrings they
+// hold.
 struct Step {
   Set set;
   uint8_t appended;
@@ -108,7 +123,7 @@ constexpr Step StepOf(Set current, int code) {
   if (code == kCode128Fnc1) return {current, byte};
   if (code < 31) return {Set::kA, static_cast<uint8_t>(code + 96)};
   if (current == Set::kA && code >= 33 && code <= 95) return {Set::kA, byte};
-  if (code >= 32 && code <= 126) return {Set::kB, code == ' ' ? Code128CharOf(0) : byte};
+  if (code >= 32 && code <= 126) return {Set::kB, code == ' ' ? Code128FontByte(0) : byte};
   return {current, 0};
 }
 using StepTable = std::array<std::array<Step, 256>, 3>;
@@ -156,7 +171,7 @@ const char* WriteCode128Auto(const char* text, char* fontString) {
     if (PairAt(input, at, current)) {
       SwitchTo(Set::kC, current, data);
       const int32_t pair = (code - '0') * 10 + (input.CodeAt(at + 1) - '0');
-      data.Append(Code128CharOf(pair));
+      data.Append(Code128FontByte(pair));
       at += 2;
       continue;
     }
@@ -167,7 +182,7 @@ const char* WriteCode128Auto(const char* text, char* fontString) {
   }
   if (data.Overflowed()) return fontString;
 
-  const uint8_t check = Code128CheckCharOfSum(StartValueOf(start) + data.weightedSum);
+  const uint8_t check = Code128CheckFontByte(StartValueOf(start) + data.weightedSum);
   Code128FrameInPlace(fontString, start, data.length, check);
   return fontString;
 }

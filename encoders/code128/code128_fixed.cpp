@@ -19,14 +19,17 @@ const char* WriteOneSet(const char* input, uint8_t start, char* fontString) {
 
   // Typed values: a byte 194 in the text counts 94, though the space, which
   // is written as 194, counts 0.
+  // Compatibility: ISO/IEC 15417 sums the values the bars carry, and a byte
+  // 194 draws value 0, so its check character does not match; kept because
+  // saved sheets must recompute to the FontStrings they hold.
   int32_t sum = StartValueOf(start);
   for (size_t i = 0; i < length; ++i) {
     const uint8_t byte = static_cast<uint8_t>(trimmed[i]);
     sum += Code128TypedValueOf(byte) * static_cast<int32_t>(i + 1);
     fontString[i + 1] =
-        byte == ' ' ? static_cast<char>(Code128CharOf(0)) : static_cast<char>(byte);
+        byte == ' ' ? static_cast<char>(Code128FontByte(0)) : static_cast<char>(byte);
   }
-  Code128FrameInPlace(fontString, start, length, Code128CheckCharOfSum(sum));
+  Code128FrameInPlace(fontString, start, length, Code128CheckFontByte(sum));
   return fontString;
 }
 
@@ -52,7 +55,10 @@ const char* WriteCode128C(const char* input, char* fontString) {
   const ptrdiff_t kept = KeepDigits(trimmed, length, digits, kMaxDigits);
   if (kept < 0) return fontString;
   size_t count = static_cast<size_t>(kept);
-  if (count % 2 == 1) digits[count++] = '0';  // the last digit leads a pair of its own
+  // Compatibility: ISO/IEC 15417 carries an odd last digit in set A or B;
+  // here a "0" is added to make it a pair, which changes the data; kept
+  // because saved sheets must recompute to the FontStrings they hold.
+  if (count % 2 == 1) digits[count++] = '0';
 
   // The pair characters go straight after the start character.
   const size_t pairs = count / 2;
@@ -60,9 +66,9 @@ const char* WriteCode128C(const char* input, char* fontString) {
   for (size_t k = 0; k < pairs; ++k) {
     const int32_t value = (digits[2 * k] - '0') * 10 + (digits[2 * k + 1] - '0');
     sum += value * static_cast<int32_t>(k + 1);
-    fontString[k + 1] = static_cast<char>(Code128CharOf(value));
+    fontString[k + 1] = static_cast<char>(Code128FontByte(value));
   }
-  Code128FrameInPlace(fontString, kCode128StartC, pairs, Code128CheckCharOfSum(sum));
+  Code128FrameInPlace(fontString, kCode128StartC, pairs, Code128CheckFontByte(sum));
   return fontString;
 }
 

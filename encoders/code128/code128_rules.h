@@ -37,7 +37,7 @@ namespace code128_detail {
 // non-printing byte.
 inline constexpr int32_t kCode128Values = 107;
 
-constexpr std::array<uint8_t, kCode128Values> MakeFontBytes() {
+constexpr std::array<uint8_t, kCode128Values> MakeCode128FontBytes() {
   std::array<uint8_t, kCode128Values> bytes{};
   for (int32_t value = 0; value < kCode128Values; ++value) {
     const int32_t byte = value == 0 ? 194 : value <= 94 ? value + 32 : value + 100;
@@ -45,11 +45,12 @@ constexpr std::array<uint8_t, kCode128Values> MakeFontBytes() {
   }
   return bytes;
 }
-inline constexpr std::array<uint8_t, kCode128Values> kFontByteOf = MakeFontBytes();
-static_assert(kFontByteOf.size() == 107);
-static_assert(kFontByteOf[0] == 194 && kFontByteOf[1] == '!' && kFontByteOf[94] == '~');
-static_assert(kFontByteOf[95] == 195 && kFontByteOf[102] == kCode128Fnc1 &&
-              kFontByteOf[106] == kCode128Stop);
+inline constexpr std::array<uint8_t, kCode128Values> kCode128FontBytes = MakeCode128FontBytes();
+static_assert(kCode128FontBytes.size() == 107);
+static_assert(kCode128FontBytes[0] == 194 && kCode128FontBytes[1] == '!' &&
+              kCode128FontBytes[94] == '~');
+static_assert(kCode128FontBytes[95] == 195 && kCode128FontBytes[102] == kCode128Fnc1 &&
+              kCode128FontBytes[106] == kCode128Stop);
 
 constexpr int32_t LowBytesDown(int32_t number) { return number < 135 ? number - 32 : number; }
 constexpr int32_t ZeroAt194(int32_t number) { return number == 194 ? 0 : number; }
@@ -59,7 +60,7 @@ constexpr int32_t ValueOf(uint8_t byte) { return HighBytesDown(ZeroAt194(LowByte
 
 constexpr bool ReadsBackEveryValue() {
   for (int32_t value = 0; value < kCode128Values; ++value)
-    if (ValueOf(kFontByteOf[static_cast<size_t>(value)]) != value) return false;
+    if (ValueOf(kCode128FontBytes[static_cast<size_t>(value)]) != value) return false;
   return true;
 }
 static_assert(ReadsBackEveryValue());
@@ -69,9 +70,9 @@ static_assert(ReadsBackEveryValue());
 // Font byte of a symbol value 0 to 106: 194 for 0, the value plus 32 for 1
 // to 94, the value plus 100 for 95 to 106. Never 0 in that range; 0 for a
 // value outside it.
-constexpr uint8_t Code128CharOf(int32_t value) {
+constexpr uint8_t Code128FontByte(int32_t value) {
   if (value < 0 || value >= code128_detail::kCode128Values) return 0;
-  return code128_detail::kFontByteOf[static_cast<size_t>(value)];
+  return code128_detail::kCode128FontBytes[static_cast<size_t>(value)];
 }
 
 // Value a font byte stands for, by three tests in this order on a number
@@ -87,14 +88,14 @@ constexpr int32_t Code128TypedValueOf(uint8_t byte) {
 }
 
 // Check byte of the weighted sum of the data values (weighted 1, 2, 3...
-// after the start value, which is included): Code128CharOf of the sum modulo
+// after the start value, which is included): Code128FontByte of the sum modulo
 // 103. A negative remainder, which only control characters typed into set A
 // or B can cause, is taken into 0 to 102.
-inline uint8_t Code128CheckCharOfSum(int32_t sum) {
+inline uint8_t Code128CheckFontByte(int32_t sum) {
   constexpr int32_t kModulus = 103;
   int32_t remainder = sum % kModulus;
   if (remainder < 0) remainder += kModulus;
-  return Code128CharOf(remainder);
+  return Code128FontByte(remainder);
 }
 
 // Writes start, check, stop and one space around the `length` data bytes

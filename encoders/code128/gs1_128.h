@@ -7,8 +7,10 @@
 
 namespace barfont {
 
-// Exactly one of fontString and refusal is not empty. All stay valid until
-// the next call.
+// Exactly one of fontString and refusal is not empty: the empty text, or
+// spaces only, is refused too ("no AI: the text is empty"), so a host that
+// gives the empty text for an empty cell checks for it before the call. All
+// stay valid until the next call.
 struct Gs1128Result {
   const char* fontString;
   // Why the text was refused, naming the element and what is wrong with it:

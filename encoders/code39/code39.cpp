@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "text/trimmed_input.h"
+#include "text/ascii.h"
 #include "text/work_string.h"
 
 namespace barfont {
@@ -17,26 +18,23 @@ constexpr char kCode39Set[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
 constexpr int kCode39Values = 43;
 static_assert(sizeof(kCode39Set) - 1 == kCode39Values);
 
-constexpr char kStartStop = kCode39StartStop;
-constexpr char kFontSpace = kCode39Space;
-
-constexpr char FontCharOf(int value) {
-  return kCode39Set[value] == ' ' ? kFontSpace : kCode39Set[value];
+constexpr char Code39FontByte(int value) {
+  return kCode39Set[value] == ' ' ? kCode39Space : kCode39Set[value];
 }
 
 // What each input byte stands for once upper-cased: whether Code 39 carries
-// it, its value and the font character that draws it (0 and NUL when not).
+// it, its value and the font byte that draws it (0 and NUL when not).
 struct Symbol {
   uint8_t carried;
   uint8_t value;
-  char font;
+  char fontByte;
 };
 constexpr std::array<Symbol, 256> MakeSymbolTable() {
   std::array<Symbol, 256> table{};
   table.fill({0, 0, '\0'});
   for (int value = 0; value < kCode39Values; ++value) {
     const char c = kCode39Set[value];
-    const Symbol symbol{1, static_cast<uint8_t>(value), FontCharOf(value)};
+    const Symbol symbol{1, static_cast<uint8_t>(value), Code39FontByte(value)};
     table[static_cast<unsigned char>(c)] = symbol;
     if (c >= 'A' && c <= 'Z') table[static_cast<unsigned char>(c - 'A' + 'a')] = symbol;
   }
@@ -46,15 +44,18 @@ constexpr std::array<Symbol, 256> kSymbolOf = MakeSymbolTable();
 
 // What EncodeCode39 writes for each byte: upper-cased, the space as "=",
 // every other byte as it is.
+// Compatibility: ISO/IEC 16388 carries its 43 characters only; here every
+// byte is written, those the font does not draw too; kept because saved
+// sheets must recompute to the FontStrings they hold.
 constexpr std::array<char, 256> MakePlainTable() {
   std::array<char, 256> table{};
   for (int byte = 0; byte < 256; ++byte) {
     const char c = static_cast<char>(byte);
-    table[static_cast<size_t>(byte)] = c == ' ' ? kFontSpace : ToUpperAscii(c);
+    table[static_cast<size_t>(byte)] = c == ' ' ? kCode39Space : ToUpperAscii(c);
   }
   return table;
 }
-constexpr std::array<char, 256> kPlainFontOf = MakePlainTable();
+constexpr std::array<char, 256> kPlainFontBytes = MakePlainTable();
 
 // The frame adds "!", "!" and a space; with the check character, four.
 constexpr size_t kMaxPlainText = kWorkStringMaxLength - 3;
@@ -62,7 +63,7 @@ constexpr size_t kMaxCheckedText = kWorkStringMaxLength - 4;
 
 // Ends the FontString whose text runs to `at`: "!" and a space.
 void CloseFrame(char* fontString, size_t at) {
-  fontString[at++] = kStartStop;
+  fontString[at++] = kCode39StartStop;
   fontString[at++] = ' ';
   fontString[at] = '\0';
 }
@@ -79,9 +80,9 @@ const char* WriteCode39(const char* input, char* fontString) {
   if (length > kMaxPlainText) return fontString;
 
   size_t at = 0;
-  fontString[at++] = kStartStop;
+  fontString[at++] = kCode39StartStop;
   for (size_t i = 0; i < length; ++i)
-    fontString[at++] = kPlainFontOf[static_cast<unsigned char>(trimmed[i])];
+    fontString[at++] = kPlainFontBytes[static_cast<unsigned char>(trimmed[i])];
   CloseFrame(fontString, at);
   return fontString;
 }
@@ -99,7 +100,7 @@ const char* WriteCode39Mod43(const char* input, char* fontString) {
   size_t kept = 0;
   for (size_t i = 0; i < length; ++i) {
     const Symbol symbol = kSymbolOf[static_cast<unsigned char>(trimmed[i])];
-    fontString[1 + std::min(kept, kMaxCheckedText)] = symbol.font;
+    fontString[1 + std::min(kept, kMaxCheckedText)] = symbol.fontByte;
     kept += symbol.carried;
     sum += symbol.value;
   }
@@ -107,8 +108,8 @@ const char* WriteCode39Mod43(const char* input, char* fontString) {
     fontString[0] = '\0';
     return fontString;
   }
-  fontString[0] = kStartStop;
-  fontString[1 + kept] = FontCharOf(sum % kCode39Values);
+  fontString[0] = kCode39StartStop;
+  fontString[1 + kept] = Code39FontByte(sum % kCode39Values);
   CloseFrame(fontString, 2 + kept);
   return fontString;
 }

@@ -2,16 +2,13 @@
 // closing space, with the space drawn by "=".
 #pragma once
 
-#include "text/work_string.h"
+#include "text/font_string_writer.h"
 
 namespace barfont {
 
 // The bytes of the frame and of the space, where the font draws them.
 inline constexpr char kCode39StartStop = '!';
 inline constexpr char kCode39Space = '=';
-
-// Each encoder comes twice: WriteX writes the FontString into a buffer of
-// 256 bytes, EncodeX into storage of its own (InOwnStorage, work_string.h).
 
 // Passes every character through (upper-cased, space as "="). The empty text
 // when the trimmed input holds more than 252 characters.

@@ -16,6 +16,9 @@ const char* WriteEAN13(const char* input, char* fontString) {
 
   const size_t count = EanSplitAddOn(digits, EanFilterDigits(input, digits), kDataDigits, addOn);
   if (count == 0) return fontString;
+  // Compatibility: an EAN-13 symbol carries exactly 13 digits; fewer are
+  // drawn here as a partial symbol with a check digit of its own; kept
+  // because saved sheets must recompute to the FontStrings they hold.
 
   // The bars draw the data after the leading digit, then the check digit.
   digits[count] = static_cast<char>('0' + EanCheckDigit<kDataDigits>(digits, count));
@@ -24,14 +27,14 @@ const char* WriteEAN13(const char* input, char* fontString) {
 
   const int leading = digits[0] - '0';
   size_t at = 0;
-  fontString[at++] = EanReadableChar(leading);
+  fontString[at++] = EanReadableFontByte(leading);
   fontString[at++] = kEanOuterGuard;
-  // The leading and body digits are digits here, so the glyph is looked up
-  // without EanDigitChar's checks.
-  const auto& glyphs = ean_glyphs::kBodyGlyphs.glyph[leading];
+  // The leading and body digits are digits here: the bytes are looked up
+  // without checks.
+  const auto& bytes = ean_font_bytes::kBodyFontBytes.byte[leading];
   WithFullLength<2 * kHalf>(count, [&](auto bodyLength) {
     for (size_t k = 0; k < bodyLength; ++k) {
-      fontString[at++] = glyphs[k][body[k] - '0'];
+      fontString[at++] = bytes[k][body[k] - '0'];
       if (k + 1 == kHalf) fontString[at++] = kEanCentreGuard;
     }
   });

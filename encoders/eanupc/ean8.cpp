@@ -40,10 +40,9 @@ const char* WriteEAN8WithoutMessage(const char* input, char* fontString) {
   body[kDataDigits] = static_cast<char>('0' + EanCheckDigit<kDataDigits>(body, kDataDigits));
   body[kDataDigits + 1] = '\0';
 
-  // The body holds digits only, so the number sets are looked up without
-  // EanDigitChar's checks.
-  const auto& setA = ean_glyphs::kSetColumns.glyph[0];
-  const auto& setC = ean_glyphs::kSetColumns.glyph[2];
+  // The body holds digits only: the number sets are looked up without checks.
+  const auto& setA = ean_font_bytes::kNumberSetFontBytes.byte[0];
+  const auto& setC = ean_font_bytes::kNumberSetFontBytes.byte[2];
   size_t at = 0;
   fontString[at++] = kEanOuterGuard;
   for (size_t k = 0; k < kHalf; ++k) fontString[at++] = setA[body[k] - '0'];

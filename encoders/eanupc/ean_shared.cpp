@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "encoders/eanupc/eanupc.h"
+#include "text/ascii.h"
 #include "text/digits.h"
 #include "text/trimmed_input.h"
 
@@ -23,8 +24,8 @@ constexpr bool AllOfLength(const std::string_view (&patterns)[N], size_t length)
     if (pattern.size() != length) return false;
   return true;
 }
-static_assert(std::size(ean_glyphs::kLeadingParity) == 10 &&
-              AllOfLength(ean_glyphs::kLeadingParity, 12));
+static_assert(std::size(ean_font_bytes::kLeadingParity) == 10 &&
+              AllOfLength(ean_font_bytes::kLeadingParity, 12));
 static_assert(std::size(kFiveDigitParity) == 10 && AllOfLength(kFiveDigitParity, 5));
 static_assert(std::size(kTwoDigitParity) == 4 && AllOfLength(kTwoDigitParity, 2));
 
@@ -56,7 +57,7 @@ const char* EanAddOn(const char* digits, bool leadingSpace) {
   text[at++] = kEanAddOnStart;
   for (size_t k = 0; k < count; ++k) {
     if (k > 0) text[at++] = kEanAddOnSeparator;
-    text[at++] = EanAddOnChar(a[k], pattern[k]);
+    text[at++] = EanAddOnFontByte(a[k], pattern[k]);
   }
   text[at] = '\0';
   return text;
@@ -74,20 +75,12 @@ void EanEndSymbol(char* fontString, size_t at, const char* addOn, bool leadingSp
 }
 
 size_t EanSplitAddOn(WorkString& digits, size_t count, size_t dataLength, WorkString& addOn) {
-  addOn[0] = '\0';
-  if (count == dataLength + 1) {
-    count = dataLength;  // the typed check digit
-  } else if (count == dataLength + 3 || count == dataLength + 6) {
-    // The typed check digit stands between the data and the add-on.
-    std::memmove(digits + dataLength, digits + dataLength + 1, count - dataLength);
-    --count;
-  }
-  const size_t addOnLength = count == dataLength + 5 ? 5 : count == dataLength + 2 ? 2 : 0;
-  std::memcpy(addOn, digits + dataLength, addOnLength);
-  addOn[addOnLength] = '\0';
-  const size_t dataCount = count < dataLength ? count : dataLength;
-  digits[dataCount] = '\0';
-  return dataCount;
+  const EanDigitLayout layout = EanLayoutOf(count, dataLength);
+  // A typed check digit stands between the data and the add-on.
+  std::memcpy(addOn, digits + dataLength + (layout.typedCheck ? 1 : 0), layout.addOn);
+  addOn[layout.addOn] = '\0';
+  digits[layout.data] = '\0';
+  return layout.data;
 }
 
 }  // namespace barfont

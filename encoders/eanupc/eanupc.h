@@ -1,28 +1,47 @@
-// EAN-13, UPC-A and EAN-8 FontStrings, and the digit sets, check digit and
-// add-ons the three share. One barcode font draws all three: every number
-// set, guard and readable digit is a character of that font.
-//
-// Digit values are 0 to 9; set letters are "A", "B" and "C" (sets A and B
-// are the left-half number sets, set C the right-half one, as in
-// ISO/IEC 15420). A lookup outside these gives NUL.
+// EAN-13, UPC-A and EAN-8 FontStrings, and the check digit and add-ons the
+// three share. One barcode font draws all three: every number set, guard and
+// readable digit is a byte of that font (ean_font_bytes.h). The sets are
+// those of ISO/IEC 15420: A and B for the left half, C for the right one.
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 
-#include "encoders/eanupc/ean_glyphs.h"
+#include "encoders/eanupc/ean_font_bytes.h"
+#include "text/font_string_writer.h"
 #include "text/work_string.h"
 
 namespace barfont {
-
-// Each encoder comes twice: WriteX writes the FontString into a buffer of
-// 256 bytes, EncodeX into storage of its own (InOwnStorage, work_string.h).
 
 // The digits of `input`, in order, into `digits`; gives their count. Only the
 // first 255 characters of the trimmed input are scanned.
 size_t EanFilterDigits(const char* input, WorkString& digits);
 
-// EanCheckDigit, EanDigitChar, EanReadableChar, UpcFirstDigitChar,
-// UpcCheckDigitChar and EanAddOnChar: ean_glyphs.h.
+// Gives `write(length)`, with `length` as a compile-time constant when it is
+// kFull, so that the loops of `write` over a full symbol unroll.
+template <size_t kFull, typename Write>
+inline auto WithFullLength(size_t length, Write write) {
+  return length == kFull ? write(std::integral_constant<size_t, kFull>{}) : write(length);
+}
+
+// The modulo 10 check digit (0 to 9) of `count` digits, weighted 3, 1, 3, ...
+// from the rightmost one. No digits give 0. The digits at even and at odd
+// indexes are summed apart and weighted as a whole: the rightmost one is at
+// an even index when `count` is odd. The loop unrolls for a `count` of
+// kFullCount.
+template <size_t kFullCount = 0>
+inline int EanCheckDigit(const char* digits, size_t count) {
+  return WithFullLength<kFullCount>(count, [digits](auto length) {
+    int atEven = 0, atOdd = 0;
+    for (size_t i = 0; i + 1 < length; i += 2) {
+      atEven += digits[i] - '0';
+      atOdd += digits[i + 1] - '0';
+    }
+    if (length % 2 == 1) atEven += digits[length - 1] - '0';
+    const int sum = length % 2 == 1 ? 3 * atEven + atOdd : atEven + 3 * atOdd;
+    return (10 - sum % 10) % 10;
+  });
+}
 
 // The add-on text of exactly two or five digits: an optional space, "+", and
 // the digits separated by "!". The empty text for any other digit string.
@@ -33,6 +52,26 @@ const char* EanAddOn(const char* digits, bool leadingSpace);
 // add-on text of `addOn` (nothing when it is empty), then the closing space.
 void EanEndSymbol(char* fontString, size_t at, const char* addOn, bool leadingSpace);
 
+// How EanSplitAddOn reads `count` filtered digits for a symbol of
+// `dataLength` data digits: the data digits it draws (fewer when fewer were
+// typed), whether the next one is a typed check digit, and the length of the
+// add-on after them (0, 2 or 5). Digits beyond these are dropped.
+struct EanDigitLayout {
+  size_t data;
+  bool typedCheck;
+  size_t addOn;
+  constexpr size_t Kept() const { return data + (typedCheck ? 1 : 0) + addOn; }
+};
+constexpr EanDigitLayout EanLayoutOf(size_t count, size_t dataLength) {
+  const bool typedCheck =
+      count == dataLength + 1 || count == dataLength + 3 || count == dataLength + 6;
+  const size_t rest = count - (typedCheck ? 1 : 0);
+  const size_t addOn = rest == dataLength + 5 ? 5 : rest == dataLength + 2 ? 2 : 0;
+  return {rest < dataLength ? rest : dataLength, typedCheck, addOn};
+}
+static_assert(EanLayoutOf(13, 12).Kept() == 13 && EanLayoutOf(18, 12).Kept() == 18 &&
+              EanLayoutOf(16, 12).Kept() == 12 && EanLayoutOf(5, 12).Kept() == 5);
+
 // Splits off an add-on and drops a typed check digit: `count` filtered
 // digits give `dataLength` data digits (or fewer, when fewer were typed) and
 // the add-on digits in `addOn`, which is empty when there is none. Gives the
@@ -41,22 +80,33 @@ size_t EanSplitAddOn(WorkString& digits, size_t count, size_t dataLength, WorkSt
 
 // Twelve data digits (the typed check digit dropped), then an add-on of two
 // or five digits. Fewer digits give a partial symbol; no digit at all gives
-// the empty text. Valid until the next call.
+// the empty text.
 const char* WriteEAN13(const char* input, char* fontString);
 inline const char* EncodeEAN13(const char* input) {
   return InOwnStorage<WriteEAN13>(input);
 }
 
 // Eleven data digits (the typed check digit dropped), then an add-on of two
-// or five digits. Fewer digits give a partial symbol. Valid until the next
-// call.
+// or five digits. Fewer digits give a partial symbol.
 const char* WriteUPCA(const char* input, char* fontString);
 inline const char* EncodeUPCA(const char* input) {
   return InOwnStorage<WriteUPCA>(input);
 }
 
+// Why an EAN-13 or a UPC-A of `input` would not carry the digits as typed:
+// fewer than the data digits (a partial symbol, which no scanner reads),
+// more than the data, a check digit and an add-on of two or five (the rest
+// dropped), or a typed check digit that the data digits do not give. Gives
+// nullptr when the symbol carries every digit as typed. Hosts that report a
+// refusal call it before the writer; the writers themselves keep drawing
+// what they always drew. Valid until the next call.
+const char* EAN13Shortfall(const char* input);
+const char* UPCAShortfall(const char* input);
+// Why EncodeEAN8 refuses `input`: it holds other than seven digits.
+const char* EAN8Shortfall(const char* input);
+
 // Exactly seven digits. Any other count writes a refusal message to standard
-// output and gives the empty text. Valid until the next call.
+// output and gives the empty text.
 const char* WriteEAN8(const char* input, char* fontString);
 inline const char* EncodeEAN8(const char* input) {
   return InOwnStorage<WriteEAN8>(input);

@@ -14,9 +14,6 @@ namespace {
 constexpr char kCodabarData[] = "1234567890$+-/.:";
 static_assert(sizeof(kCodabarData) - 1 == 16);
 
-constexpr char kStart = kCodabarStart;
-constexpr char kStop = kCodabarStop;
-
 // "A", "B" and the space take three of the 255 characters.
 constexpr size_t kMaxKept = kWorkStringMaxLength - 3;
 
@@ -49,8 +46,8 @@ const char* WriteCodabar(const char* input, char* fontString) {
     fontString[0] = '\0';
     return fontString;
   }
-  fontString[0] = kStart;
-  kept[count] = kStop;
+  fontString[0] = kCodabarStart;
+  kept[count] = kCodabarStop;
   kept[count + 1] = ' ';
   kept[count + 2] = '\0';
   return fontString;

@@ -1,29 +1,24 @@
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "encoders/numeric/i2of5_chars.h"
+#include "encoders/numeric/i2of5_font_bytes.h"
 #include "encoders/numeric/numeric.h"
 #include "encoders/numeric/numeric_text.h"
+#include "text/digits.h"
 #include "text/trimmed_input.h"
 
 namespace barfont {
 namespace {
 
-using numeric::KeepDigits;
-
-constexpr char kStart = kI2of5Start;
-constexpr char kStop = kI2of5Stop;
-constexpr const std::array<char, 100>& kPairCharOf = kI2of5PairChar;
-
 // Writes byte 203, the pair characters of the even-length `digits`, byte 204
 // and a space. At most 255 digits give at most 127 pairs, so the frame fits.
 void WritePairFrame(char* out, const char* digits, size_t count) {
   size_t at = 0;
-  out[at++] = kStart;
+  out[at++] = kI2of5Start;
   for (size_t i = 0; i + 1 < count; i += 2)
-    out[at++] = kPairCharOf[static_cast<size_t>(10 * (digits[i] - '0') + (digits[i + 1] - '0'))];
-  out[at++] = kStop;
+    out[at++] =
+        kI2of5PairFontBytes[static_cast<size_t>(10 * (digits[i] - '0') + (digits[i + 1] - '0'))];
+  out[at++] = kI2of5Stop;
   out[at++] = ' ';
   out[at] = '\0';
 }
@@ -34,17 +29,17 @@ void WritePairFrame(char* out, const char* digits, size_t count) {
 // pair by pair as they are written.
 void WriteCheckedPairFrame(char* out, const char* digits, size_t count) {
   size_t at = 0;
-  out[at++] = kStart;
+  out[at++] = kI2of5Start;
   int32_t sum = 0;
   for (size_t i = 0; i + 1 < count; i += 2) {
     const int lead = digits[i] - '0', next = digits[i + 1] - '0';
     sum += 3 * lead + next;
-    out[at++] = kPairCharOf[static_cast<size_t>(10 * lead + next)];
+    out[at++] = kI2of5PairFontBytes[static_cast<size_t>(10 * lead + next)];
   }
   const int last = digits[count - 1] - '0';
   const int check = numeric::ModTenCheckDigit(sum + 3 * last) - '0';
-  out[at++] = kPairCharOf[static_cast<size_t>(10 * last + check)];
-  out[at++] = kStop;
+  out[at++] = kI2of5PairFontBytes[static_cast<size_t>(10 * last + check)];
+  out[at++] = kI2of5Stop;
   out[at++] = ' ';
   out[at] = '\0';
 }

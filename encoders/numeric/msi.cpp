@@ -3,6 +3,7 @@
 
 #include "encoders/numeric/numeric.h"
 #include "encoders/numeric/numeric_text.h"
+#include "text/digits.h"
 #include "text/trimmed_input.h"
 
 namespace barfont {
@@ -32,11 +33,15 @@ const char* WriteMSI(const char* input, char* fontString) {
   char* digits = fontString + 1;
   static_assert(1 + numeric::kMaxBracketDigits < kWorkStringBytes,
                 "KeepDigits writes up to digits[limit]");
-  const ptrdiff_t kept = numeric::KeepDigits(trimmed, length, digits, numeric::kMaxBracketDigits);
+  const ptrdiff_t kept = KeepDigits(trimmed, length, digits, numeric::kMaxBracketDigits);
   if (kept < 0) return fontString;
   const size_t count = static_cast<size_t>(kept);
 
   // Positions count from the left: index 0 is position 1, an odd one.
+  // Compatibility: MSI's modulo 10 check doubles every other digit counted
+  // from the rightmost one, which it doubles; counted from the left, the two
+  // agree only for an even number of digits; kept because saved sheets must
+  // recompute to the FontStrings they hold.
   int32_t oddSum = 0, evenSum = 0, evenFiveOrMore = 0;
   for (size_t i = 0; i + 1 < count; i += 2) {
     oddSum += digits[i] - '0';

@@ -1,11 +1,10 @@
 // Numeric and postal FontStrings: Interleaved 2 of 5, Codabar, Postnet and
 // MSI. Each encoder trims the input, drops without a word the characters its
 // symbology cannot carry, and gives the empty text when its digits or its
-// result would not fit in 255 characters. A result stays valid until the same
-// encoder runs again.
+// result would not fit in 255 characters.
 #pragma once
 
-#include "text/work_string.h"
+#include "text/font_string_writer.h"
 
 namespace barfont {
 
@@ -15,9 +14,6 @@ inline constexpr char kCodabarStart = 'A';
 inline constexpr char kCodabarStop = 'B';
 inline constexpr char kBracketFrameStart = '(';
 inline constexpr char kBracketFrameStop = ')';
-
-// Each encoder comes twice: WriteX writes the FontString into a buffer of
-// 256 bytes, EncodeX into storage of its own (InOwnStorage, work_string.h).
 
 // Byte 203, one character per digit pair, byte 204 and a space. An odd number
 // of digits gets a "0" in front. The empty text above 254 digits.

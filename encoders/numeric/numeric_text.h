@@ -1,17 +1,13 @@
 // Helpers shared by the numeric encoders.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "encoders/numeric/numeric.h"
-#include "text/digits.h"
 #include "text/work_string.h"
 
 namespace barfont::numeric {
-
-using barfont::KeepDigits;
 
 // The modulo 10 check digit of a sum that is zero or more.
 inline char ModTenCheckDigit(int32_t sum) {

@@ -1,6 +1,7 @@
 // The legacy entry points, and conversions, for the extension's tests.
 #pragma once
 
+#include <rtl/ustrbuf.hxx>
 #include <rtl/ustring.hxx>
 
 #include <fcntl.h>
@@ -49,6 +50,15 @@ class StdoutToDevNull {
 inline rtl::OUString Latin1(const std::string& bytes) {
   return rtl::OUString(bytes.data(), static_cast<sal_Int32>(bytes.size()),
                        RTL_TEXTENCODING_ISO_8859_1);
+}
+
+// A legacy FontString as the extension gives it: each byte b as U+00bb,
+// the spaces at its ends as U+00A0.
+inline rtl::OUString InCell(const std::string& bytes) {
+  rtl::OUStringBuffer cell(Latin1(bytes));
+  for (sal_Int32 i = 0; i < cell.getLength() && cell[i] == ' '; ++i) cell[i] = 0xA0;
+  for (sal_Int32 i = cell.getLength(); i > 0 && cell[i - 1] == ' '; --i) cell[i - 1] = 0xA0;
+  return cell.makeStringAndClear();
 }
 
 inline std::string Hex(const std::string& bytes) {

@@ -1,5 +1,5 @@
 // The add-in as the spreadsheet sees it: the shared library is dlopen()ed and
-// reached only through its seventeen exported names. Every buffer is 256
+// reached only through its exported names. Every buffer is 256
 // bytes filled with a sentinel and followed by a guard region, so a write past
 // byte 255, or a byte written that should not be, shows.
 #include <dlfcn.h>

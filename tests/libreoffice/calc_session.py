@@ -117,7 +117,7 @@ class CalcSession:
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("LC_", "XDG_")) and k not in ("LANG", "LANGUAGE")}
         env.update(LC_ALL=self._locale, LANG=self._locale, HOME=home)
-        pipe = "barfont-calc-" + uuid.uuid4().hex
+        pipe = self.pipe = "barfont-calc-" + uuid.uuid4().hex
         command = [self._soffice, "--headless", "--invisible", "--norestore", "--nologo",
                    "--nodefault", "--nolockcheck",
                    f"--accept=pipe,name={pipe};urp;",

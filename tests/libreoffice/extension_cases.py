@@ -4,8 +4,10 @@ Every case of the legacy host test (calc_cases.CASES), plus what only the
 extension can be given: a text with a character above U+00FF, a text of 256
 characters, a number cell with every digit of a 15-digit number. Each cell is
 expected to hold the legacy entry point's FontString, each byte b as the
-character U+00bb, or an error value where the legacy entry point gives the
-empty text for a non-empty input (a refusal).
+character U+00bb but for the spaces at its ends, which are U+00A0 (no-break
+space); or an error value where the legacy entry point gives the empty text
+for a non-empty input (a refusal), and where the extension refuses a text
+whose legacy barcode no scanner reads as the text (REFUSED).
 
 The extension's own GS1128 has no legacy entry point: its cells (OWN_CASES)
 are literal.
@@ -31,9 +33,24 @@ ENTRY_POINTS = {row[0]: row[1] for row in CATALOGUE}
 
 # Literal results for typical data, in U+00xx form.
 TYPICAL = {
-    "CODE128": ("Hello", "\u00ccHellol\u00ce "),
-    "EAN13": ("1234567890128", "V(23E5GH*STKLMS( "),
-    "I2OF5": ("1234", "\u00cb-C\u00cc "),
+    "CODE128": ("Hello", "\u00ccHellol\u00ce\u00a0"),
+    "EAN13": ("1234567890128", "V(23E5GH*STKLMS(\u00a0"),
+    "I2OF5": ("1234", "\u00cb-C\u00cc\u00a0"),
+}
+
+# The cases whose legacy FontString the extension gives as an error value,
+# and why: a barcode of other data, of a part of a symbol, or of none.
+REFUSED = {
+    ("CODE39", "trimmed, other characters passed"): "a stop character inside",
+    ("CODE39", "Latin-1 letter passed"): "a byte without a glyph",
+    ("CODE39", "spaces only"): "no data",
+    ("CODE128B", "Latin-1 letter"): "a byte without a glyph",
+    ("CODABAR", "lower case dropped"): "no data",
+    ("I2OF5", "no digits"): "no digit",
+    ("I2OF5MOD10", "no digits"): "no digit",
+    ("POSTNET", "no digits"): "no digit",
+    ("MSI", "no digits"): "no digit",
+    ("UPCA", "a 15-digit number cell"): "more digits than the symbol and an add-on carry",
 }
 
 EXTRA = [
@@ -55,11 +72,11 @@ OWN_CASES = {
     "GS1128": [
         ("empty cell", None, ""),
         ("GTIN, expiry, batch", "(01)09501101530003(17)150119(10)AB-123",
-         "\u00cd\u00ca!)R+!U\u00c2#1/!3*\u00c8AB-123|\u00ce "),
+         "\u00cd\u00ca!)R+!U\u00c2#1/!3*\u00c8AB-123|\u00ce\u00a0"),
         ("a variable length in the middle", "(01)09501101530003(10)AB-123(17)150119",
-         "\u00cd\u00ca!)R+!U\u00c2#*\u00c8AB-123\u00ca\u00c71/!3Y\u00ce "),
+         "\u00cd\u00ca!)R+!U\u00c2#*\u00c8AB-123\u00ca\u00c71/!3Y\u00ce\u00a0"),
         ("SSCC, spaces at the ends", "  (00)106141411234567897  ",
-         "\u00cd\u00ca\u00c2*]II,BXn\u00c5B\u00ce "),
+         "\u00cd\u00ca\u00c2*]II,BXn\u00c5B\u00ce\u00a0"),
         ("a wrong check digit", "(01)09501101530004", ERROR),
         ("13 digits for a GTIN", "(01)0950110153000", ERROR),
         ("no AI", "09501101530003", ERROR),
@@ -71,7 +88,7 @@ OWN_CASES = {
 # The text each function's first input cell gets after reloading, and what
 # the barcode then shows, for functions without a legacy entry point.
 OWN_CHANGED_INPUT = {
-    "GS1128": ("(01)09501101530003", "\u00cd\u00ca!)R+!U\u00c2#g\u00ce "),
+    "GS1128": ("(01)09501101530003", "\u00cd\u00ca!)R+!U\u00c2#g\u00ce\u00a0"),
 }
 
 
@@ -79,7 +96,22 @@ def changed_input(function, legacy):
     """A new input for a function's first cell, and its expected text."""
     if function in OWN_CHANGED_INPUT:
         return OWN_CHANGED_INPUT[function]
-    return "9876543", legacy.font_string(function, b"9876543").decode("latin-1")
+    text = WHOLE_NEW_INPUT.get(function, "9876543")
+    return text, in_cell(legacy.font_string(function, text.encode("ascii")))
+
+
+# A new input for the functions whose symbol takes more digits than
+# "9876543": the extension refuses a part of a symbol.
+WHOLE_NEW_INPUT = {"EAN13": "9780201379624", "UPCA": "036000291452"}
+
+
+def in_cell(font_string):
+    """A legacy FontString as the extension gives it: the spaces at its ends
+    as no-break spaces, which no file format trims."""
+    text = font_string.decode("latin-1")
+    stripped = text.strip(" ")
+    start = text.index(stripped) if stripped else 0
+    return "\u00a0" * start + stripped + "\u00a0" * (len(text) - start - len(stripped))
 
 
 class Legacy:
@@ -139,7 +171,8 @@ def _expected_cells(legacy):
             if label in literal and literal[label] != font_string:
                 raise AssertionError(f"{function} {label}: the legacy library gives "
                                      f"{font_string!r}, the case says {literal[label]!r}")
-            expected = font_string.decode("latin-1") if font_string else ERROR
+            refused = not font_string or (function, label) in REFUSED
+            expected = ERROR if refused else in_cell(font_string)
             cells.append((function, label, value, expected))
         if function in TYPICAL:
             text, shown = TYPICAL[function]

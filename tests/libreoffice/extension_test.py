@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """The extension in the real host: a headless Calc under a UTF-8 locale, in a
-fresh profile with no legacy add-in, gets barfont.oxt, lists its fifteen
-functions (the legacy fourteen and GS1128), gives every function's
+fresh profile with no legacy add-in, gets barfont.oxt, lists its
+functions (the legacy catalogue's and the extension's own), gives every function's
 FontString from cells whatever the case of the name and whichever way the
-formula was entered, and keeps every barcode
-through saving (as .ods and as .xls), quitting and loading the file in a new
-office.
+formula was entered, and keeps every barcode through saving (as .ods, .xlsx
+and .xls), quitting and loading the file in a new office: each cell as it was
+saved, before any recalculation, and recalculated. A program over a bridge
+calls the component with the extension's types from the .oxt's barfont.rdb
+(bridge_client.py), and loses its bridge without them.
 
 usage: extension_test.py OXT LIBRARY [--installed]
 
@@ -35,7 +37,8 @@ FORMULA_WAYS = [
 ]
 ISERROR_COLUMN = len(FORMULA_WAYS) + 1
 # The file formats whose reload must keep every formula.
-SAVED_AS = [("barcodes.ods", "calc8"), ("barcodes.xls", "MS Excel 97")]
+SAVED_AS = [("barcodes.ods", "calc8"), ("barcodes.xlsx", "Calc MS Excel 2007 XML"),
+            ("barcodes.xls", "MS Excel 97")]
 
 
 def shown(cell):
@@ -136,6 +139,30 @@ def check_changed_inputs(sheet, cells, legacy, checks, when):
                       f"{when}: {function} shows the formula {local!r}")
 
 
+def check_bridge_client(session, oxt, checks):
+    """bridge_client.py, as docs/calc.md shows it, with and without the
+    extension's types."""
+    import subprocess
+    import zipfile
+
+    rdb = os.path.join(session.root, "barfont.rdb")
+    with zipfile.ZipFile(oxt) as package, open(rdb, "wb") as out:
+        out.write(package.read("barfont.rdb"))
+    client = [sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                           "bridge_client.py"), session.pipe]
+    done = subprocess.run(client + [rdb], capture_output=True, timeout=60)
+    lines = done.stdout.decode("utf-8").splitlines()
+    want = [repr("\u00ccHellol\u00ce\u00a0"),
+            "EAN13: the text holds 20 digits, more than the 12, the check digit and an add-on "
+            "of 2 or 5 that the barcode carries"]
+    checks.expect(done.returncode == 0 and lines == want,
+                  f"bridge client with barfont.rdb: status {done.returncode}, {lines}, "
+                  f"{done.stderr.decode(errors='replace')[-300:]}")
+    done = subprocess.run(client, capture_output=True, timeout=60)
+    checks.expect(done.returncode != 0 and b"disposed" in done.stderr,
+                  f"bridge client without the types: status {done.returncode}")
+
+
 def run(soffice, oxt, legacy, installed, checks):
     import uno
     from calc_session import CalcSession, _property
@@ -154,6 +181,8 @@ def run(soffice, oxt, legacy, installed, checks):
             checks.expect("org.barfont.extension" in session.extension_identifiers(),
                           "the extension manager does not list org.barfont.extension")
         check_function_list(session, checks)
+        if not installed:
+            check_bridge_client(session, oxt, checks)
         doc = session.new_spreadsheet()
         sheet = doc.Sheets.getByIndex(0)
         fill_sheet(sheet, cells)
@@ -173,8 +202,10 @@ def run(soffice, oxt, legacy, installed, checks):
             doc = session.desktop.loadComponentFromURL(
                 uno.systemPathToFileUrl(path), "_blank", 0, (_property("Hidden", True),))
             sheet = doc.Sheets.getByIndex(0)
+            name = os.path.basename(path)
+            check_sheet(sheet, cells, checks, f"loaded from {name}, before recalculation")
             doc.calculateAll()
-            check_sheet(sheet, cells, checks, f"reloaded from {os.path.basename(path)}")
+            check_sheet(sheet, cells, checks, f"reloaded from {name}")
             check_changed_inputs(sheet, cells, legacy, checks, os.path.basename(path))
             doc.close(True)
     finally:

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The real print path: a Calc sheet of barfont formulas for the fourteen
-functions, each cell in its barfont font, exported by LibreOffice to PDF, one
+"""The real print path: a Calc sheet of barfont formulas for the legacy
+catalogue's functions, each cell in its barfont font, exported by LibreOffice to PDF, one
 barcode a page, rasterised by pdftoppm; zbarimg and the ZXing reader must read
 every barcode as its data, and the printed Postnet and MSI bars must match
 zint's. The data are the scan test's: its table at the sizes of print_cases,
@@ -14,6 +14,11 @@ With --extension, the formulas (in lower case) go to the extension OXT,
 installed into a fresh profile of an office under the UTF-8 locale
 C.UTF-8, instead of the legacy add-in LIBRARY under LC_ALL=C; the
 extension's own GS1128 is printed too, and ZXing must see GS1 content.
+The texts the extension refuses (an error value) are not printed; the
+command must refuse each of them under --strict too (it would not scan as
+typed). The sheet is then saved as .xlsx, .ods and .xls, and each file,
+loaded again without recalculation, must show every FontString as it was
+saved and print every barcode again, to be read the same way.
 
 Exits 0 when every check passed, 1 when any failed, and 77 (skipped) when
 LibreOffice, the uno module, pdftoppm, zbarimg, zint or the ZXing reader is
@@ -259,6 +264,103 @@ def check_bars(case, pgm):
     return [f"printed bars {printed}, zint {expected}"], "FAIL"
 
 
+# The formats the extension's sheet is printed from after saving and
+# loading: the extension, file name, filter.
+ROUND_TRIPS = [("xlsx", "Calc MS Excel 2007 XML"), ("ods", "calc8"), ("xls", "MS Excel 97")]
+
+
+def refused_by_the_extension(session, rows, cli):
+    """The rows whose formula shows an error value, each checked against the
+    command: it must refuse the text under --strict. Gives the row indexes
+    and the failures."""
+    doc = session.new_spreadsheet()
+    sheet = doc.Sheets.getByIndex(0)
+    for row, (case, _) in enumerate(rows):
+        sheet.getCellByPosition(0, row).setString(case.input)
+        sheet.getCellByPosition(1, row).FormulaLocal = f"={case.function.lower()}(A{row + 1})"
+    doc.calculateAll()
+    refused = {row for row in range(len(rows)) if sheet.getCellByPosition(1, row).getError()}
+    doc.close(True)
+    failures = []
+    for row in sorted(refused):
+        case = rows[row][0]
+        done = subprocess.run([cli, "--strict", case.function, case.input], capture_output=True,
+                              timeout=30)
+        if done.returncode == 0:
+            failures.append(f"{case.function} {case.input!r}: the extension refuses a text "
+                            f"that the command encodes without a warning")
+        elif VERBOSE:
+            print(f"{case.function} {case.input!r}: refused, as by the command: "
+                  f"{done.stderr.decode(errors='replace').strip()}")
+    return refused, failures
+
+
+def reloaded_pdfs(session, doc, printed, work):
+    """Saves `doc` in every ROUND_TRIPS format, loads each file and exports
+    it to PDF without recalculating. Gives (label, PDF, inputs as loaded)
+    triples and the failures: cells whose FontString changed on the way
+    while their input did not (.ods keeps no control character in a text,
+    and Calc computes such a row again)."""
+    import uno
+    from calc_session import _property
+    import print_sheet
+
+    pdfs, failures = [], []
+    for extension, filter_name in ROUND_TRIPS:
+        path = os.path.join(work, f"sheet.{extension}")
+        doc.storeToURL(uno.systemPathToFileUrl(path), (_property("FilterName", filter_name),))
+        loaded = session.desktop.loadComponentFromURL(
+            uno.systemPathToFileUrl(path), "_blank", 0, (_property("Hidden", True),))
+        sheet = loaded.Sheets.getByIndex(0)
+        inputs = [sheet.getCellByPosition(0, row).getString() for row in range(len(printed))]
+        for row, (_, font_string, entered) in enumerate(printed):
+            kept = sheet.getCellByPosition(1, row).getString()
+            if kept != font_string and inputs[row] == entered:
+                failures.append(f"row {row + 1} loaded from .{extension}: {kept!r}, saved as "
+                                f"{font_string!r}")
+        pdf = os.path.join(work, f"sheet-{extension}.pdf")
+        print_sheet.export_pdf(loaded, pdf)
+        loaded.close(True)
+        pdfs.append((f"loaded from .{extension}", pdf, inputs))
+    return pdfs, failures
+
+
+def check_printout(pdf, label, rows, printed, inputs, geometry, work, reader, counts):
+    """Every page of `pdf` against its row's case, where the input cell holds
+    the case's text (`inputs`); counts what read per function. Gives the
+    failures."""
+    import print_sheet
+
+    failures = []
+    fonts_in_pdf = print_sheet.embedded_fonts(pdf).replace(" ", "")
+    for name in sorted({g["font_name"] for g in geometry.values()}):
+        if name.replace(" ", "") not in fonts_in_pdf:
+            failures.append(f"{label}: the PDF does not embed {name}:\n{fonts_in_pdf}")
+
+    # The pages of each PDF in a folder of their own.
+    work = os.path.join(work, label.replace(" ", "-").replace(".", ""))
+    os.makedirs(work, exist_ok=True)
+    boxes = print_sheet.printed_boxes(pdf, work)
+    if len(boxes) != len(rows):
+        failures.append(f"{label}: {len(boxes)} pages for {len(rows)} barcodes")
+    for page, ((case, _), (size, _, _), kept, box) in enumerate(
+            zip(rows, printed, inputs, boxes), start=1):
+        what = f"{case.function} {case.input!r} at {size:g} pt"
+        if label != "entered":
+            what += f", {label}"
+        if kept != case.input:
+            # Not what the scan test encoded: the host changed the text.
+            print(f"{what}: not checked, the cell keeps the text as {kept!r}")
+            continue
+        problems, status = check_page(case, pdf, page, box, work, reader)
+        failures += [f"{what}: {problem}" for problem in problems]
+        passed, total = counts.get(case.function, (0, 0))
+        counts[case.function] = (passed + (not problems), total + 1)
+        if problems or VERBOSE:
+            print(f"{what}: {status}")
+    return failures
+
+
 def new_session(soffice, library, oxt):
     from calc_session import CalcSession
 
@@ -319,8 +421,14 @@ def main(argv):
     fontconfig = print_sheet.use_fonts(fonts_dir)
     failures = []
     session = new_session(soffice, library, oxt)
+    pdfs = []
     try:
         session.start()
+        if oxt:
+            refused, failures = refused_by_the_extension(session, rows, cli)
+            print(f"{len(refused)} texts refused by the extension (an error value), "
+                  f"each checked against the command's --strict")
+            rows = [r for i, r in enumerate(rows) if i not in refused]
         doc = session.new_spreadsheet()
         # The extension takes its names in any case; the legacy add-in only
         # in upper case.
@@ -330,34 +438,21 @@ def main(argv):
             fonts_dir)
         pdf = os.path.join(work, "sheet.pdf")
         print_sheet.export_pdf(doc, pdf)
+        pdfs.append(("entered", pdf, [kept for _, _, kept in printed]))
+        if oxt:
+            reloaded, changed = reloaded_pdfs(session, doc, printed, work)
+            pdfs += reloaded
+            failures += changed
         doc.close(True)
     finally:
         session.stop()
         shutil.rmtree(fontconfig, ignore_errors=True)
     print(f"Calc exported {len(rows)} barcodes in {time.monotonic() - started:.1f} s")
 
-    fonts_in_pdf = print_sheet.embedded_fonts(pdf).replace(" ", "")
-    for name in sorted({g["font_name"] for g in geometry.values()}):
-        if name.replace(" ", "") not in fonts_in_pdf:
-            failures.append(f"the PDF does not embed {name}:\n{fonts_in_pdf}")
-
-    boxes = print_sheet.printed_boxes(pdf, work)
-    if len(boxes) != len(rows):
-        failures.append(f"{len(boxes)} pages for {len(rows)} barcodes")
     counts = {}
-    for page, ((case, _), (size, _, kept), box) in enumerate(
-            zip(rows, printed, boxes), start=1):
-        what = f"{case.function} {case.input!r} at {size:g} pt"
-        if kept != case.input:
-            # Not what the scan test encoded: the host changed the text.
-            print(f"{what}: not checked, the cell keeps the text as {kept!r}")
-            continue
-        problems, status = check_page(case, pdf, page, box, work, reader)
-        failures += [f"{what}: {problem}" for problem in problems]
-        passed, total = counts.get(case.function, (0, 0))
-        counts[case.function] = (passed + (not problems), total + 1)
-        if problems or VERBOSE:
-            print(f"{what}: {status}")
+    for label, pdf, inputs in pdfs:
+        failures += check_printout(pdf, label, rows, printed, inputs, geometry, work, reader,
+                                   counts)
     shrunk = sum(1 for (_, wanted), (size, *_) in zip(rows, printed) if size != wanted)
     if shrunk:
         print(f"{shrunk} barcodes set smaller to fit the page's width")

@@ -16,6 +16,7 @@
 
 #include "encoders/code128/code128.h"
 #include "encoders/code128/code128_rules.h"
+#include "text/trimmed_input.h"
 
 namespace barfont {
 namespace {
@@ -75,7 +76,7 @@ const Bars& TheBars() {
 std::array<int, 256> FontValues() {
   std::array<int, 256> values;
   values.fill(-1);
-  for (int32_t value = 0; value < kValues; ++value) values[Code128CharOf(value)] = value;
+  for (int32_t value = 0; value < kValues; ++value) values[Code128FontByte(value)] = value;
   return values;
 }
 
@@ -151,11 +152,7 @@ std::string CarriedByAuto(const std::string& input) {
   return carried;
 }
 
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string Trimmed(const std::string& text) { return std::string(TrimSpaces(text)); }
 
 TEST_F(Code128Decoded, AutomaticSetsReadBackAsTheInput) {
   const std::string cases[] = {

@@ -51,21 +51,26 @@ std::string RandomDate(std::mt19937& random) {
          TwoDigits(Uniform(random, 0, 28));
 }
 
+// Countries of ISO 3166-1, as (422) takes them.
+constexpr std::string_view kCountries[] = {"036", "076", "250", "276", "380", "392", "724", "840"};
+
+// An element that a GTIN (01) on the same symbol makes valid: each needs
+// the GTIN or nothing, and none excludes it.
 Gs1Element RandomElement(std::mt19937& random) {
-  switch (Uniform(random, 0, 11)) {
-    case 0: return {"00", Checked(RandomDigits(random, 17))};
-    case 1: return {Uniform(random, 0, 1) ? "01" : "02", Checked(RandomDigits(random, 13))};
+  switch (Uniform(random, 0, 10)) {
+    case 0: return {"240", RandomCset82(random, Uniform(random, 1, 30))};
+    case 1: return {"20", RandomDigits(random, 2)};
     case 2:
       return {Uniform(random, 0, 1) ? "10" : "21", RandomCset82(random, Uniform(random, 1, 20))};
     case 3: return {Uniform(random, 0, 1) ? "17" : "11", RandomDate(random)};
     case 4: return {"310" + std::to_string(Uniform(random, 0, 5)), RandomDigits(random, 6)};
     case 5: return {"30", RandomDigits(random, Uniform(random, 1, 8))};
     case 6: return {"414", Checked(RandomDigits(random, 12))};
-    case 7: return {"422", RandomDigits(random, 3)};
+    case 7: return {"422", std::string(kCountries[size_t(Uniform(random, 0, 7))])};
     case 8: return {"400", RandomCset82(random, Uniform(random, 1, 30))};
-    case 9: return {"20", RandomDigits(random, 2)};
-    case 10: return {"91", RandomCset82(random, Uniform(random, 1, 40))};
+    case 9: return {"91", RandomCset82(random, Uniform(random, 1, 40))};
     default:
+      // A price (392n) needs a count (30) or a measure (31nn) beside the GTIN.
       return {"392" + std::to_string(Uniform(random, 0, 9)),
               RandomDigits(random, Uniform(random, 1, 15))};
   }
@@ -79,15 +84,33 @@ size_t DataCharacters(const Gs1Case& c) {
   return count;
 }
 
+// Element strings as GS1 allows them: a GTIN (01) and up to three more
+// elements, or an SSCC (00) with the content (02) and count (37) of a
+// logistic unit or alone; no AI twice, one measure of a kind (31nn) and
+// one price, a price with a count or measure.
 Gs1Case RandomCase(std::mt19937& random) {
   for (;;) {
     Gs1Case c;
-    const int count = Uniform(random, 1, 4);
+    if (Uniform(random, 0, 4) == 0) {
+      c.elements.push_back({"00", Checked(RandomDigits(random, 17))});
+      if (Uniform(random, 0, 1))
+        c.elements.push_back({"02", Checked(RandomDigits(random, 13))}),
+            c.elements.push_back({"37", RandomDigits(random, Uniform(random, 1, 8))});
+      if (DataCharacters(c) <= 48) return c;
+      continue;
+    }
+    c.elements.push_back({"01", Checked(RandomDigits(random, 13))});
+    const int count = Uniform(random, 0, 3);
     for (int i = 0; i < count; ++i) c.elements.push_back(RandomElement(random));
-    bool repeated = false;
-    for (size_t i = 0; i < c.elements.size(); ++i)
-      for (size_t j = 0; j < i; ++j) repeated |= c.elements[i].ai == c.elements[j].ai;
-    if (!repeated && DataCharacters(c) <= 48) return c;
+    bool repeated = false, price = false, countOrMeasure = false;
+    for (size_t i = 0; i < c.elements.size(); ++i) {
+      const std::string& ai = c.elements[i].ai;
+      price |= ai.compare(0, 3, "392") == 0;
+      countOrMeasure |= ai == "30" || ai.compare(0, 3, "310") == 0;
+      for (size_t j = 0; j < i; ++j)
+        repeated |= ai.compare(0, 3, c.elements[j].ai, 0, 3) == 0;
+    }
+    if (!repeated && (!price || countOrMeasure) && DataCharacters(c) <= 48) return c;
   }
 }
 
@@ -124,11 +147,11 @@ std::vector<Gs1Case> Gs1CasesOf(std::mt19937& random, int randomCount) {
       {{{"00", "106141411234567897"}}},
       {{{"01", "09501101530003"}, {"17", "150119"}, {"10", "AB-123"}}},
       {{{"01", "09501101530003"}, {"3103", "001250"}}},
-      {{{"21", "12345"}, {"91", "ABC"}}},
-      {{{"422", "250"}, {"10", "X"}}},
-      {{{"235", "ABC"}, {"10", "X"}}},
-      {{{"8006", "040123456789012102"}, {"17", "150100"}}},
-      {{{"253", "4012345000009"}, {"17", "160229"}}},
+      {{{"01", "09501101530003"}, {"21", "12345"}, {"91", "ABC"}}},
+      {{{"01", "09501101530003"}, {"422", "250"}, {"10", "X"}}},
+      {{{"01", "09501101530003"}, {"235", "ABC"}, {"10", "X"}}},
+      {{{"8006", "040123456789010102"}, {"17", "150100"}}},
+      {{{"255", "4012345000009"}, {"17", "160229"}}},
       {{{"01", "09501101530003"}, {"10", "ABCDEFGHIJKLMNOPQRST"}, {"21", "ABCDEFG"}}},
       // A shipping label and a pharmacy pack.
       {{{"00", "340123450000000000"}, {"410", "4012345000016"}, {"420", "10115"}}},

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "text/trimmed_input.h"
+
 namespace barfont::scan {
 namespace {
 
@@ -13,11 +15,7 @@ constexpr std::string_view kCodabarData = "0123456789-$:/.+";
 constexpr size_t kZxingItfMinimum = 6;
 constexpr size_t kZxingCodabarMinimum = 2;
 
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string Trimmed(const std::string& text) { return std::string(TrimSpaces(text)); }
 
 std::string Upper(std::string text) {
   for (char& c : text)

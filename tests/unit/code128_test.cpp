@@ -42,7 +42,7 @@ TEST(Code128Rules, FontBytesOfSymbolValues) {
   const std::pair<int32_t, int> cases[] = {
       {0, 194}, {1, '!'}, {2, '"'}, {94, '~'}, {95, 195}, {99, 199}, {102, 202}, {106, 206},
   };
-  for (auto [value, byte] : cases) EXPECT_EQ(Code128CharOf(value), byte) << value;
+  for (auto [value, byte] : cases) EXPECT_EQ(Code128FontByte(value), byte) << value;
 }
 
 TEST(Code128Rules, ValuesOfFontBytes) {
@@ -75,7 +75,7 @@ TEST(Code128Rules, CheckCharIsTheSumModulo103) {
       {103 - 31 * 1 - 31 * 2 - 31 * 3, '4'},   // -83, taken into 0 to 102: 20
       {103 - 31 * 10, 202},                    // -207: remainder -1, so 102
   };
-  for (const Row& r : rows) EXPECT_EQ(Code128CheckCharOfSum(r.sum), r.check) << r.sum;
+  for (const Row& r : rows) EXPECT_EQ(Code128CheckFontByte(r.sum), r.check) << r.sum;
 }
 
 TEST(EncodeCode128Auto, StartRule) {
@@ -142,7 +142,7 @@ TEST(EncodeCode128Auto, ControlCharactersEnterSetA) {
   });
 }
 
-TEST(EncodeCode128Auto, CharactersNoSetTakesAreLeftOut) {
+TEST(EncodeCode128Auto, Bytes31And127To255ButFnc1AreLeftOut) {
   const std::string ab = EncodeCode128Auto("AB");
   EXPECT_EQ(ab, Bytes({204, 'A', 'B', 202, 206, 32}));
   for (const char* input : {"A\x7F" "B", "A\x1F" "B", "A\xC2" "B", "A\xFF" "B"})

@@ -58,34 +58,36 @@ TEST(EanCheckDigit, WeighsThreeAndOneFromTheRight) {
   EXPECT_EQ(EanCheckDigit("1234567890128", 12), 8) << "only `count` digits are read";
 }
 
-std::string Column(const std::function<char(int)>& glyph) {
+std::string Column(const std::function<char(int)>& fontByte) {
   std::string column;
-  for (int value = 0; value < 10; ++value) column += glyph(value);
+  for (int value = 0; value < 10; ++value) column += fontByte(value);
   return column;
 }
 
-TEST(EanGlyphs, EveryColumnOfTheFont) {
-  EXPECT_EQ(Column([](int v) { return EanDigitChar(v, 'A'); }), "0123456789");
-  EXPECT_EQ(Column([](int v) { return EanDigitChar(v, 'B'); }), "ABCDEFGHIJ");
-  EXPECT_EQ(Column([](int v) { return EanDigitChar(v, 'C'); }), "KLMNOPQRST");
-  EXPECT_EQ(Column(EanReadableChar), "UVWXYuvwxy");  // "Y" is followed by "u"
-  EXPECT_EQ(Column(UpcFirstDigitChar), "abcdefghij");
-  EXPECT_EQ(Column(UpcCheckDigitChar), "klmnopqrst");
-  EXPECT_EQ(Column([](int v) { return EanAddOnChar(v, 'A'); }), "\"#$%&,./:;");
-  EXPECT_EQ(Column([](int v) { return EanAddOnChar(v, 'B'); }), "z=?@[\\]_{}");
+// The number sets as the encoders read them: by set, then by digit value.
+char NumberSetFontByte(int value, char set) {
+  return ean_font_bytes::kNumberSetFontBytes.byte[set - 'A'][value];
 }
 
-TEST(EanGlyphs, LookupsOutsideTheTablesGiveNul) {
+TEST(EanFontBytes, EveryColumnOfTheFont) {
+  EXPECT_EQ(Column([](int v) { return NumberSetFontByte(v, 'A'); }), "0123456789");
+  EXPECT_EQ(Column([](int v) { return NumberSetFontByte(v, 'B'); }), "ABCDEFGHIJ");
+  EXPECT_EQ(Column([](int v) { return NumberSetFontByte(v, 'C'); }), "KLMNOPQRST");
+  EXPECT_EQ(Column(EanReadableFontByte), "UVWXYuvwxy");  // "Y" is followed by "u"
+  EXPECT_EQ(Column(UpcFirstDigitFontByte), "abcdefghij");
+  EXPECT_EQ(Column(UpcCheckDigitFontByte), "klmnopqrst");
+  EXPECT_EQ(Column([](int v) { return EanAddOnFontByte(v, 'A'); }), "\"#$%&,./:;");
+  EXPECT_EQ(Column([](int v) { return EanAddOnFontByte(v, 'B'); }), "z=?@[\\]_{}");
+}
+
+TEST(EanFontBytes, LookupsOutsideTheTablesGiveNul) {
   for (int value : {-1, 10, 48}) {
-    EXPECT_EQ(EanDigitChar(value, 'A'), '\0');
-    EXPECT_EQ(EanReadableChar(value), '\0');
-    EXPECT_EQ(UpcFirstDigitChar(value), '\0');
-    EXPECT_EQ(UpcCheckDigitChar(value), '\0');
-    EXPECT_EQ(EanAddOnChar(value, 'A'), '\0');
+    EXPECT_EQ(EanReadableFontByte(value), '\0');
+    EXPECT_EQ(UpcFirstDigitFontByte(value), '\0');
+    EXPECT_EQ(UpcCheckDigitFontByte(value), '\0');
+    EXPECT_EQ(EanAddOnFontByte(value, 'A'), '\0');
   }
-  EXPECT_EQ(EanDigitChar(1, 'D'), '\0');
-  EXPECT_EQ(EanDigitChar(1, 'a'), '\0');
-  EXPECT_EQ(EanAddOnChar(1, 'C'), '\0');
+  EXPECT_EQ(EanAddOnFontByte(1, 'C'), '\0');
 }
 
 TEST(EanAddOn, FiveDigitsInEveryParityRow) {
@@ -315,6 +317,37 @@ TEST(SoEAN8, RefusalGoesToStandardOutputAndTheResultIsEmptied) {
   std::memset(result, 'Z', sizeof result);
   EXPECT_EQ(CapturedStandardOutput([&] { soEAN8(result, ""); }), "");
   EXPECT_EQ(result[0], '\0');
+}
+
+// Which digit counts the symbols carry whole: the rows of the encoders'
+// tables above that draw a part or drop digits are the ones refused; a typed
+// check digit that the data do not give is replaced, not refused.
+TEST(EanUpcShortfall, EveryDigitCountFromNoneToNineteen) {
+  const std::string none, noDigit = "the text holds no digit", part = "it takes ",
+                          more = "the text holds ";
+  const std::string ean13[] = {noDigit, part, part, part, part, part, part,
+                               part,    part, part, part, part, none, none,
+                               none,    none, more, none, none, more};
+  const std::string upca[] = {noDigit, part, part, part, part, part, part,
+                              part,    part, part, part, none, none, none,
+                              none,    more, none, none, more, more};
+  static_assert(std::size(ean13) == sizeof kDigitStream && std::size(upca) == sizeof kDigitStream);
+  for (size_t n = 0; n < sizeof kDigitStream; ++n) {
+    const std::string input(kDigitStream, n);
+    const auto startsAs = [](const char* reason, const std::string& start) {
+      return reason == nullptr ? start.empty() : !start.empty() && std::string(reason).starts_with(start);
+    };
+    EXPECT_TRUE(startsAs(EAN13Shortfall(input.c_str()), ean13[n])) << n << " digits";
+    EXPECT_TRUE(startsAs(UPCAShortfall(input.c_str()), upca[n])) << n << " digits";
+  }
+  EXPECT_STREQ(EAN13Shortfall(" 400-6381-33393-1 12"), nullptr);
+  EXPECT_STREQ(EAN13Shortfall("400638133393 2"), nullptr);
+  EXPECT_STREQ(UPCAShortfall("036000291453"), nullptr);
+  EXPECT_STREQ(UPCAShortfall("0 36000 2914"),
+               "it takes 11 digits (12 with the check digit), the text holds 10: a part of a "
+               "barcode, which no scanner reads");
+  EXPECT_STREQ(EAN8Shortfall("5512345"), nullptr);
+  EXPECT_STREQ(EAN8Shortfall("55123450"), "it takes exactly 7 digits, the text holds 8");
 }
 
 TEST(EanUpcEncoders, NothingCarriesOverFromTheCallBefore) {

@@ -50,6 +50,12 @@ TEST(Glyphs, EveryGlyphKeepsTheFontBuildsRules) {
       const Glyph* space = FindGlyph(*family, ' ');
       ASSERT_NE(space, nullptr) << "the closing space";
       EXPECT_EQ(space->barCount, 0);
+      // The extension's closing space draws the same blank.
+      const Glyph* noBreak = FindGlyph(*family, kNoBreakSpace);
+      ASSERT_NE(noBreak, nullptr) << "the no-break space";
+      EXPECT_EQ(noBreak->barCount, 0);
+      EXPECT_EQ(noBreak->advance, space->advance);
+      EXPECT_EQ(noBreak->symbol.role, Role::kBlank);
     }
     EXPECT_GE(family->guardHeight, family->barHeight);
     EXPECT_LE(family->guardHeight, family->barHeight + family->textHeight);

@@ -27,16 +27,16 @@ TEST(Gs1128, EncodesElementStrings) {
       {"(01)09501101530003(17)150119(10)AB-123",
        "\xCD\xCA!)R+!U\xC2#1/!3*\xC8" "AB-123|\xCE "},
       {"(01)09501101530003(3103)001250", "\xCD\xCA!)R+!U\xC2#?#\xC2,RB\xCE "},
-      {"(21)12345(91)ABC", "\xCD\xCA" "5,B\xC8" "5\xCA" "91ABCM\xCE "},
+      {"(01)09501101530003(21)12345(91)ABC", "\xCD\xCA!)R+!U\xC2#5,B\xC8" "5\xCA" "91ABCu\xCE "},
       // Spaces at the ends are trimmed.
       {"  (01)09501101530003  ", "\xCD\xCA!)R+!U\xC2#g\xCE "},
       // (422) has a fixed length, but not one of the predefined list: FNC1.
-      {"(422)250(10)X", "\xCD\xCAJ6R\xCA*\xC8X)\xCE "},
+      {"(01)09501101530003(422)250(10)X", "\xCD\xCA!)R+!U\xC2#J6R\xCA*\xC8XM\xCE "},
       // (235) stands under the listed prefix 23 but varies in length: FNC1.
-      {"(235)ABC(10)X", "\xCD\xCA" "7\xC8" "5ABC\xCA" "10X)\xCE "},
-      // Fields of their own: GTIN, piece and total; GDTI with no serial.
-      {"(8006)040123456789012102(17)150100", "\xCD\xCAp&$!7Mcy!5\"\xCA" "1/!\xC2K\xCE "},
-      {"(253)4012345000009(17)160229", "\xCD\xCA" "9B!7M\xC2\xC2)\xCA" "10\"=u\xCE "},
+      {"(01)09501101530003(235)ABC(10)X", "\xCD\xCA!)R+!U\xC2#7\xC8" "5ABC\xCA" "10Xi\xCE "},
+      // Parts of their own: GTIN, piece and total; GCN with no serial.
+      {"(8006)040123456789010102(17)150100", "\xCD\xCAp&$!7Mcy!!\"\xCA" "1/!\xC2=\xCE "},
+      {"(255)4012345000009(17)160229", "\xCD\xCA" "9V!7M\xC2\xC2)\xCA" "10\"=J\xCE "},
       // 48 data characters, the separator included.
       {"(01)09501101530003(10)ABCDEFGHIJKLMNOPQRST(21)ABCDEFG",
        "\xCD\xCA!)R+!U\xC2#*\xC8" "ABCDEFGHIJKLMNOPQRST\xCA" "21ABCDEFGW\xCE "},
@@ -60,7 +60,7 @@ TEST(Gs1128, RefusesWithTheElementAndTheFault) {
       {"(10)AB((21)1", "((21) is not an AI: an AI is 2 to 4 digits in brackets"},
       {"(23)1", "unknown AI (23)"},
       {"(3106)001250", "unknown AI (3106)"},  // 310n takes a decimal point of 0 to 5
-      {"(21)1(10)A(21)2", "AI (21) appears twice"},
+      {"(01)09501101530003(21)1(10)A(21)2", "AI (21) appears twice, with different data"},
       {"(01)09501101530003(10)", "AI (10) has no data"},
       {"(01)0950110153000", "AI (01) needs 14 digits, got 13"},
       {"(01)095011015300031", "AI (01) needs 14 digits, got 15"},
@@ -87,7 +87,7 @@ TEST(Gs1128, RefusesWithTheElementAndTheFault) {
        "allowed here"},
       {"(7003)1501192400",
        "AI (7003) holds 1501192400, not a date and time YYMMDDHHMM: hour 24 does not exist"},
-      {"(7007)150101151", "AI (7007) holds 151, not a date YYMMDD"},
+      {"(7007)150101151", "AI (7007) needs 6 or 12 digits, got 9"},
       {"(01)09501101530003(10)ABCDEFGHIJKLMNOPQRST(21)ABCDEFGH",
        "the elements make 49 data characters with their separators, more than the 48 of "
        "GS1-128"},
@@ -100,7 +100,8 @@ TEST(Gs1128, RefusesWithTheElementAndTheFault) {
 }
 
 // Every byte as the data of (10): GS1's 82 characters pass but "(", which
-// in the bracketed form opens an AI; the 39 of (8010) likewise.
+// in the bracketed form opens an AI; the 39 of (8010), after the digits of
+// its GS1 Company Prefix, likewise.
 TEST(Gs1128, CharacterSetsByteByByte) {
   const std::string cset82 =
       "!\"%&')*+,-./0123456789:;<=>?ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
@@ -109,8 +110,10 @@ TEST(Gs1128, CharacterSetsByteByByte) {
   for (int byte = 1; byte < 256; ++byte) {
     const char c = static_cast<char>(byte);
     if (c == ' ') continue;  // trimmed at the end
-    const bool in82 = EncodeGs1128(("(10)" + std::string(1, c)).c_str()).fontString[0] != '\0';
-    const bool in39 = EncodeGs1128(("(8010)" + std::string(1, c)).c_str()).fontString[0] != '\0';
+    const std::string gtin = "(01)09501101530003(10)";
+    const bool in82 = EncodeGs1128((gtin + std::string(1, c)).c_str()).fontString[0] != '\0';
+    const bool in39 =
+        EncodeGs1128(("(8010)1234" + std::string(1, c)).c_str()).fontString[0] != '\0';
     EXPECT_EQ(in82, cset82.find(c) != std::string::npos) << "byte " << byte;
     EXPECT_EQ(in39, cset39.find(c) != std::string::npos) << "byte " << byte;
     passed82 += in82, passed39 += in39;

@@ -68,6 +68,15 @@ TEST(Read, WholeSymbolsOnly) {
       {&kI2of5Family, "\xcb-L ", ReadProblem::kNotWhole, ""},
       {&kPostnetFamily, "(123455) ", ReadProblem::kNone, "123455"},
       {&kMsiFamily, "(12A) ", ReadProblem::kNoGlyph, ""},
+      // The extension's closing no-break space is a quiet zone like the space.
+      {&kEanUpcFamily, "V(23E5GH*STKLMS(\xa0", ReadProblem::kNone, "1234567890128"},
+      {&kEanUpcFamily, "V(23E5GH*STKLMS( +#!$\xa0", ReadProblem::kNone, "1234567890128 12"},
+      {&kCode39Family, "!ABC=12!\xa0", ReadProblem::kNone, "ABC 12"},
+      {&kCodabarFamily, "A12B\xa0", ReadProblem::kNone, "A12B"},
+      {&kCode128Family, "\xcc" "AB!\xce\xa0", ReadProblem::kNone, "AB"},
+      {&kI2of5Family, "\xcb-L\xcc\xa0", ReadProblem::kNone, "1243"},
+      {&kPostnetFamily, "(123455)\xa0", ReadProblem::kNone, "123455"},
+      {&kMsiFamily, "(1234)\xa0", ReadProblem::kNone, "1234"},
   };
   ExpectReadings(cases);
 }
@@ -77,10 +86,10 @@ std::string Code128SetC(size_t pairs) {
   std::string fontString(1, static_cast<char>(kCode128StartC));
   int32_t sum = StartValueOf(kCode128StartC);
   for (size_t i = 1; i <= pairs; ++i) {
-    fontString += static_cast<char>(Code128CharOf(12));
+    fontString += static_cast<char>(Code128FontByte(12));
     sum += static_cast<int32_t>(i) * 12;
   }
-  return fontString + static_cast<char>(Code128CheckCharOfSum(sum)) + static_cast<char>(kCode128Stop);
+  return fontString + static_cast<char>(Code128CheckFontByte(sum)) + static_cast<char>(kCode128Stop);
 }
 
 std::string Repeated(std::string_view part, size_t times) {

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "text/work_string.h"
 
 namespace barfont {
 namespace {
@@ -25,7 +24,17 @@ TEST(TrimmedInput, OnlySpacesAreTrimmedAtEitherEnd) {
   for (const Case& c : cases) {
     EXPECT_EQ(Kept(TrimLeftThenRight(c.text.c_str())), c.trimmed) << c.text;
     EXPECT_EQ(Kept(TrimRightThenLeft(c.text.c_str())), c.trimmed) << c.text;
+    EXPECT_EQ(TrimSpaces(c.text), c.trimmed) << c.text;
   }
+}
+
+// TrimSpaces has no cut at 256 characters and keeps bytes after a NUL.
+TEST(TrimmedInput, TrimSpacesKeepsEveryCharacterBetweenTheSpaces) {
+  const std::string long300 = "  " + std::string(300, 'k') + "  ";
+  EXPECT_EQ(TrimSpaces(long300), std::string(300, 'k'));
+  const std::string withNul("  a\0b  ", 7);
+  EXPECT_EQ(TrimSpaces(withNul), std::string_view("a\0b", 3));
+  static_assert(TrimSpaces("   ").empty() && TrimSpaces(" x ") == "x");
 }
 
 // The two orders differ only where the cut at 256 characters falls.

@@ -19,18 +19,18 @@ inline constexpr int kHighOffset = 197 - kFirstHighPair;
 static_assert(kFirstHighPair - 1 + kLowOffset == 126);
 static_assert(99 + kHighOffset == 202);
 
-constexpr std::array<char, 100> MakePairChars() {
-  std::array<char, 100> chars{};
+constexpr std::array<char, 100> MakePairFontBytes() {
+  std::array<char, 100> bytes{};
   for (int pair = 0; pair < 100; ++pair)
-    chars[static_cast<size_t>(pair)] =
+    bytes[static_cast<size_t>(pair)] =
         static_cast<char>(pair + (pair < kFirstHighPair ? kLowOffset : kHighOffset));
-  return chars;
+  return bytes;
 }
 
 }  // namespace i2of5_detail
 
 // The byte of each digit pair 00 to 99, by its value.
-inline constexpr std::array<char, 100> kI2of5PairChar = i2of5_detail::MakePairChars();
-static_assert(kI2of5PairChar[93] == '~' && kI2of5PairChar[99] == static_cast<char>(202));
+inline constexpr std::array<char, 100> kI2of5PairFontBytes = i2of5_detail::MakePairFontBytes();
+static_assert(kI2of5PairFontBytes[93] == '~' && kI2of5PairFontBytes[99] == static_cast<char>(202));
 
 }  // namespace barfont
