@@ -14,25 +14,20 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 
 }  // namespace
 
-TypedComparison::TypedComparison(const TypedRules& rules) : rules_(rules) {
-  for (size_t byte = 0; byte < sizeof compared_; ++byte) {
-    const char c = static_cast<char>(byte);
-    const bool separator = c == ' ' || c == '-' || c == '.' || c == '/';
-    compared_[byte] = rules.separators && separator ? '\0' : rules.lowerCase ? ToUpperAscii(c) : c;
-  }
-}
+TypedComparison::TypedComparison(const TypedRules& rules) : rules_(rules) {}
 
-// The typed text as the rules compare it, in typed_.
+// The typed text as the rules compare it, in typed_: byte by byte, so that
+// a comparison made for one call (the extension's) costs no table.
 void TypedComparison::Normalize(std::string_view typed) {
   size_t length = 0;
-  for (const char c : typed) {
-    const auto byte = static_cast<uint8_t>(c);
-    if (rules_.fnc1 && byte == kCode128Fnc1) {
+  for (const char c : typed.substr(0, sizeof typed_)) {
+    if (rules_.fnc1 && static_cast<uint8_t>(c) == kCode128Fnc1) {
       if (length > 0) typed_[length++] = kGroupSeparator;
       continue;  // first, the GS1 mark
     }
-    typed_[length] = compared_[byte];
-    length += compared_[byte] != '\0';
+    const bool separator = c == ' ' || c == '-' || c == '.' || c == '/';
+    if (c == '\0' || (rules_.separators && separator)) continue;
+    typed_[length++] = rules_.lowerCase ? ToUpperAscii(c) : c;
   }
   typedLength_ = length;
 }

@@ -27,8 +27,6 @@ class TypedComparison {
   void Normalize(std::string_view typed);
 
   TypedRules rules_;
-  // Each typed byte as compared; 0 for a separator, which is left out.
-  char compared_[256];
   // The typed text as compared: at most 255 bytes.
   char typed_[256];
   size_t typedLength_ = 0;
