@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "glyphs/typed.h"
+
 namespace barfont::cli {
 
 void PlainTextBatch::Refuse(Where where, std::string_view message) {
@@ -14,7 +16,7 @@ void PlainTextBatch::Refuse(Where where, std::string_view message) {
 void PlainTextBatch::WriteLine(std::string_view text) {
   char* end = line_;
   switch (options_.output) {
-    case Output::kUtf8: end = WriteEscaped(text, line_); break;
+    case Output::kUtf8: end = glyphs::WriteEscaped(text, line_); break;
     case Output::kLatin1: end = std::copy(text.begin(), text.end(), line_); break;
     case Output::kHex: end = WriteHex(text, line_); break;
   }

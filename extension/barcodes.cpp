@@ -2,6 +2,7 @@
 
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
 
+#include "extension/arguments.h"
 #include "extension/call.h"
 
 using rtl::OUString;
@@ -21,8 +22,10 @@ OUString Text(const char* text) { return OUString::createFromAscii(text); }
 
 }  // namespace
 
-#define BARFONT_UNO_METHOD(NAME, ROW) \
-  OUString Barcodes::NAME(const OUString& data) { return Call(kFunctions[ROW], data); }
+#define BARFONT_UNO_METHOD(NAME, ROW)                                          \
+  OUString Barcodes::NAME(const OUString& data, const css::uno::Any& strict) { \
+    return Call(kFunctions[ROW], data, strict);                                \
+  }
 // A function with optional arguments: a 2D symbol, or a plain-text result
 // such as a Digital Link URI.
 OUString CallWithOptions(const FunctionRow& function, const OUString& data,
@@ -65,15 +68,15 @@ OUString Barcodes::getFunctionDescription(const OUString& name) {
 
 OUString Barcodes::getDisplayArgumentName(const OUString& name, sal_Int32 argument) {
   const FunctionRow* row = Find(name);
-  return row && argument >= 0 && size_t(argument) < row->Arguments().size()
-             ? Text(row->Arguments()[size_t(argument)].name)
+  return row && argument >= 0 && size_t(argument) < ArgumentCount(*row)
+             ? Text(ArgumentAt(*row, size_t(argument)).name)
              : OUString();
 }
 
 OUString Barcodes::getArgumentDescription(const OUString& name, sal_Int32 argument) {
   const FunctionRow* row = Find(name);
-  return row && argument >= 0 && size_t(argument) < row->Arguments().size()
-             ? Text(row->Arguments()[size_t(argument)].description)
+  return row && argument >= 0 && size_t(argument) < ArgumentCount(*row)
+             ? Text(ArgumentAt(*row, size_t(argument)).description)
              : OUString();
 }
 

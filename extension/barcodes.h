@@ -20,8 +20,10 @@ class Barcodes final
                                    css::sheet::XCompatibilityNames, css::lang::XServiceName,
                                    css::lang::XServiceInfo> {
  public:
-  // XBarcodes: a method per function of the registry.
-#define BARFONT_UNO_METHOD(NAME, ROW) rtl::OUString SAL_CALL NAME(const rtl::OUString& data) override;
+  // XBarcodes: a method per function of the registry; a linear function's
+  // takes the strict argument (extension/arguments.h) after the text.
+#define BARFONT_UNO_METHOD(NAME, ROW) \
+  rtl::OUString SAL_CALL NAME(const rtl::OUString& data, const css::uno::Any& strict) override;
 #define BARFONT_UNO_METHOD_OPTIONS1(NAME, ROW) \
   rtl::OUString SAL_CALL NAME(const rtl::OUString& data, const css::uno::Any& data1) override;
 #define BARFONT_UNO_METHOD_OPTIONS2(NAME, ROW)                                       \

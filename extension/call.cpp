@@ -17,6 +17,7 @@
 
 #include "glyphs/glyphs.h"
 #include "glyphs/reading.h"
+#include "glyphs/typed.h"
 #include "text/work_string.h"
 
 namespace barfont::extension {
@@ -24,29 +25,20 @@ namespace {
 
 std::mutex encoderLock;
 
+// The message is UTF-8: a warning quotes the text, Latin-1 letters and all.
 [[noreturn]] void Refuse(const FunctionRow& function, std::string_view why) {
   throw css::lang::IllegalArgumentException(
       rtl::OUString::createFromAscii(function.hostName) + ": " +
-          rtl::OUString(why.data(), static_cast<sal_Int32>(why.size()), RTL_TEXTENCODING_ASCII_US),
+          rtl::OUString(why.data(), static_cast<sal_Int32>(why.size()), RTL_TEXTENCODING_UTF8),
       {}, 0);
 }
 
-// Why no scanner would read what the barcode of `fontString` is meant to
-// carry, or the empty text: the reading of the function's font, as the
-// command's warnings tell it.
-std::string Unreadable(const FunctionRow& function, std::string_view fontString) {
-  const glyphs::Family* family = glyphs::FindFamily(function.glyphFamily);
-  if (family == nullptr) return {};
-  glyphs::Reading reading;
-  glyphs::Read(*family, fontString, reading);
-  switch (reading.problem) {
-    case glyphs::ReadProblem::kNoGlyph:
-      return "byte " + std::to_string(reading.byte) + " has no glyph in the font " +
-             std::string(family->fontName) + ", so no scanner reads the barcode";
-    case glyphs::ReadProblem::kNotWhole:
-      return "the barcode is not whole, so no scanner reads it";
-    case glyphs::ReadProblem::kNone: break;
-  }
+// Why no scanner would read what the barcode of `reading` is meant to carry,
+// or the empty text: the reading of the function's font, as the command's
+// warnings tell it.
+std::string Unreadable(const FunctionRow& function, const glyphs::Family& family,
+                       const glyphs::Reading& reading) {
+  if (std::string why = glyphs::Unscannable(family, reading); !why.empty()) return why;
   // What the reading holds besides the data: the check characters the
   // function adds, Codabar's start and stop.
   const size_t frame = static_cast<size_t>(function.typed.checkCharacters) +
@@ -67,6 +59,21 @@ void IntoBytes(const FunctionRow& function, const rtl::OUString& text, char* byt
     bytes[i] = static_cast<char>(c);
   }
   bytes[length] = '\0';
+}
+
+bool IsStrict(const FunctionRow& function, const css::uno::Any& strict) {
+  switch (strict.getValueTypeClass()) {
+    case css::uno::TypeClass_VOID: return false;
+    case css::uno::TypeClass_BOOLEAN: return *static_cast<const sal_Bool*>(strict.getValue());
+    case css::uno::TypeClass_STRING:
+      if (static_cast<const rtl::OUString*>(strict.getValue())->isEmpty()) return false;
+      Refuse(function, "the strict argument is a text; it takes TRUE, FALSE or a number");
+    default: break;
+  }
+  double number = 0;
+  if (!(strict >>= number))
+    Refuse(function, "the strict argument is neither TRUE, FALSE nor a number");
+  return number != 0;
 }
 
 }  // namespace
@@ -103,7 +110,12 @@ rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
   return out;
 }
 
-rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data) {
+rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
+                   const css::uno::Any& strict) {
+  return Call(function, data, IsStrict(function, strict));
+}
+
+rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data, bool strict) {
   if (function.kind == FunctionKind::kMatrix) return CallMatrix(function, data, {});
   const sal_Int32 length = data.getLength();
   if (length == 0) return {};
@@ -118,6 +130,7 @@ rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data) {
   input[length] = '\0';
 
   WorkString encoded;
+  std::string carried;  // what the barcode carries, where the function says
   {
     const std::lock_guard<std::mutex> hold(encoderLock);
     function.writeQuietly(input, encoded);
@@ -126,12 +139,29 @@ rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data) {
     if (why == nullptr && encoded[0] == '\0')
       why = function.refusal != nullptr ? function.refusal() : "the symbology refuses this text";
     if (why != nullptr) Refuse(function, why);
+    if (strict && function.carried != nullptr) carried = function.carried();
   }
   sal_Int32 fontLength = 0;
   while (fontLength < kMaxDataLength && encoded[fontLength] != '\0') ++fontLength;
   const std::string_view fontString(encoded, static_cast<size_t>(fontLength));
-  if (const std::string why = Unreadable(function, fontString); !why.empty())
-    Refuse(function, why);
+  if (const glyphs::Family* family = glyphs::FindFamily(function.glyphFamily)) {
+    glyphs::Reading reading;
+    glyphs::Read(*family, fontString, reading);
+    if (const std::string why = Unreadable(function, *family, reading); !why.empty())
+      Refuse(function, why);
+    if (strict) {
+      // The command's --strict: its comparison, its words.
+      const std::string_view typed(input, static_cast<size_t>(length));
+      glyphs::TypedComparison comparison(function.typed);
+      std::string warning;
+      glyphs::TypedWarning(*family, comparison, typed,
+                           function.carried != nullptr ? std::string_view(carried) : typed,
+                           reading, warning);
+      if (!warning.empty()) Refuse(function, warning);
+    }
+  } else if (strict) {
+    Refuse(function, "no reading of its font, which the strict argument needs");
+  }
 
   sal_Unicode characters[kWorkStringBytes];
   for (sal_Int32 i = 0; i < fontLength; ++i)

@@ -25,10 +25,23 @@ inline constexpr sal_Int32 kMaxDataLength = 255;
 // digits or carry a part of a symbol); or the FontString draws no barcode a
 // scanner reads whole, or one that carries no data.
 //
+// With `strict`, it also raises where the command's --strict refuses: the
+// barcode would scan as other data than `data` (a replaced check digit,
+// dropped characters, padding), or not at all; the message is the command's
+// warning (glyphs/typed.h). The empty text for empty data all the same.
+//
 // Safe to call from any thread: calls into the encoders, whose buffers are
 // static, take one lock. A 2D function's row goes to CallMatrix, with no
-// options.
-rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data);
+// options; `strict` has no meaning for it (extension/arguments.h).
+rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data, bool strict = false);
+
+// Call, with the strict argument as Calc passes it: void when left out, a
+// number (0 for an empty cell, 1 for TRUE), or a text for a cell that holds
+// one. A number other than 0 and TRUE are strict; void, 0, FALSE and the
+// empty text are not. Any other text or value (an array of a range) raises
+// css::lang::IllegalArgumentException.
+rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
+                   const css::uno::Any& strict);
 
 // The FontString of a 2D function (FunctionKind::kMatrix): lines of glyphs
 // joined with LF, of any Unicode `data` and the optional arguments as Calc

@@ -20,6 +20,7 @@ expected is the cell's text or ERROR.
 import contextlib
 import ctypes
 import os
+import subprocess
 import sys
 
 from calc_cases import CASES, CATALOGUE, FROM_CLI
@@ -113,6 +114,29 @@ OWN_CASES = {
     ],
 }
 
+# The optional last argument of every linear function, as Calc lists it.
+STRICT_ARGUMENT = (
+    "Strict",
+    "Optional: TRUE (or 1) for an error value wherever the barcode would scan as other data than "
+    "the text (a replaced check digit, dropped characters, padding) or not at all; FALSE, 0, an "
+    "empty cell or left out: the barcode as the function makes it",
+    True)
+
+# Texts for the strict argument: with it, a cell shows an error value where
+# `barfont --strict` refuses the text, and the FontString where it does not;
+# without it (left out, 0, an empty cell) the FontString as before. Each
+# scans as typed or as other data (a replaced check digit, padding, dropped
+# characters); none is one the extension refuses anyway.
+STRICT_TEXTS = [
+    ("EAN13", "1234567890123"), ("EAN13", "1234567890128"), ("EAN13", "123456789012"),
+    ("EAN13", "1234567890128 12"), ("UPCA", "123456789013"), ("UPCA", "123456789012"),
+    ("EAN8", "1234567"), ("CODE128C", "12345"), ("CODE128C", "1234"), ("I2OF5", "123"),
+    ("I2OF5MOD10", "1234567"), ("CODABAR", "12a3"), ("MSI", "8x0523"), ("MSI", "80523"),
+    ("CODE128", "Hello"), ("CODE128A", "Hello"), ("CODE39", "abc-1"),
+    ("CODE39MOD43", "CODE 39"), ("POSTNET", "12345-6789"),
+    ("GS1128", "(01)09501101530003(10)AB-123"),
+]
+
 # The text each function's first input cell gets after reloading, and what
 # the barcode then shows, for functions without a legacy entry point.
 OWN_CHANGED_INPUT = {
@@ -154,6 +178,28 @@ class Legacy:
         result = ctypes.create_string_buffer(256)
         getattr(self._library, ENTRY_POINTS[function])(result, data)
         return result.value
+
+
+def strict_cells(cli):
+    """(function, text, without, strict) for STRICT_TEXTS: what a cell shows
+    without the argument and with it, from the command's output with and
+    without --strict."""
+    cells = []
+    for function, text in STRICT_TEXTS:
+        loose, strict = (_command_font_string(cli, options, function, text)
+                         for options in ([], ["--strict"]))
+        if loose is None:
+            raise AssertionError(f"barfont {function} refuses {text!r}")
+        cells.append((function, text, in_cell(loose),
+                      ERROR if strict is None else in_cell(strict)))
+    return cells
+
+
+def _command_font_string(cli, options, function, text):
+    done = subprocess.run([cli, "--hex", *options, function, text.encode("utf-8")],
+                          capture_output=True, timeout=30, check=False)
+    line = done.stdout.decode("ascii").strip()
+    return bytes.fromhex(line) if line else None
 
 
 def number_as_text(value):
