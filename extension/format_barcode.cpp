@@ -35,11 +35,13 @@
 #include <com/sun/star/util/XProtectable.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
 
+#include "extension/format_dialog.h"
 #include "extension/format_rules.h"
 
 namespace barfont::extension {
@@ -168,6 +170,38 @@ sal_Int32 MarginsOf(const Reference<css::uno::XInterface>& cell) {
   return total;
 }
 
+// A selected cell whose formula calls a barfont function.
+struct BarcodeCell {
+  const FunctionRow* function;
+  css::table::CellAddress address;
+  bool shown;     // not an error value: its text is a FontString
+  OUString text;  // empty for an error value
+  double marginsMm;
+};
+
+std::vector<BarcodeCell> BarcodeCells(const Reference<css::sheet::XSheetCellRanges>& formulas) {
+  std::vector<BarcodeCell> found;
+  const Reference<css::container::XEnumeration> cells = formulas->getCells()->createEnumeration();
+  while (cells->hasMoreElements()) {
+    Reference<css::table::XCell> cell(cells->nextElement(), UNO_QUERY);
+    if (!cell.is()) continue;
+    const FunctionRow* function = format::FunctionInFormula(View(cell->getFormula()));
+    if (function == nullptr) continue;
+    BarcodeCell barcode{
+        function,
+        Reference<css::sheet::XCellAddressable>(cell, UNO_QUERY_THROW)->getCellAddress(),
+        cell->getError() == 0,
+        {},
+        0};
+    if (barcode.shown) {
+      barcode.text = Reference<css::text::XText>(cell, UNO_QUERY_THROW)->getString();
+      barcode.marginsMm = MarginsOf(cell) / 100.0;
+    }
+    found.push_back(std::move(barcode));
+  }
+  return found;
+}
+
 }  // namespace
 
 FormatBarcode::FormatBarcode(Reference<css::uno::XComponentContext> context)
@@ -211,8 +245,9 @@ void FormatBarcode::dispatchWithNotification(
   }
   bool fromMenu = true;
   for (const css::beans::PropertyValue& argument : arguments)
-    if (argument.Name == "Module" || argument.Name == "Magnification") fromMenu = false;
-  if (fromMenu && !outcome.done) Tell(outcome.message);
+    if (argument.Name == "Module" || argument.Name == "Magnification" || argument.Name == "Dialog")
+      fromMenu = false;
+  if (fromMenu && !outcome.done && outcome.message != "Cancelled") Tell(outcome.message);
   if (listener.is()) {
     css::frame::DispatchResultEvent event;
     event.Source = static_cast<cppu::OWeakObject*>(this);
@@ -254,7 +289,12 @@ void FormatBarcode::Tell(const OUString& message) {
 FormatBarcode::Outcome FormatBarcode::Run(
     const css::uno::Sequence<css::beans::PropertyValue>& arguments) {
   format::PrintSize size;
+  bool dialog = true;
   for (const css::beans::PropertyValue& argument : arguments) {
+    if (argument.Name == "Dialog") {
+      if (!(argument.Value >>= dialog)) return {false, "Dialog must be true or false"};
+      continue;
+    }
     std::optional<double>* field = argument.Name == "Module"          ? &size.moduleMm
                                    : argument.Name == "Magnification" ? &size.magnificationPercent
                                                                       : nullptr;
@@ -262,6 +302,7 @@ FormatBarcode::Outcome FormatBarcode::Run(
     double value = 0;
     if (!(argument.Value >>= value)) return {false, argument.Name + " must be a number"};
     *field = value;
+    dialog = false;
   }
   if (const char* refusal = format::PrintSizeRefusal(size)) return {false, Ascii(refusal)};
 
@@ -291,41 +332,39 @@ FormatBarcode::Outcome FormatBarcode::Run(
                        " formulas; Format Barcode formats at most " +
                        OUString::number(kMaxFormulaCells) + " at a time"};
 
+  std::vector<BarcodeCell> found = BarcodeCells(formulas);
+  if (found.empty()) return {true, "No selected cell calls a barfont function"};
+  if (dialog) {
+    std::vector<const FunctionRow*> functions;
+    for (const BarcodeCell& cell : found)
+      if (std::find(functions.begin(), functions.end(), cell.function) == functions.end())
+        functions.push_back(cell.function);
+    if (!AskPrintSize(context_, functions, size)) return {false, "Cancelled"};
+    if (const char* refusal = format::PrintSizeRefusal(size)) return {false, Ascii(refusal)};
+  }
+
   // Every barcode cell's format, and what its row and column need.
   std::map<const FunctionRow*, format::CellFormat> formats;
   std::map<std::tuple<const glyphs::Family*, double>, FontGroup> groups;
   std::map<sal_Int32, long> rowTwips;
   std::map<sal_Int32, double> columnMm;
-  sal_Int32 count = 0;
-  const Reference<css::container::XEnumeration> cells = formulas->getCells()->createEnumeration();
-  while (cells->hasMoreElements()) {
-    Reference<css::table::XCell> cell(cells->nextElement(), UNO_QUERY);
-    if (!cell.is()) continue;
-    const FunctionRow* function = format::FunctionInFormula(View(cell->getFormula()));
-    if (function == nullptr) continue;
-    auto found = formats.try_emplace(function, format::FormatOf(*function, size)).first;
-    const format::CellFormat& cellFormat = found->second;
-    const css::table::CellAddress address =
-        Reference<css::sheet::XCellAddressable>(cell, UNO_QUERY_THROW)->getCellAddress();
+  for (const BarcodeCell& cell : found) {
+    const format::CellFormat& cellFormat =
+        formats.try_emplace(cell.function, format::FormatOf(*cell.function, size)).first->second;
     FontGroup& group =
         groups.try_emplace({cellFormat.family, cellFormat.fontPoints}, FontGroup{&cellFormat, {}})
             .first->second;
+    const css::table::CellAddress& address = cell.address;
     group.cells.push_back(
         {address.Sheet, address.Column, address.Row, address.Column, address.Row});
-    ++count;
-
-    long lines = 1;
-    if (cell->getError() == 0) {
-      const OUString text = Reference<css::text::XText>(cell, UNO_QUERY_THROW)->getString();
-      lines = format::LinesOf(View(text));
-      const double mm = format::BarcodeWidthMm(cellFormat, View(text)) + MarginsOf(cell) / 100.0;
+    if (cell.shown) {
+      const double mm = format::BarcodeWidthMm(cellFormat, View(cell.text)) + cell.marginsMm;
       double& widest = columnMm[address.Column];
       widest = std::max(widest, mm);
     }
     long& twips = rowTwips[address.Row];
-    twips = std::max(twips, format::RowTwips(cellFormat, lines));
+    twips = std::max(twips, format::RowTwips(cellFormat, format::LinesOf(View(cell.text))));
   }
-  if (count == 0) return {true, "No selected cell calls a barfont function"};
 
   const LockedControllers locked(model);
   const UndoStep undo(model, "Format Barcode");
@@ -335,7 +374,8 @@ FormatBarcode::Outcome FormatBarcode::Run(
   ApplyRowHeights(sheet, rowTwips);
   for (const auto& [key, group] : groups) ApplyFont(factory, group);
   ApplyColumnWidths(sheet, columnMm);
-  return {true, "Formatted " + OUString::number(count) + " barcode cells"};
+  return {true,
+          "Formatted " + OUString::number(static_cast<sal_Int64>(found.size())) + " barcode cells"};
 }
 
 OUString FormatBarcode::getImplementationName() { return Ascii(kFormatHandlerName); }

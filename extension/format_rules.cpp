@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "glyphs/families.h"
@@ -165,6 +166,17 @@ double BarcodeWidthMm(const CellFormat& format, std::u16string_view fontString) 
   const long lacking = std::max(
       {0L, family.leadingQuietZone - firstBar, family.trailingQuietZone - (total - lastBarEnd)});
   return static_cast<double>(total + 2 * lacking) * moduleMm;
+}
+
+std::string SizeSummary(const FunctionRow& function, const PrintSize& size) {
+  const CellFormat format = FormatOf(function, size);
+  const char* what = format.family->stacked                   ? "module"
+                     : format.family->id == glyphs::kEanUpcId ? "module"
+                                                              : "narrow bar";
+  char text[96];
+  std::snprintf(text, sizeof text, "%s: %g pt, %s %.3f mm", function.hostName, format.fontPoints,
+                what, format.moduleMm);
+  return text;
 }
 
 }  // namespace barfont::extension::format

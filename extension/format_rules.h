@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "addin/registry.h"
@@ -60,5 +61,9 @@ long LinesOf(std::u16string_view fontString);
 // symbology's quiet zones where the FontString holds less (centred in its
 // cell, the blank it lacks on either side is added on both).
 double BarcodeWidthMm(const CellFormat& format, std::u16string_view fontString);
+
+// What the print size gives that function, as the dialog shows it:
+// "CODE128: 37.4 pt, narrow bar 0.330 mm".
+std::string SizeSummary(const FunctionRow& function, const PrintSize& size);
 
 }  // namespace barfont::extension::format

@@ -81,6 +81,13 @@ TEST(FormatPrintSize, NominalSizesAndWhatIsAskedForRounded) {
   EXPECT_NEAR(FormatOf(Row("QRCODE"), {}).moduleMm, 1.5 * kMmPerPoint, 1e-12);
 }
 
+TEST(FormatPrintSize, TheDialogsSummary) {
+  EXPECT_EQ(SizeSummary(Row("CODE128"), {}), "CODE128: 37.4 pt, narrow bar 0.330 mm");
+  EXPECT_EQ(SizeSummary(Row("UPCA"), {.magnificationPercent = 80}),
+            "UPCA: 44.9 pt, module 0.264 mm");
+  EXPECT_EQ(SizeSummary(Row("QRCODE"), {}), "QRCODE: 3 pt, module 0.529 mm");
+}
+
 TEST(FormatPrintSize, RefusesSizesOutOfRange) {
   EXPECT_EQ(PrintSizeRefusal({}), nullptr);
   EXPECT_EQ(PrintSizeRefusal({.moduleMm = 0.1, .magnificationPercent = 200}), nullptr);

@@ -322,7 +322,7 @@ def main(argv):
         selection = sheet.getCellRangeByPosition(0, 0, 6, len(barcodes) - 1)
         # The defaults, the refusals (on the sheet as it was), then a print
         # size of their own, printed.
-        for size in ({}, None, {"Module": 0.5, "Magnification": 150}):
+        for size in ({"Dialog": False}, None, {"Module": 0.5, "Magnification": 150}):
             if size is None:
                 failures += check_refusals(session, doc, sheet, barcodes, before)
                 doc.CurrentController.setActiveSheet(sheet)
@@ -388,7 +388,14 @@ def check_refusals(session, doc, sheet, barcodes, before):
     failures += [f"protected: {d}" for d in before.differences(Snapshot(sheet, len(barcodes), 7))]
     sheet.unprotect("")
 
-    for arguments in ({"Module": 0.05}, {"Magnification": 250}, {"Module": "wide"}):
+    # Without arguments the dialog asks, and a headless office cancels it.
+    done, message = dispatch(session, doc, {})
+    if done or message != "Cancelled":
+        failures.append(f"the dialog in a headless office: {done}, {message!r}")
+    failures += [f"cancelled: {d}" for d in before.differences(Snapshot(sheet, len(barcodes), 7))]
+
+    for arguments in ({"Module": 0.05}, {"Magnification": 250}, {"Module": "wide"},
+                      {"Dialog": "no"}):
         done, message = dispatch(session, doc, arguments)
         if done:
             failures.append(f"{arguments} accepted: {message}")
@@ -396,7 +403,7 @@ def check_refusals(session, doc, sheet, barcodes, before):
     # Whole columns: a million rows and more, done at once.
     doc.CurrentController.select(sheet.getCellRangeByName("A:G"))
     started = time.monotonic()
-    done, message = dispatch(session, doc, {})
+    done, message = dispatch(session, doc, {"Dialog": False})
     print(f"whole columns: {message} in {time.monotonic() - started:.1f} s")
     if not done or message != f"Formatted {len(barcodes)} barcode cells":
         failures.append(f"whole columns: {message}")
@@ -411,7 +418,7 @@ def check_refusals(session, doc, sheet, barcodes, before):
     doc.CurrentController.setActiveSheet(many)
     doc.CurrentController.select(column)
     started = time.monotonic()
-    done, message = dispatch(session, doc, {})
+    done, message = dispatch(session, doc, {"Dialog": False})
     print(f"100001 formulas: {message} in {time.monotonic() - started:.1f} s")
     if done or "100001" not in message:
         failures.append(f"100001 formulas: {done}, {message!r}")
