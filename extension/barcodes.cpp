@@ -23,16 +23,24 @@ OUString Text(const char* text) { return OUString::createFromAscii(text); }
 
 #define BARFONT_UNO_METHOD(NAME, ROW) \
   OUString Barcodes::NAME(const OUString& data) { return Call(kFunctions[ROW], data); }
+// A function with optional arguments: a 2D symbol, or a plain-text result
+// such as a Digital Link URI.
+OUString CallWithOptions(const FunctionRow& function, const OUString& data,
+                         std::span<const css::uno::Any> options) {
+  return function.kind == FunctionKind::kMatrix ? CallMatrix(function, data, options)
+                                                : Call(function, data, options);
+}
+
 #define BARFONT_UNO_METHOD_OPTIONS1(NAME, ROW)                                \
   OUString Barcodes::NAME(const OUString& data, const css::uno::Any& data1) { \
     const css::uno::Any options[] = {data1};                                  \
-    return CallMatrix(kFunctions[ROW], data, options);                        \
+    return CallWithOptions(kFunctions[ROW], data, options);                   \
   }
 #define BARFONT_UNO_METHOD_OPTIONS2(NAME, ROW)                              \
   OUString Barcodes::NAME(const OUString& data, const css::uno::Any& data1, \
                           const css::uno::Any& data2) {                     \
     const css::uno::Any options[] = {data1, data2};                         \
-    return CallMatrix(kFunctions[ROW], data, options);                      \
+    return CallWithOptions(kFunctions[ROW], data, options);                 \
   }
 #include "extension/methods.inc"
 #undef BARFONT_UNO_METHOD

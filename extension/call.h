@@ -40,4 +40,11 @@ rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data);
 rtl::OUString CallMatrix(const FunctionRow& function, const rtl::OUString& data,
                          std::span<const css::uno::Any> options);
 
+// Call for a function with optional arguments, which come as Calc passes an
+// `any`: void when left out, else a text (the same characters as `data`).
+// Through the row's writeLong, so that the result may hold up to
+// kLongResultBytes - 1 characters.
+rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
+                   std::span<const css::uno::Any> optional);
+
 }  // namespace barfont::extension

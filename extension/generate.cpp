@@ -10,6 +10,7 @@
 //                                  the Extension Manager's text, its
 //                                  "@FUNCTIONS@" replaced by the names
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>

@@ -212,5 +212,32 @@ TEST(ExtensionCall, Gs1128GivesTheEncodersFontStringOrItsRefusal) {
   }
 }
 
+// An optional argument comes as Calc passes an `any`: void when left out,
+// else a text; the result may be longer than 255 characters.
+TEST(ExtensionCall, OptionalArgumentsAndLongResults) {
+  const FunctionRow& link = *FindFunction("GS1DIGITALLINK");
+  const rtl::OUString elements = Latin1("(01)09520123456788(10)ABC1");
+  const css::uno::Any none, stem(rtl::OUString("https://example.com/id/")), number(4.0);
+  EXPECT_EQ(Call(link, elements), "https://id.gs1.org/01/09520123456788/10/ABC1");
+  EXPECT_EQ(Call(link, elements, {&none, 1}), "https://id.gs1.org/01/09520123456788/10/ABC1");
+  EXPECT_EQ(Call(link, elements, {&stem, 1}), "https://example.com/id/01/09520123456788/10/ABC1");
+  EXPECT_EQ(Call(link, rtl::OUString(), {&stem, 1}), rtl::OUString());
+  EXPECT_THROW(Call(link, elements, {&number, 1}), css::lang::IllegalArgumentException);
+  const sal_Unicode euro[] = {'h', 't', 't', 'p', ':', '/', '/', 0x20AC};
+  const css::uno::Any wide(rtl::OUString(euro, 8));
+  EXPECT_THROW(Call(link, elements, {&wide, 1}), css::lang::IllegalArgumentException);
+  try {
+    Call(link, Latin1("(90)ABC"), {&none, 1});
+    ADD_FAILURE() << "no primary key is not refused";
+  } catch (const css::lang::IllegalArgumentException& e) {
+    EXPECT_EQ(e.Message, "GS1DIGITALLINK: no primary key: a Digital Link needs one, such as (01) "
+                         "or (00)");
+  }
+  // 90 characters that each take three in the URI: 310 in all.
+  const rtl::OUString many = Latin1("(01)09520123456788(91)" + std::string(90, '!'));
+  EXPECT_EQ(Call(link, many, {&none, 1}).getLength(), 18 + 4 + 14 + 4 + 270);
+  EXPECT_THROW(Call(link, many), css::lang::IllegalArgumentException);  // the 255-byte writer
+}
+
 }  // namespace
 }  // namespace barfont::extension

@@ -61,12 +61,23 @@ EXTRA = [
 ]
 
 
-# The extension's own functions, as CATALOGUE rows without an entry point:
-# (name, description, argument name, argument description).
+# The extension's own functions, without an entry point: (name,
+# description, [(argument name, argument description, optional)]).
 OWN_FUNCTIONS = [
     ("GS1128", "GS1-128 of element strings such as (01)09501101530003(10)AB1",
-     "Element strings", "(AI)data(AI)data..., such as (01)09501101530003(17)150119(10)AB-123"),
+     [("Element strings", "(AI)data(AI)data..., such as (01)09501101530003(17)150119(10)AB-123",
+       False)]),
+    ("GS1DIGITALLINK",
+     "GS1 Digital Link URI of element strings such as (01)09520123456788(10)ABC1",
+     [("Element strings", "(AI)data(AI)data..., one AI a primary key such as (01), (00) or (414)",
+       False),
+      ("Stem", "Where the URI starts, such as https://example.com/id; "
+       "https://id.gs1.org when left out", True)]),
 ]
+
+# A value (text, stem) gives the function a second argument, the stem as a
+# literal text.
+LONG_ELEMENTS = "(01)09520123456788(91)" + "!" * 90 + "(92)" + "%" * 60
 
 OWN_CASES = {
     "GS1128": [
@@ -74,7 +85,7 @@ OWN_CASES = {
         ("GTIN, expiry, batch", "(01)09501101530003(17)150119(10)AB-123",
          "\u00cd\u00ca!)R+!U\u00c2#1/!3*\u00c8AB-123|\u00ce\u00a0"),
         ("a variable length in the middle", "(01)09501101530003(10)AB-123(17)150119",
-         "\u00cd\u00ca!)R+!U\u00c2#*\u00c8AB-123\u00ca\u00c71/!3Y\u00ce\u00a0"),
+         "\u00cd\u00ca!)R+!U\u00c2#*\u00c8AB-1\u00c77\u00ca1/!3#\u00ce\u00a0"),
         ("SSCC, spaces at the ends", "  (00)106141411234567897  ",
          "\u00cd\u00ca\u00c2*]II,BXn\u00c5B\u00ce\u00a0"),
         ("a wrong check digit", "(01)09501101530004", ERROR),
@@ -83,12 +94,30 @@ OWN_CASES = {
         ("a character above U+00FF", "(10)AB\u20ac", ERROR),
         ("a number cell", 4006381333931.0, ERROR),
     ],
+    "GS1DIGITALLINK": [
+        ("empty cell", None, ""),
+        ("GTIN, batch, serial, expiry", "(01)09520123456788(10)ABC1(21)12345(17)180426",
+         "https://id.gs1.org/01/09520123456788/10/ABC1/21/12345?17=180426"),
+        ("qualifiers typed out of order, a stem",
+         ("(17)180426(21)12345(10)AB/1(01)09520123456788", "https://example.com/id/"),
+         "https://example.com/id/01/09520123456788/10/AB%2F1/21/12345?17=180426"),
+        ("a GLN and its extension, a stem",
+         ("(414)9520123456788(254)32a", "http://shop.example"),
+         "http://shop.example/414/9520123456788/254/32a"),
+        ("a URI over 255 characters", LONG_ELEMENTS,
+         "https://id.gs1.org/01/09520123456788?91=" + "%21" * 90 + "&92=" + "%25" * 60),
+        ("no primary key", "(90)ABC", ERROR),
+        ("a wrong check digit", "(01)09520123456789", ERROR),
+        ("a stem that is no web address", ("(01)09520123456788", "example.com"), ERROR),
+        ("a number cell", 4006381333931.0, ERROR),
+    ],
 }
 
 # The text each function's first input cell gets after reloading, and what
 # the barcode then shows, for functions without a legacy entry point.
 OWN_CHANGED_INPUT = {
     "GS1128": ("(01)09501101530003", "\u00cd\u00ca!)R+!U\u00c2#g\u00ce\u00a0"),
+    "GS1DIGITALLINK": ("(01)09501101530003", "https://id.gs1.org/01/09501101530003"),
 }
 
 

@@ -51,7 +51,7 @@ def check_function_list(session, checks):
     from calc_cases import CATALOGUE
     from extension_cases import OWN_FUNCTIONS
 
-    rows = [(name, description, argument, argument_description)
+    rows = [(name, description, [(argument, argument_description, False)])
             for name, _, description, argument, argument_description in CATALOGUE]
     rows += OWN_FUNCTIONS
     descriptions = session.create("com.sun.star.sheet.FunctionDescriptions")
@@ -61,7 +61,7 @@ def check_function_list(session, checks):
         entry = {p.Name: p.Value for p in descriptions.getByIndex(index)}
         if entry["Name"] in names:
             seen.setdefault(entry["Name"], []).append(entry)
-    for name, description, argument, argument_description in rows:
+    for name, description, expected_arguments in rows:
         entries = seen.get(name, [])
         checks.expect(len(entries) == 1, f"the function list shows {name} {len(entries)} times")
         if len(entries) != 1:
@@ -70,20 +70,31 @@ def check_function_list(session, checks):
         checks.expect(entry["Description"] == description,
                       f"{name}: description {entry['Description']!r}, expected {description!r}")
         arguments = [(a.Name, a.Description, a.IsOptional) for a in entry["Arguments"]]
-        checks.expect(arguments == [(argument, argument_description, False)],
-                      f"{name}: arguments {arguments}")
+        checks.expect(arguments == expected_arguments, f"{name}: arguments {arguments}")
     print(f"function list: {sum(len(e) for e in seen.values())} of our functions")
+
+
+def split_stem(value):
+    """A case's input and the text of its second argument, or None."""
+    return value if isinstance(value, tuple) else (value, None)
+
+
+def call_of(function, row, stem):
+    """The call's text after the function name, as getFormula gives it."""
+    second = "" if stem is None else ';"' + stem.replace('"', '""') + '"'
+    return f"(A{row + 1}{second})"
 
 
 def fill_sheet(sheet, cells):
     for row, (function, _, value, _) in enumerate(cells):
         source = sheet.getCellByPosition(0, row)
+        value, stem = split_stem(value)
         if isinstance(value, float):
             source.setValue(value)
         elif value is not None:
             source.setString(value)
         for column, (way, case) in enumerate(FORMULA_WAYS, start=1):
-            formula = f"={case(function)}(A{row + 1})"
+            formula = f"={case(function)}{call_of(function, row, stem)}"
             cell = sheet.getCellByPosition(column, row)
             if way == "setFormula":
                 cell.setFormula(formula)
@@ -96,6 +107,7 @@ def check_sheet(sheet, cells, checks, when):
     from extension_cases import ERROR, ERROR_ILLEGAL_ARGUMENT
 
     for row, (function, label, value, expected) in enumerate(cells):
+        value, stem = split_stem(value)
         kept = sheet.getCellByPosition(0, row).getString()
         if isinstance(value, str) and kept != value:
             # ODF keeps a tab in a cell as a tab element, which Calc reads
@@ -110,7 +122,7 @@ def check_sheet(sheet, cells, checks, when):
             checks.expect(got == want,
                           f"{when}: {function} {label} (input {value!r}), {way} "
                           f"{case(function)}: expected {want!r}, got {got!r}")
-            checks.expect(cell.getFormula() == f"={SERVICE}.{function}(A{row + 1})",
+            checks.expect(cell.getFormula() == f"={SERVICE}.{function}{call_of(function, row, stem)}",
                           f"{when}: {function} {label}, {way}: formula {cell.getFormula()!r}")
         caught = sheet.getCellByPosition(ISERROR_COLUMN, row).getValue() == 1.0
         checks.expect(caught == (expected is ERROR),
