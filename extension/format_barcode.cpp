@@ -247,7 +247,9 @@ void FormatBarcode::dispatchWithNotification(
   for (const css::beans::PropertyValue& argument : arguments)
     if (argument.Name == "Module" || argument.Name == "Magnification" || argument.Name == "Dialog")
       fromMenu = false;
-  if (fromMenu && !outcome.done && outcome.message != "Cancelled") Tell(outcome.message);
+  // From the menu, whatever did not format a cell is said; Cancel needs no word.
+  if (fromMenu && outcome.message != "Cancelled" && !outcome.message.startsWith("Formatted"))
+    Tell(outcome.message);
   if (listener.is()) {
     css::frame::DispatchResultEvent event;
     event.Source = static_cast<cppu::OWeakObject*>(this);

@@ -8,9 +8,11 @@
 // Arguments (com.sun.star.beans.PropertyValue), each optional:
 //   Module         narrow bar or 2D module in mm, 0.1 to 5
 //   Magnification  EAN/UPC, percent of the 0.33 mm module, 80 to 200
+//   Dialog         false: no dialog, the nominal sizes where no size is given
+// Without a size (the menu) it asks for one in a dialog (format_dialog.h).
 // Through XNotifyingDispatch the result's State is SUCCESS or FAILURE and
-// its Result a text saying what was done or why nothing was. Dispatched
-// without arguments (the menu), a refusal is also shown in a message box.
+// its Result a text saying what was done or why nothing was ("Cancelled").
+// From the menu, what did not format a cell is also said in a message box.
 #pragma once
 
 #include <com/sun/star/frame/XDispatchProvider.hpp>
