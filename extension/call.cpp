@@ -136,10 +136,38 @@ bool OptionText(const css::uno::Any& option, std::string& text) {
   }
 }
 
+// A linear function's optional arguments (IMB's routing code) go after its
+// text, each after a space, as its writer takes them: a number as its whole
+// digits, a text as it stands; one left out adds nothing.
+rtl::OUString CallLinear(const FunctionRow& function, const rtl::OUString& data,
+                         std::span<const css::uno::Any> options) {
+  rtl::OUString joined = data;
+  for (const css::uno::Any& option : options) {
+    switch (option.getValueTypeClass()) {
+      case css::uno::TypeClass_VOID: break;
+      case css::uno::TypeClass_STRING:
+        joined += " " + *static_cast<const rtl::OUString*>(option.getValue());
+        break;
+      case css::uno::TypeClass_DOUBLE: {
+        const double number = *static_cast<const double*>(option.getValue());
+        if (!std::isfinite(number) || number != std::floor(number) || number < 0 || number >= 1e15)
+          Refuse(function, "an optional argument that is not a whole number of at most 15 digits");
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.0f", number);
+        joined += " " + rtl::OUString::createFromAscii(digits);
+        break;
+      }
+      default: Refuse(function, "an optional argument that is neither a number nor a text");
+    }
+  }
+  return data.isEmpty() ? rtl::OUString() : Call(function, joined);
+}
+
 }  // namespace
 
 rtl::OUString CallMatrix(const FunctionRow& function, const rtl::OUString& data,
                          std::span<const css::uno::Any> options) {
+  if (function.kind == FunctionKind::kLinear) return CallLinear(function, data, options);
   if (data.isEmpty()) return {};
 #ifdef BARFONT_MATRIX
   rtl::OString text;

@@ -37,6 +37,10 @@ rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data);
 // when the function refuses, or when an argument is neither a number nor a
 // text. Safe to call from any thread; only the GS1 functions take the
 // encoders' lock.
+//
+// A linear function's row with optional arguments (IMB) goes to Call with
+// its text and, after a space each, the arguments given: a number as its
+// whole digits, a text as it stands.
 rtl::OUString CallMatrix(const FunctionRow& function, const rtl::OUString& data,
                          std::span<const css::uno::Any> options);
 
