@@ -62,11 +62,20 @@ EXTRA = [
 
 
 # The extension's own functions, as CATALOGUE rows without an entry point:
-# (name, description, argument name, argument description).
+# (name, description, argument name, argument description), and after them
+# the optional arguments' (name, description) where there are some.
 OWN_FUNCTIONS = [
     ("GS1128", "GS1-128 of element strings such as (01)09501101530003(10)AB1",
      "Element strings", "(AI)data(AI)data..., such as (01)09501101530003(17)150119(10)AB-123"),
+    ("ITF14", "ITF-14 of a GTIN-14, with bearer bars, for the font barfont ITF-14",
+     "GTIN", "13 digits (the check digit is added) or 14 (the check digit is checked)"),
+    ("IMB", "USPS Intelligent Mail barcode, for the font barfont Intelligent Mail",
+     "Tracking code", "20 digits: barcode ID, service type, mailer ID and serial number",
+     (("Routing code", "Optional: the delivery point ZIP code, 5, 9 or 11 digits"),)),
 ]
+
+IMB_EXAMPLE = "AADTFFDFTDADTAADAATFDTDDAAADDTDTTDAFADADDDTFFFDDTTTADFAAADFTDAADA"
+IMB_TRACKING_ONLY = "ATTFATTDTTADTAATTDTDTATTDAFDDFADFDFTFFFFFTATFAAAATDFFTDAADFTFDTDT"
 
 OWN_CASES = {
     "GS1128": [
@@ -83,12 +92,33 @@ OWN_CASES = {
         ("a character above U+00FF", "(10)AB\u20ac", ERROR),
         ("a number cell", 4006381333931.0, ERROR),
     ],
+    "ITF14": [
+        ("empty cell", None, ""),
+        ("13 digits", "1234567890123", "\u00cb-CYo{-@\u00cc"),
+        ("14 digits, the check digit right", "12345678901231", "\u00cb-CYo{-@\u00cc"),
+        ("spaced, spaces at the ends", " 0 0614141 00001 ", "\u00cb!^JJ!!-\u00cc"),
+        ("a number cell", 1234567890123.0, "\u00cb-CYo{-@\u00cc"),
+        ("a wrong check digit", "12345678901234", ERROR),
+        ("12 digits", "123456789012", ERROR),
+        ("a letter", "123456789012A", ERROR),
+    ],
+    "IMB": [
+        ("empty cell", None, ""),
+        ("tracking code alone", "01234567094987654321", f"\u00a0{IMB_TRACKING_ONLY}\u00a0"),
+        ("tracking and routing code", "01234567094987654321 01234567891",
+         f"\u00a0{IMB_EXAMPLE}\u00a0"),
+        ("a routing code of 4 digits", "01234567094987654321 1234", ERROR),
+        ("a barcode ID of 05", "05234567094987654321", ERROR),
+        ("19 digits", "0123456709498765432", ERROR),
+    ],
 }
 
 # The text each function's first input cell gets after reloading, and what
 # the barcode then shows, for functions without a legacy entry point.
 OWN_CHANGED_INPUT = {
     "GS1128": ("(01)09501101530003", "\u00cd\u00ca!)R+!U\u00c2#g\u00ce\u00a0"),
+    "ITF14": ("12345678901231", "\u00cb-CYo{-@\u00cc"),
+    "IMB": ("01234567094987654321 01234567891", f"\u00a0{IMB_EXAMPLE}\u00a0"),
 }
 
 

@@ -51,9 +51,9 @@ def check_function_list(session, checks):
     from calc_cases import CATALOGUE
     from extension_cases import OWN_FUNCTIONS
 
-    rows = [(name, description, argument, argument_description)
+    rows = [(name, description, argument, argument_description, ())
             for name, _, description, argument, argument_description in CATALOGUE]
-    rows += OWN_FUNCTIONS
+    rows += [row if len(row) == 5 else (*row, ()) for row in OWN_FUNCTIONS]
     descriptions = session.create("com.sun.star.sheet.FunctionDescriptions")
     names = {row[0] for row in rows}
     seen = {}
@@ -61,7 +61,7 @@ def check_function_list(session, checks):
         entry = {p.Name: p.Value for p in descriptions.getByIndex(index)}
         if entry["Name"] in names:
             seen.setdefault(entry["Name"], []).append(entry)
-    for name, description, argument, argument_description in rows:
+    for name, description, argument, argument_description, optional in rows:
         entries = seen.get(name, [])
         checks.expect(len(entries) == 1, f"the function list shows {name} {len(entries)} times")
         if len(entries) != 1:
@@ -70,7 +70,8 @@ def check_function_list(session, checks):
         checks.expect(entry["Description"] == description,
                       f"{name}: description {entry['Description']!r}, expected {description!r}")
         arguments = [(a.Name, a.Description, a.IsOptional) for a in entry["Arguments"]]
-        checks.expect(arguments == [(argument, argument_description, False)],
+        expected = [(argument, argument_description, False)] + [(*o, True) for o in optional]
+        checks.expect(arguments == expected,
                       f"{name}: arguments {arguments}")
     print(f"function list: {sum(len(e) for e in seen.values())} of our functions")
 
