@@ -23,20 +23,49 @@ constexpr uint64_t kAfterNine = 1000000000ull + kAfterFive;
 constexpr uint64_t kAfterEleven = 100000000000ull + kAfterNine;
 
 // The 11-bit frame check sequence (generator 0xF35) over the 102 bits of
-// `value`, most significant first.
-unsigned FrameCheckSequence(Value value) {
-  constexpr unsigned kGenerator = 0x0F35;
-  unsigned fcs = 0x07FF;
-  for (int bit = 101; bit >= 0; --bit) {
-    const unsigned next = static_cast<unsigned>(value >> bit) & 1u;
-    const bool feedback = ((fcs >> 10) ^ next) & 1u;
+// `value`, most significant first: the top 6 bits one by one, then 12 bytes
+// through a table of what each byte does to the register.
+constexpr unsigned kGenerator = 0x0F35;
+
+constexpr unsigned StepBits(unsigned fcs, unsigned bits, int count) {
+  for (int bit = count - 1; bit >= 0; --bit) {
+    const bool feedback = ((fcs >> 10) ^ (bits >> bit)) & 1u;
     fcs = ((fcs << 1) ^ (feedback ? kGenerator : 0u)) & 0x07FFu;
   }
   return fcs;
 }
 
+// The register after a byte is its low 3 bits moved up, with the table's
+// entry for the byte xored with its top 8 bits.
+constexpr std::array<uint16_t, 256> kByteTable = [] {
+  std::array<uint16_t, 256> table{};
+  for (unsigned top = 0; top < 256; ++top) table[top] = static_cast<uint16_t>(StepBits(top << 3, 0, 8));
+  return table;
+}();
+static_assert(kByteTable[0] == 0);
+
+constexpr unsigned FrameCheckSequenceBitwise(Value value) {
+  unsigned fcs = 0x07FF;
+  for (int bit = 101; bit >= 0; --bit) fcs = StepBits(fcs, static_cast<unsigned>(value >> bit) & 1u, 1);
+  return fcs;
+}
+
+constexpr unsigned FrameCheckSequence(Value value) {
+  unsigned fcs = StepBits(0x07FF, static_cast<unsigned>(value >> 96) & 0x3Fu, 6);
+  for (int shift = 88; shift >= 0; shift -= 8) {
+    const unsigned byte = static_cast<unsigned>(value >> shift) & 0xFFu;
+    fcs = ((fcs << 8) & 0x07FFu) ^ kByteTable[((fcs >> 3) ^ byte) & 0xFFu];
+  }
+  return fcs;
+}
+static_assert(FrameCheckSequence(Value{0x123456789ABCDEFull} << 38) ==
+              FrameCheckSequenceBitwise(Value{0x123456789ABCDEFull} << 38));
+static_assert(FrameCheckSequence(~Value{0} >> 26) == FrameCheckSequenceBitwise(~Value{0} >> 26));
+
 int Digit(char c) { return c - '0'; }
 
+// The routing code and the first two tracking digits make the high part,
+// the other 18 digits (below 10^18) the low one.
 Value ValueOf(std::string_view digits) {
   const std::string_view routing = digits.substr(kImbTrackingDigits);
   uint64_t zip = 0;
@@ -44,12 +73,24 @@ Value ValueOf(std::string_view digits) {
   if (routing.size() == 5) zip += 1;
   else if (routing.size() == 9) zip += kAfterFive;
   else if (routing.size() == 11) zip += kAfterNine;
-  Value value = zip;
-  value = value * 10 + static_cast<unsigned>(Digit(digits[0]));
-  value = value * 5 + static_cast<unsigned>(Digit(digits[1]));
-  for (size_t i = 2; i < kImbTrackingDigits; ++i)
-    value = value * 10 + static_cast<unsigned>(Digit(digits[i]));
-  return value;
+  const uint64_t high = (zip * 10 + static_cast<uint64_t>(Digit(digits[0]))) * 5 +
+                        static_cast<uint64_t>(Digit(digits[1]));
+  uint64_t low = 0;
+  for (size_t i = 2; i < kImbTrackingDigits; ++i) low = low * 10 + static_cast<uint64_t>(Digit(digits[i]));
+  return Value{high} * 1000000000000000000ull + low;
+}
+
+// `value` as four 32-bit words, most significant first, divided in place by
+// a constant so that each step is a multiplication: the remainder.
+template <uint32_t kDivisor>
+uint32_t DivideWords(std::array<uint32_t, 4>& words) {
+  uint64_t remainder = 0;
+  for (uint32_t& word : words) {
+    const uint64_t current = remainder << 32 | word;
+    word = static_cast<uint32_t>(current / kDivisor);
+    remainder = current % kDivisor;
+  }
+  return static_cast<uint32_t>(remainder);
 }
 
 bool Plausible(std::string_view digits) {
@@ -71,40 +112,61 @@ const char* Refuse(char* fontString, const char* format, size_t number = 0) {
   return fontString;
 }
 
+// Which bit of which of the ten characters each descender (0 to 64) and
+// ascender (65 to 129) shows.
+struct Source {
+  uint8_t character, bit;
+};
+constexpr std::array<Source, 130> kSources = [] {
+  std::array<Source, 130> sources{};
+  for (size_t bit = 0; bit < sources.size(); ++bit)
+    sources[imb_tables::kBarOfBit[bit] - 1u] = {static_cast<uint8_t>(bit / 13),
+                                                static_cast<uint8_t>(bit % 13)};
+  return sources;
+}();
+
 constexpr std::array<imb_tables::Codeword, 8192> kCodewordOf = imb_tables::MakeCodewords();
+
+}  // namespace
+
+namespace {
+
+// ImbBars of digits known to be plausible.
+void DrawBars(std::string_view digits, char* bars) {
+  Value value = ValueOf(digits);
+  const unsigned fcs = FrameCheckSequence(value);
+
+  std::array<uint32_t, 4> words = {
+      static_cast<uint32_t>(value >> 96), static_cast<uint32_t>(value >> 64),
+      static_cast<uint32_t>(value >> 32), static_cast<uint32_t>(value)};
+  std::array<unsigned, kCodewords> codewords{};
+  codewords[9] = DivideWords<636>(words);
+  for (size_t i = 8; i >= 1; --i) codewords[i] = DivideWords<1365>(words);
+  codewords[0] = words[3];  // below 659
+  codewords[9] *= 2;
+  if (fcs & 0x400u) codewords[0] += 659;
+
+  std::array<unsigned, kCodewords> characters{};
+  for (size_t i = 0; i < kCodewords; ++i) {
+    const unsigned character =
+        codewords[i] < imb_tables::kFiveOf13Count
+            ? imb_tables::kFiveOf13[codewords[i]]
+            : imb_tables::kTwoOf13[codewords[i] - imb_tables::kFiveOf13Count];
+    characters[i] = fcs & (1u << i) ? character ^ 0x1FFFu : character;
+  }
+  constexpr char kStates[4] = {kImbTracker, kImbDescender, kImbAscender, kImbFull};
+  for (size_t bar = 0; bar < kImbBars; ++bar) {
+    const Source descender = kSources[bar], ascender = kSources[bar + kImbBars];
+    bars[bar] = kStates[((characters[descender.character] >> descender.bit) & 1u) |
+                        ((characters[ascender.character] >> ascender.bit) & 1u) << 1];
+  }
+}
 
 }  // namespace
 
 bool ImbBars(std::string_view digits, char* bars) {
   if (!Plausible(digits)) return false;
-  Value value = ValueOf(digits);
-  const unsigned fcs = FrameCheckSequence(value);
-
-  std::array<unsigned, kCodewords> codewords{};
-  codewords[9] = static_cast<unsigned>(value % 636);
-  value /= 636;
-  for (size_t i = 8; i >= 1; --i) {
-    codewords[i] = static_cast<unsigned>(value % 1365);
-    value /= 1365;
-  }
-  codewords[0] = static_cast<unsigned>(value);  // below 659
-  codewords[9] *= 2;
-  if (fcs & 0x400u) codewords[0] += 659;
-
-  std::array<bool, 130> bits{};
-  for (size_t i = 0; i < kCodewords; ++i) {
-    unsigned character = codewords[i] < imb_tables::kFiveOf13Count
-                             ? imb_tables::kFiveOf13[codewords[i]]
-                             : imb_tables::kTwoOf13[codewords[i] - imb_tables::kFiveOf13Count];
-    if (fcs & (1u << i)) character ^= 0x1FFFu;
-    for (size_t j = 0; j < 13; ++j)
-      bits[imb_tables::kBarOfBit[13 * i + j] - 1u] = (character >> j) & 1u;
-  }
-  for (size_t bar = 0; bar < kImbBars; ++bar) {
-    const bool descender = bits[bar], ascender = bits[bar + kImbBars];
-    bars[bar] =
-        descender ? (ascender ? kImbFull : kImbDescender) : (ascender ? kImbAscender : kImbTracker);
-  }
+  DrawBars(digits, bars);
   return true;
 }
 
@@ -213,7 +275,7 @@ const char* WriteImb(const char* input, char* fontString) {
                   static_cast<size_t>(Digit(digits[1])));
 
   fontString[0] = ' ';
-  ImbBars({digits, kImbTrackingDigits + routing}, fontString + 1);
+  DrawBars({digits, kImbTrackingDigits + routing}, fontString + 1);
   fontString[1 + kImbBars] = ' ';
   fontString[2 + kImbBars] = '\0';
   refusal[0] = '\0';
