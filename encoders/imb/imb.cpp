@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "encoders/imb/imb_tables.h"
 #include "text/ascii.h"
@@ -35,39 +36,51 @@ constexpr unsigned StepBits(unsigned fcs, unsigned bits, int count) {
   return fcs;
 }
 
-// The register after a byte is its low 3 bits moved up, with the table's
-// entry for the byte xored with its top 8 bits.
-constexpr std::array<uint16_t, 256> kByteTable = [] {
-  std::array<uint16_t, 256> table{};
-  for (unsigned top = 0; top < 256; ++top) table[top] = static_cast<uint16_t>(StepBits(top << 3, 0, 8));
-  return table;
-}();
-static_assert(kByteTable[0] == 0);
-
 constexpr unsigned FrameCheckSequenceBitwise(Value value) {
   unsigned fcs = 0x07FF;
   for (int bit = 101; bit >= 0; --bit) fcs = StepBits(fcs, static_cast<unsigned>(value >> bit) & 1u, 1);
   return fcs;
 }
 
+// The check is linear in the register and the bits: the sequence of a value
+// is that of the 102 zero bits, xored with what each of its 13 bytes adds
+// alone from a register of zero, so that the 13 lookups do not wait on
+// one another. Byte 0 is the top 6 bits.
+constexpr unsigned FromZero(Value value) {
+  unsigned fcs = 0;
+  for (int bit = 101; bit >= 0; --bit) fcs = StepBits(fcs, static_cast<unsigned>(value >> bit) & 1u, 1);
+  return fcs;
+}
+constexpr size_t kCheckedBytes = 13;
+constexpr int ShiftOf(size_t byte) { return 8 * (12 - static_cast<int>(byte)); }
+constexpr std::array<std::array<uint16_t, 256>, kCheckedBytes> kByteTables = [] {
+  std::array<std::array<uint16_t, 256>, kCheckedBytes> tables{};
+  for (size_t byte = 0; byte < kCheckedBytes; ++byte)
+    for (unsigned v = 0; v < (byte == 0 ? 64u : 256u); ++v)
+      tables[byte][v] = static_cast<uint16_t>(FromZero(Value{v} << ShiftOf(byte)));
+  return tables;
+}();
+constexpr unsigned kZeros = FrameCheckSequenceBitwise(0);
+
 constexpr unsigned FrameCheckSequence(Value value) {
-  unsigned fcs = StepBits(0x07FF, static_cast<unsigned>(value >> 96) & 0x3Fu, 6);
-  for (int shift = 88; shift >= 0; shift -= 8) {
-    const unsigned byte = static_cast<unsigned>(value >> shift) & 0xFFu;
-    fcs = ((fcs << 8) & 0x07FFu) ^ kByteTable[((fcs >> 3) ^ byte) & 0xFFu];
-  }
+  unsigned fcs = kZeros;
+  for (size_t byte = 0; byte < kCheckedBytes; ++byte)
+    fcs ^= kByteTables[byte][static_cast<unsigned>(value >> ShiftOf(byte)) & 0xFFu];
   return fcs;
 }
 static_assert(FrameCheckSequence(Value{0x123456789ABCDEFull} << 38) ==
               FrameCheckSequenceBitwise(Value{0x123456789ABCDEFull} << 38));
 static_assert(FrameCheckSequence(~Value{0} >> 26) == FrameCheckSequenceBitwise(~Value{0} >> 26));
+static_assert(FrameCheckSequence(Value{1365} << 60 | 7) ==
+              FrameCheckSequenceBitwise(Value{1365} << 60 | 7));
 
 int Digit(char c) { return c - '0'; }
 
 // The routing code and the first two tracking digits make the high part,
 // the other 18 digits (below 10^18) the low one.
 Value ValueOf(std::string_view digits) {
-  const std::string_view routing = digits.substr(kImbTrackingDigits);
+  const std::string_view routing(digits.data() + kImbTrackingDigits,
+                                 digits.size() - kImbTrackingDigits);
   uint64_t zip = 0;
   for (const char c : routing) zip = zip * 10 + static_cast<uint64_t>(Digit(c));
   if (routing.size() == 5) zip += 1;
@@ -75,9 +88,12 @@ Value ValueOf(std::string_view digits) {
   else if (routing.size() == 11) zip += kAfterNine;
   const uint64_t high = (zip * 10 + static_cast<uint64_t>(Digit(digits[0]))) * 5 +
                         static_cast<uint64_t>(Digit(digits[1]));
-  uint64_t low = 0;
-  for (size_t i = 2; i < kImbTrackingDigits; ++i) low = low * 10 + static_cast<uint64_t>(Digit(digits[i]));
-  return Value{high} * 1000000000000000000ull + low;
+  // Two runs of 9, which do not wait on each other.
+  uint64_t left = 0, right = 0;
+  for (size_t i = 2; i < 11; ++i) left = left * 10 + static_cast<uint64_t>(Digit(digits[i]));
+  for (size_t i = 11; i < kImbTrackingDigits; ++i)
+    right = right * 10 + static_cast<uint64_t>(Digit(digits[i]));
+  return Value{high} * 1000000000000000000ull + (left * 1000000000ull + right);
 }
 
 // `value` as four 32-bit words, most significant first, divided in place by
@@ -112,20 +128,40 @@ const char* Refuse(char* fontString, const char* format, size_t number = 0) {
   return fontString;
 }
 
-// Which bit of which of the ten characters each descender (0 to 64) and
-// ascender (65 to 129) shows.
-struct Source {
-  uint8_t character, bit;
-};
-constexpr std::array<Source, 130> kSources = [] {
-  std::array<Source, 130> sources{};
-  for (size_t bit = 0; bit < sources.size(); ++bit)
-    sources[imb_tables::kBarOfBit[bit] - 1u] = {static_cast<uint8_t>(bit / 13),
-                                                static_cast<uint8_t>(bit % 13)};
-  return sources;
-}();
-
 constexpr std::array<imb_tables::Codeword, 8192> kCodewordOf = imb_tables::MakeCodewords();
+
+// The 130 bars' bits as one map, descenders at 0 to 64 and ascenders at 65
+// to 129, so that each character sets its 13 bits with two lookups: the
+// map of its low 7 bits and of its high 6, for each of the ten characters.
+struct BarMap {
+  uint64_t words[3];
+};
+constexpr int kLowBits = 7;
+
+template <size_t N>
+constexpr std::array<std::array<BarMap, N>, kCodewords> MakeBarMaps(int firstBit) {
+  std::array<std::array<BarMap, N>, kCodewords> maps{};
+  for (size_t character = 0; character < kCodewords; ++character)
+    for (size_t value = 0; value < N; ++value)
+      for (size_t bit = 0; (value >> bit) != 0; ++bit) {
+        if (((value >> bit) & 1u) == 0) continue;
+        const size_t at = imb_tables::kBarOfBit[13 * character + size_t(firstBit) + bit] - 1u;
+        maps[character][value].words[at / 64] |= uint64_t{1} << (at % 64);
+      }
+  return maps;
+}
+constexpr auto kLowMaps = MakeBarMaps<size_t{1} << kLowBits>(0);
+constexpr auto kHighMaps = MakeBarMaps<size_t{1} << (13 - kLowBits)>(kLowBits);
+
+// Four bars' letters by their descender bits (low nibble) and ascender bits.
+constexpr char kStates[4] = {kImbTracker, kImbDescender, kImbAscender, kImbFull};
+constexpr std::array<std::array<char, 4>, 256> kFourBars = [] {
+  std::array<std::array<char, 4>, 256> letters{};
+  for (size_t v = 0; v < 256; ++v)
+    for (size_t b = 0; b < 4; ++b)
+      letters[v][b] = kStates[((v >> b) & 1u) | ((v >> (4 + b)) & 1u) << 1];
+  return letters;
+}();
 
 }  // namespace
 
@@ -139,27 +175,45 @@ void DrawBars(std::string_view digits, char* bars) {
   std::array<uint32_t, 4> words = {
       static_cast<uint32_t>(value >> 96), static_cast<uint32_t>(value >> 64),
       static_cast<uint32_t>(value >> 32), static_cast<uint32_t>(value)};
+  // Three long divisions, by 636 x 1365^2, 1365^3 and 1365^3 (each below
+  // 2^32), give the codewords in three groups that split apart in parallel.
+  constexpr uint32_t kCube = 1365u * 1365u * 1365u;
+  const uint32_t first = DivideWords<636u * 1365u * 1365u>(words);
+  const uint32_t second = DivideWords<kCube>(words);
+  const uint32_t third = DivideWords<kCube>(words);
   std::array<unsigned, kCodewords> codewords{};
-  codewords[9] = DivideWords<636>(words);
-  for (size_t i = 8; i >= 1; --i) codewords[i] = DivideWords<1365>(words);
+  codewords[9] = first % 636;
+  codewords[8] = first / 636 % 1365;
+  codewords[7] = first / 636 / 1365;
+  codewords[6] = second % 1365;
+  codewords[5] = second / 1365 % 1365;
+  codewords[4] = second / 1365 / 1365;
+  codewords[3] = third % 1365;
+  codewords[2] = third / 1365 % 1365;
+  codewords[1] = third / 1365 / 1365;
   codewords[0] = words[3];  // below 659
   codewords[9] *= 2;
   if (fcs & 0x400u) codewords[0] += 659;
 
-  std::array<unsigned, kCodewords> characters{};
+  BarMap map{};
   for (size_t i = 0; i < kCodewords; ++i) {
-    const unsigned character =
-        codewords[i] < imb_tables::kFiveOf13Count
-            ? imb_tables::kFiveOf13[codewords[i]]
-            : imb_tables::kTwoOf13[codewords[i] - imb_tables::kFiveOf13Count];
-    characters[i] = fcs & (1u << i) ? character ^ 0x1FFFu : character;
+    unsigned character = codewords[i] < imb_tables::kFiveOf13Count
+                             ? imb_tables::kFiveOf13[codewords[i]]
+                             : imb_tables::kTwoOf13[codewords[i] - imb_tables::kFiveOf13Count];
+    if (fcs & (1u << i)) character ^= 0x1FFFu;
+    const BarMap& low = kLowMaps[i][character & ((1u << kLowBits) - 1)];
+    const BarMap& high = kHighMaps[i][character >> kLowBits];
+    for (size_t w = 0; w < 3; ++w) map.words[w] |= low.words[w] | high.words[w];
   }
-  constexpr char kStates[4] = {kImbTracker, kImbDescender, kImbAscender, kImbFull};
-  for (size_t bar = 0; bar < kImbBars; ++bar) {
-    const Source descender = kSources[bar], ascender = kSources[bar + kImbBars];
-    bars[bar] = kStates[((characters[descender.character] >> descender.bit) & 1u) |
-                        ((characters[ascender.character] >> ascender.bit) & 1u) << 1];
+  // Bars 0 to 63 a word each; bar 64 apart.
+  const uint64_t descenders = map.words[0];
+  const uint64_t ascenders = map.words[1] >> 1 | map.words[2] << 63;
+  for (size_t bar = 0; bar + 4 <= kImbBars; bar += 4) {
+    const unsigned index = (static_cast<unsigned>(descenders >> bar) & 0xFu) |
+                           (static_cast<unsigned>(ascenders >> bar) & 0xFu) << 4;
+    std::memcpy(bars + bar, kFourBars[index].data(), 4);
   }
+  bars[kImbBars - 1] = kStates[(map.words[1] & 1u) | ((map.words[2] >> 1) & 1u) << 1];
 }
 
 }  // namespace
@@ -231,12 +285,45 @@ size_t ImbDigits(std::string_view bars, char* digits) {
   return kImbTrackingDigits + routing;
 }
 
+namespace {
+
+// The FontString of 20 tracking digits and `routing` routing digits.
+const char* Draw(const char* digits, size_t routing, char* fontString) {
+  if (routing != 0 && routing != 5 && routing != 9 && routing != 11)
+    return Refuse(fontString, "the routing code has %zu digits, not 5, 9 or 11", routing);
+  if (digits[1] > '4')
+    return Refuse(fontString, "the second digit of the barcode ID is %zu, not 0 to 4",
+                  static_cast<size_t>(Digit(digits[1])));
+  fontString[0] = ' ';
+  DrawBars({digits, kImbTrackingDigits + routing}, fontString + 1);
+  fontString[1 + kImbBars] = ' ';
+  fontString[2 + kImbBars] = '\0';
+  refusal[0] = '\0';
+  return fontString;
+}
+
+}  // namespace
+
 const char* WriteImb(const char* input, char* fontString) {
   // Tracking digits, then after spaces the routing digits with "-" between
   // them; the count of each part is checked before anything is stored past
   // its room.
   char digits[kImbMaxDigits];
+  // The usual text first: 20 digits, and maybe a space and the routing
+  // digits, with nothing else.
   size_t tracking = 0, routing = 0;
+  while (tracking < kImbTrackingDigits && IsDigit(input[tracking]))
+    digits[tracking] = input[tracking], ++tracking;
+  if (tracking == kImbTrackingDigits && input[tracking] == ' ') {
+    const char* zip = input + tracking + 1;
+    while (routing < 11 && IsDigit(zip[routing]))
+      digits[kImbTrackingDigits + routing] = zip[routing], ++routing;
+    if (zip[routing] != '\0') routing = 0, tracking = 0;
+  } else if (tracking != kImbTrackingDigits || input[tracking] != '\0') {
+    tracking = 0;
+  }
+  if (tracking == kImbTrackingDigits) return Draw(digits, routing, fontString);
+
   bool inRouting = false, spaced = false;
   for (const char* at = input; *at != '\0'; ++at) {
     const char c = *at;
@@ -268,18 +355,7 @@ const char* WriteImb(const char* input, char* fontString) {
   }
   if (tracking != kImbTrackingDigits)
     return Refuse(fontString, "the tracking code has %zu digits, not 20", tracking);
-  if (routing != 0 && routing != 5 && routing != 9 && routing != 11)
-    return Refuse(fontString, "the routing code has %zu digits, not 5, 9 or 11", routing);
-  if (digits[1] > '4')
-    return Refuse(fontString, "the second digit of the barcode ID is %zu, not 0 to 4",
-                  static_cast<size_t>(Digit(digits[1])));
-
-  fontString[0] = ' ';
-  DrawBars({digits, kImbTrackingDigits + routing}, fontString + 1);
-  fontString[1 + kImbBars] = ' ';
-  fontString[2 + kImbBars] = '\0';
-  refusal[0] = '\0';
-  return fontString;
+  return Draw(digits, routing, fontString);
 }
 
 const char* ImbRefusal() { return refusal; }

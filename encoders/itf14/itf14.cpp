@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 #include "encoders/numeric/i2of5_font_bytes.h"
 #include "text/ascii.h"
@@ -31,24 +32,9 @@ int CheckDigit(const char* digits) {
   return (10 - sum % 10) % 10;
 }
 
-}  // namespace
-
-const char* WriteItf14(const char* input, char* fontString) {
-  char digits[kDigits];
-  size_t count = 0;
-  for (const char* at = input; *at != '\0'; ++at) {
-    const char c = *at;
-    if (IsDigit(c)) {
-      if (count == kDigits) return Refuse("more than 14 digits", fontString);
-      digits[count++] = c;
-    } else if (!IsSeparator(c)) {
-      const unsigned byte = static_cast<unsigned char>(c);
-      char why[48];
-      if (byte >= 0x21 && byte < 0x7F) std::snprintf(why, sizeof why, "'%c' is not a digit", c);
-      else std::snprintf(why, sizeof why, "byte %u is not a digit", byte);
-      return Refuse(why, fontString);
-    }
-  }
+// The FontString of `count` digits, refused unless they are a GTIN-14 or
+// its first 13.
+const char* Draw(char* digits, size_t count, char* fontString) {
   if (count != kDigits && count != kDigits - 1) {
     char why[48];
     std::snprintf(why, sizeof why, "%zu digits, not 13 or 14", count);
@@ -69,10 +55,34 @@ const char* WriteItf14(const char* input, char* fontString) {
         kI2of5PairFontBytes[static_cast<size_t>(10 * (digits[i] - '0') + (digits[i + 1] - '0'))];
   fontString[at++] = kI2of5Stop;
   fontString[at] = '\0';
-  for (size_t i = 0; i < kDigits; ++i) carried[i] = digits[i];
-  carried[kDigits] = '\0';
+  std::memcpy(carried, digits, kDigits);
   refusal[0] = '\0';
   return fontString;
+}
+
+}  // namespace
+
+const char* WriteItf14(const char* input, char* fontString) {
+  char digits[kDigits];
+  // The usual text first: the digits alone. The loop stops at the NUL.
+  size_t count = 0;
+  while (count < kDigits && IsDigit(input[count])) digits[count] = input[count], ++count;
+  if (count >= kDigits - 1 && input[count] == '\0') return Draw(digits, count, fontString);
+  count = 0;
+  for (const char* at = input; *at != '\0'; ++at) {
+    const char c = *at;
+    if (IsDigit(c)) {
+      if (count == kDigits) return Refuse("more than 14 digits", fontString);
+      digits[count++] = c;
+    } else if (!IsSeparator(c)) {
+      const unsigned byte = static_cast<unsigned char>(c);
+      char why[48];
+      if (byte >= 0x21 && byte < 0x7F) std::snprintf(why, sizeof why, "'%c' is not a digit", c);
+      else std::snprintf(why, sizeof why, "byte %u is not a digit", byte);
+      return Refuse(why, fontString);
+    }
+  }
+  return Draw(digits, count, fontString);
 }
 
 const char* Itf14Refusal() { return refusal; }
