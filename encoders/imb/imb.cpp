@@ -15,7 +15,6 @@ namespace {
 __extension__ typedef unsigned __int128 Value;
 
 constexpr size_t kCodewords = 10;
-constexpr size_t kValueBytes = 13;
 
 // The routing code's value: 0 without one; otherwise 1 more than the
 // largest value of the shorter codes, so that each length has its own range.
@@ -46,18 +45,26 @@ constexpr unsigned FrameCheckSequenceBitwise(Value value) {
 // is that of the 102 zero bits, xored with what each of its 13 bytes adds
 // alone from a register of zero, so that the 13 lookups do not wait on
 // one another. Byte 0 is the top 6 bits.
-constexpr unsigned FromZero(Value value) {
-  unsigned fcs = 0;
-  for (int bit = 101; bit >= 0; --bit) fcs = StepBits(fcs, static_cast<unsigned>(value >> bit) & 1u, 1);
-  return fcs;
-}
+// What a single 1 bit adds, by how many bits follow it: the 1 from a
+// register of zero, then that many zeros, one more at each step.
+constexpr std::array<uint16_t, 102> kBitContributions = [] {
+  std::array<uint16_t, 102> contributions{};
+  unsigned fcs = StepBits(0, 1, 1);
+  for (size_t after = 0; after < contributions.size(); ++after) {
+    contributions[after] = static_cast<uint16_t>(fcs);
+    fcs = StepBits(fcs, 0, 1);
+  }
+  return contributions;
+}();
 constexpr size_t kCheckedBytes = 13;
 constexpr int ShiftOf(size_t byte) { return 8 * (12 - static_cast<int>(byte)); }
 constexpr std::array<std::array<uint16_t, 256>, kCheckedBytes> kByteTables = [] {
   std::array<std::array<uint16_t, 256>, kCheckedBytes> tables{};
   for (size_t byte = 0; byte < kCheckedBytes; ++byte)
     for (unsigned v = 0; v < (byte == 0 ? 64u : 256u); ++v)
-      tables[byte][v] = static_cast<uint16_t>(FromZero(Value{v} << ShiftOf(byte)));
+      for (int bit = 0; bit < 8; ++bit)
+        if ((v >> bit) & 1u)
+          tables[byte][v] ^= kBitContributions[static_cast<size_t>(ShiftOf(byte) + bit)];
   return tables;
 }();
 constexpr unsigned kZeros = FrameCheckSequenceBitwise(0);
