@@ -138,7 +138,8 @@ bool OptionText(const css::uno::Any& option, std::string& text) {
 
 // A linear function's optional arguments (IMB's routing code) go after its
 // text, each after a space, as its writer takes them: a number as its whole
-// digits, a text as it stands; one left out adds nothing.
+// digits, a text as it stands; one left out adds nothing, and neither does
+// 0, which Calc passes for an empty cell.
 rtl::OUString CallLinear(const FunctionRow& function, const rtl::OUString& data,
                          std::span<const css::uno::Any> options) {
   rtl::OUString joined = data;
@@ -152,6 +153,7 @@ rtl::OUString CallLinear(const FunctionRow& function, const rtl::OUString& data,
         const double number = *static_cast<const double*>(option.getValue());
         if (!std::isfinite(number) || number != std::floor(number) || number < 0 || number >= 1e15)
           Refuse(function, "an optional argument that is not a whole number of at most 15 digits");
+        if (number == 0) break;
         char digits[32];
         std::snprintf(digits, sizeof digits, "%.0f", number);
         joined += " " + rtl::OUString::createFromAscii(digits);
