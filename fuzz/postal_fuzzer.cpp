@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(reading.problem == barfont::glyphs::ReadProblem::kNone && reading.Text() == carried,
             "read back as the digits it carries", name, text);
     }
-    if (!imb) Check(Digits(text).substr(0, 13) == carried.substr(0, 13), "the digits typed", name, text);
+    if (!imb)
+      Check(Digits(text).substr(0, 13) == carried.substr(0, 13), "the digits typed", name, text);
   }
 
   const auto again = std::make_unique<char[]>(256);

@@ -37,7 +37,8 @@ constexpr unsigned StepBits(unsigned fcs, unsigned bits, int count) {
 
 constexpr unsigned FrameCheckSequenceBitwise(Value value) {
   unsigned fcs = 0x07FF;
-  for (int bit = 101; bit >= 0; --bit) fcs = StepBits(fcs, static_cast<unsigned>(value >> bit) & 1u, 1);
+  for (int bit = 101; bit >= 0; --bit)
+    fcs = StepBits(fcs, static_cast<unsigned>(value >> bit) & 1u, 1);
   return fcs;
 }
 

@@ -155,7 +155,8 @@ int main(int argc, char** argv) {
   std::mt19937 random(seed + 17);
   for (const barfont::scan::Gs1Case& c : barfont::scan::Gs1CasesOf(random, randomCount))
     PrintGs1128Case(c);
-  for (const char* gtin : {"1234567890123", "0 0614141 00001", "12345678901231"}) PrintItf14Case(gtin);
+  for (const char* gtin : {"1234567890123", "0 0614141 00001", "12345678901231"})
+    PrintItf14Case(gtin);
   for (int i = 0; i < randomCount; ++i) {
     std::string digits;
     for (int d = 0; d < 13; ++d) digits += char('0' + random() % 10);

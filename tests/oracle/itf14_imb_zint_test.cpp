@@ -59,7 +59,8 @@ std::string Modules(const barfont::glyphs::Family& family, const std::string& fo
     if (glyph == nullptr) return "(no glyph)";
     std::string drawn(glyph->advance, '0');
     for (const barfont::glyphs::Bar& bar : glyph->Bars())
-      if (bar.height == barfont::glyphs::Height::kFull) drawn.replace(bar.x, bar.width, bar.width, '1');
+      if (bar.height == barfont::glyphs::Height::kFull)
+        drawn.replace(bar.x, bar.width, bar.width, '1');
     modules += drawn;
   }
   return modules;
@@ -108,7 +109,8 @@ TEST(ZintOracle, ImbMakesZintsBars) {
     const std::string routing = Digits(random, routingLengths[round % 4]);
     SCOPED_TRACE(tracking + " " + routing);
     const std::string fontString = barfont::EncodeImb((tracking + " " + routing).c_str());
-    const ZintSymbol zint = Encode(BARCODE_USPS_IMAIL, routing.empty() ? tracking : tracking + "-" + routing);
+    const ZintSymbol zint =
+        Encode(BARCODE_USPS_IMAIL, routing.empty() ? tracking : tracking + "-" + routing);
     ASSERT_EQ(zint.rowCount, 3);
     ASSERT_EQ(fontString.size(), barfont::kImbBars + 2);
     EXPECT_EQ(fontString.substr(1, barfont::kImbBars), ZintStates(zint));

@@ -484,7 +484,8 @@ TEST(ScanItf14, DecodersReadTheGtin) {
       int sum = 0;
       for (size_t i = 0; i < 13; ++i) sum += (i % 2 == 0 ? 3 : 1) * (gtin[i] - '0');
       ASSERT_EQ(gtin[13] - '0', (10 - sum % 10) % 10) << input;
-      svgs.push_back((dir / (std::string(family->id) + std::to_string(svgs.size()) + ".svg")).string());
+      svgs.push_back(
+          (dir / (std::string(family->id) + std::to_string(svgs.size()) + ".svg")).string());
       std::ofstream(svgs.back()) << glyphs::SvgOf(*family, fontString);
       expected.push_back(gtin);
     }
@@ -492,7 +493,8 @@ TEST(ScanItf14, DecodersReadTheGtin) {
   std::vector<std::string> pngs;
   for (const std::string& svg : svgs) pngs.push_back(svg.substr(0, svg.size() - 4) + ".png");
   const std::optional<Decoded> zbar = DecodeWithZbar(gTools.zbarimg, {"i25.enable"}, pngs);
-  const std::optional<Decoded> zxing = DecodeWithZxing(gTools.zxingReader, {"--formats", "ITF"}, pngs);
+  const std::optional<Decoded> zxing =
+      DecodeWithZxing(gTools.zxingReader, {"--formats", "ITF"}, pngs);
   ASSERT_TRUE(zbar && zxing) << "a decoder failed";
   int zbarRead = 0, zxingRead = 0, reported = 0;
   for (size_t i = 0; i < pngs.size(); ++i) {
@@ -503,7 +505,8 @@ TEST(ScanItf14, DecodersReadTheGtin) {
     const bool byZbar = only(*zbar, "I2/5"), byZxing = only(*zxing, "ITF");
     zbarRead += byZbar, zxingRead += byZxing;
     if (!(byZbar && byZxing) && reported++ < kReportedFailures)
-      ADD_FAILURE() << expected[i] << ": zbar " << byZbar << ", ZXing " << byZxing << " (" << pngs[i] << ")";
+      ADD_FAILURE() << expected[i] << ": zbar " << byZbar << ", ZXing " << byZxing << " ("
+                    << pngs[i] << ")";
   }
   std::printf("%-12s %4zu data in two fonts: zbar read %d, ZXing read %d\n", "ITF14", pngs.size(),
               zbarRead, zxingRead);
@@ -523,7 +526,8 @@ TEST(ScanImb, BarsMatchZintDump) {
     std::string routing;
     for (size_t d = 0; d < routingLengths[round % 4]; ++d) routing += char('0' + random() % 10);
     const std::string fontString = EncodeImb((tracking + " " + routing).c_str());
-    const auto rows = ZintRows(gTools.zint, {"-b", "85"}, routing.empty() ? tracking : tracking + "-" + routing);
+    const auto rows =
+        ZintRows(gTools.zint, {"-b", "85"}, routing.empty() ? tracking : tracking + "-" + routing);
     ASSERT_TRUE(rows && rows->size() == 3) << "zint failed";
     std::string theirs;
     for (size_t column = 0; column < (*rows)[1].size(); column += 2) {

@@ -33,7 +33,9 @@ TEST(Itf14, AcceptsThirteenOrFourteenDigitsAndRefusesTheRestWithAReason) {
       {"", "", "0 digits, not 13 or 14"},
       {"123456789012A", "", "'A' is not a digit"},
       {"1234567890123\t", "", "byte 9 is not a digit"},
-      {"\xff" "234567890123", "", "byte 255 is not a digit"},
+      {"\xff"
+       "234567890123",
+       "", "byte 255 is not a digit"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.input);
