@@ -1,5 +1,5 @@
-// ITF-14 (GS1 General Specifications, ISO/IEC 16390): a GTIN-14 as an
-// Interleaved 2 of 5 symbol of seven digit pairs, drawn with bearer bars in
+// ITF-14 (GS1, ISO/IEC 16390): a GTIN-14 as an Interleaved 2 of 5 symbol
+// of seven digit pairs, drawn with bearer bars in
 // the font barfont ITF-14 (family itf14; the font barfont ITF-14 Frame,
 // family itf14frame, draws the same FontString with the full bearer frame).
 #pragma once
