@@ -1,10 +1,10 @@
-// ITF-14 (GS1): Interleaved 2 of 5 at a wide to narrow ratio of 2.5,
-// within the 2.25 to 3.0 GS1 allows, with the quiet zones of 10 X and bearer bars of 5 X above and below the bars, across the
-// quiet zones. A module is half the narrow element, so that the wide one
-// is a whole number of modules: narrow 2, wide 5. The pair bytes are those
-// of the Interleaved 2 of 5 font (encoders/numeric/i2of5_font_bytes.h);
-// byte 203 draws the left quiet zone and the start, byte 204 the stop and the
-// right quiet zone.
+// ITF-14 (GS1): Interleaved 2 of 5 at a wide to narrow ratio of 2.5, within the
+// 2.25 to 3.0 GS1 allows, with the quiet zones of 10 X and bearer bars of 5 X
+// above and below the bars, across the quiet zones. A module is half the narrow
+// element, so that the wide one is a whole number of modules: narrow 2, wide 5.
+// The pair bytes are those of the Interleaved 2 of 5 font
+// (encoders/numeric/i2of5_font_bytes.h); byte 203 draws the left quiet zone and
+// the start, byte 204 the stop and the right quiet zone.
 //
 // Two families draw the same FontStrings: barfont ITF-14 with the bearers
 // above and below, barfont ITF-14 Frame with the vertical bearers too, at

@@ -1,7 +1,7 @@
-// ITF-14 (GS1, ISO/IEC 16390): a GTIN-14 as an Interleaved 2 of 5 symbol
-// of seven digit pairs, drawn with bearer bars in
-// the font barfont ITF-14 (family itf14; the font barfont ITF-14 Frame,
-// family itf14frame, draws the same FontString with the full bearer frame).
+// ITF-14 (GS1, ISO/IEC 16390): a GTIN-14 as an Interleaved 2 of 5 symbol of
+// seven digit pairs, drawn with bearer bars in the font barfont ITF-14 (family
+// itf14; the font barfont ITF-14 Frame, family itf14frame, draws the same
+// FontString with the full bearer frame).
 #pragma once
 
 #include "text/font_string_writer.h"
