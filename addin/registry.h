@@ -21,6 +21,8 @@
 #include "encoders/code128/gs1_digital_link.h"
 #include "encoders/code39/code39.h"
 #include "encoders/eanupc/eanupc.h"
+#include "encoders/imb/imb.h"
+#include "encoders/itf14/itf14.h"
 #include "encoders/matrix/matrix.h"
 #include "encoders/numeric/numeric.h"
 #include "text/ascii.h"
@@ -305,6 +307,35 @@ inline constexpr FunctionRow kFunctions[] = {
      .typed = {},
      .writeLong = WriteGs1DigitalLinkWithStem,
      .readBack = ReadGs1DigitalLinkText},
+
+    // ITF-14 and the Intelligent Mail barcode. IMB's routing code, when
+    // given, follows the tracking code after a space in the text its writer
+    // takes; the extension joins its two arguments so.
+    {.hostName = "ITF14",
+     .entryName = nullptr,
+     .entryPoint = nullptr,
+     .description = "ITF-14 of a GTIN-14, with bearer bars, for the font barfont ITF-14",
+     .arguments = {{{"GTIN",
+                     "13 digits (the check digit is added) or 14 (the check digit is checked)"}}},
+     .write = WriteItf14,
+     .writeQuietly = WriteItf14,
+     .refusal = Itf14Refusal,
+     .carried = Itf14Carried,
+     .glyphFamily = "itf14",
+     .typed = registry_detail::kDigits},
+    {.hostName = "IMB",
+     .entryName = nullptr,
+     .entryPoint = nullptr,
+     .description = "USPS Intelligent Mail barcode, for the font barfont Intelligent Mail",
+     .arguments =
+         {{{"Tracking code", "20 digits: barcode ID, service type, mailer ID and serial number"},
+           {"Routing code", "Optional: the delivery point ZIP code, 5, 9 or 11 digits", true}}},
+     .write = WriteImb,
+     .writeQuietly = WriteImb,
+     .refusal = ImbRefusal,
+     .carried = nullptr,
+     .glyphFamily = "imb",
+     .typed = registry_detail::kDigits},
 };
 
 #undef BARFONT_LEGACY

@@ -17,12 +17,14 @@ inline constexpr Argument kStrictArgument = {
     "empty cell or left out: the barcode as the function makes it",
     true};
 
-// The functions that draw a barcode in a linear font take it. A 2D symbol
-// carries its text byte for byte or is refused, and a plain-text result
-// (a Digital Link URI) draws no barcode, so there is nothing for it to
-// refuse; their options keep the places after the text for any to come.
+// The functions of one text that draw a barcode in a linear font take it.
+// A 2D symbol carries its text byte for byte or is refused, a plain-text
+// result (a Digital Link URI) draws no barcode, and a function with options
+// of its own (IMB) carries its digits as typed or refuses them, so there is
+// nothing for it to refuse; their options keep the places after the text
+// for any to come.
 constexpr bool TakesStrict(const FunctionRow& row) {
-  return row.kind == FunctionKind::kLinear && !row.GivesPlainText();
+  return row.kind == FunctionKind::kLinear && !row.GivesPlainText() && row.Arguments().size() == 1;
 }
 
 constexpr size_t ArgumentCount(const FunctionRow& row) {

@@ -26,12 +26,14 @@ OUString Text(const char* text) { return OUString::createFromAscii(text); }
   OUString Barcodes::NAME(const OUString& data, const css::uno::Any& strict) { \
     return Call(kFunctions[ROW], data, strict);                                \
   }
-// A function with optional arguments: a 2D symbol, or a plain-text result
-// such as a Digital Link URI.
+// A function with optional arguments: a 2D symbol, a result its long
+// writer makes of them (a Digital Link URI), or a linear barcode whose
+// writer takes them after the text (IMB).
 OUString CallWithOptions(const FunctionRow& function, const OUString& data,
                          std::span<const css::uno::Any> options) {
-  return function.kind == FunctionKind::kMatrix ? CallMatrix(function, data, options)
-                                                : Call(function, data, options);
+  if (function.kind == FunctionKind::kMatrix) return CallMatrix(function, data, options);
+  if (function.writeLong != nullptr) return Call(function, data, options);
+  return CallJoined(function, data, options);
 }
 
 #define BARFONT_UNO_METHOD_OPTIONS1(NAME, ROW)                                \

@@ -217,6 +217,31 @@ bool OptionText(const css::uno::Any& option, std::string& text) {
 
 }  // namespace
 
+rtl::OUString CallJoined(const FunctionRow& function, const rtl::OUString& data,
+                         std::span<const css::uno::Any> options) {
+  rtl::OUString joined = data;
+  for (const css::uno::Any& option : options) {
+    switch (option.getValueTypeClass()) {
+      case css::uno::TypeClass_VOID: break;
+      case css::uno::TypeClass_STRING:
+        joined += " " + *static_cast<const rtl::OUString*>(option.getValue());
+        break;
+      case css::uno::TypeClass_DOUBLE: {
+        const double number = *static_cast<const double*>(option.getValue());
+        if (!std::isfinite(number) || number != std::floor(number) || number < 0 || number >= 1e15)
+          Refuse(function, "an optional argument that is not a whole number of at most 15 digits");
+        if (number == 0) break;
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.0f", number);
+        joined += " " + rtl::OUString::createFromAscii(digits);
+        break;
+      }
+      default: Refuse(function, "an optional argument that is neither a number nor a text");
+    }
+  }
+  return data.isEmpty() ? rtl::OUString() : Call(function, joined);
+}
+
 rtl::OUString CallMatrix(const FunctionRow& function, const rtl::OUString& data,
                          std::span<const css::uno::Any> options) {
   if (data.isEmpty()) return {};

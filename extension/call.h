@@ -50,7 +50,18 @@ rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
 // when the function refuses, or when an argument is neither a number nor a
 // text. Safe to call from any thread; only the GS1 functions take the
 // encoders' lock.
+//
+// A linear function's row with optional arguments (IMB) goes to Call with
+// its text and, after a space each, the arguments given: a number as its
+// whole digits, a text as it stands.
 rtl::OUString CallMatrix(const FunctionRow& function, const rtl::OUString& data,
+                         std::span<const css::uno::Any> options);
+
+// A linear function's optional arguments (IMB's routing code) go after its
+// text, each after a space, as its writer takes them: a number as its whole
+// digits, a text as it stands; one left out adds nothing, and neither does
+// 0, which Calc passes for an empty cell. Then as Call.
+rtl::OUString CallJoined(const FunctionRow& function, const rtl::OUString& data,
                          std::span<const css::uno::Any> options);
 
 // Call for a function with optional arguments, which come as Calc passes an

@@ -43,9 +43,10 @@ struct FinerGrid {
   std::string_view family;
   int modulesPerX;
 };
-constexpr std::array<FinerGrid, 2> kFinerGrids = {{
+constexpr std::array<FinerGrid, 3> kFinerGrids = {{
     {glyphs::kCode39Id, 2},   // half a narrow element
     {glyphs::kCodabarId, 4},  // a quarter
+    {glyphs::kItf14Id, 2},    // half a narrow bar
 }};
 
 int ModulesPerX(const glyphs::Family& family) {
@@ -91,8 +92,10 @@ const FunctionRow* FunctionInFormula(std::u16string_view formula) {
     const std::u16string_view name = formula.substr(start, i - start);
     size_t next = i;
     while (next < formula.size() && formula[next] == u' ') ++next;
+    // A function of plain text (a Digital Link URI) draws no barcode.
     if (next < formula.size() && formula[next] == u'(')
-      if (const FunctionRow* row = FunctionNamed(name)) return row;
+      if (const FunctionRow* row = FunctionNamed(name); row != nullptr && !row->GivesPlainText())
+        return row;
   }
   return nullptr;
 }
@@ -114,7 +117,8 @@ CellFormat FormatOf(const FunctionRow& function, const PrintSize& size) {
   if (size.moduleMm) xMm = *size.moduleMm;
   if (family->id == glyphs::kEanUpcId && size.magnificationPercent)
     xMm = kEanUpcNominalMm * *size.magnificationPercent / 100;
-  if (family->id == glyphs::kPostnetId) xMm = family->moduleMm;
+  // The postal codes print at the post's own bar pitch and heights.
+  if (family->id == glyphs::kPostnetId || family->id == glyphs::kImbId) xMm = family->moduleMm;
 
   const double emModules = static_cast<double>(family->barHeight) / perX;
   const double points = xMm * emModules / kMmPerPoint;
@@ -126,7 +130,9 @@ long RowTwips(const CellFormat& format, long lines) {
   const glyphs::Family& family = *format.family;
   const double twips = format.fontPoints * 20;
   if (family.stacked) return std::lround(twips * static_cast<double>(lines));
-  const int lineModules = family.textHeight + family.barHeight + 2 * kLineMarginModules;
+  // ITF-14's bearers stand above and below its bars.
+  const int lineModules =
+      family.textHeight + family.barHeight + 2 * family.bearerHeight + 2 * kLineMarginModules;
   return static_cast<long>(std::ceil(twips * lineModules / family.barHeight - 1e-9));
 }
 

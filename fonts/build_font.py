@@ -69,10 +69,16 @@ def load_geometry(args):
 
 def bar_span(geometry, height_class):
     """Bottom and top of a bar of that height class, in modules."""
-    text = geometry["text_height"]
+    bearer = geometry.get("bearer_height", 0)
+    text = geometry["text_height"] + bearer
     top = text + geometry["bar_height"]
+    tracker = (geometry.get("tracker_bottom", 0), geometry.get("tracker_top", 0))
     spans = {
         "full": (text, top),
+        "frame": (0, top + bearer),
+        "tracker": tracker,
+        "ascender": (tracker[0], top),
+        "descender": (0, tracker[1]),
         "guard": (top - geometry["guard_height"], top),
         "tall": (0, geometry["tall_height"]),
         "short": (0, geometry["short_height"]),
@@ -122,11 +128,22 @@ def draw_glyph(geometry, glyph):
     bleed = round(BLEED_PER_MODULE * unit) if geometry.get("stacked") else 0
     pen = TTGlyphPen(None)
     boxes = []
+    bearer = geometry.get("bearer_height", 0) * unit
+    # Bars reach into the bearers by a bleed, and the bearers a bleed into
+    # the next glyph, so that no seam shows where they meet.
+    bearer_bleed = round(BLEED_PER_MODULE * unit) if bearer else 0
     for x, width, height_class in merged_bars(glyph):
         bottom, top = bar_span(geometry, height_class)
         box = (x * unit, bottom * unit - bleed, (x + width) * unit + bleed, top * unit)
+        if bearer and height_class == "full":
+            box = (box[0], box[1] - bearer_bleed, box[2], box[3] + bearer_bleed)
         draw_rectangle(pen, *box)
         boxes.append(box)
+    if bearer:
+        advance = glyph["advance"] * unit
+        top = (geometry["text_height"] + geometry["bar_height"]) * unit + 2 * bearer
+        draw_rectangle(pen, 0, 0, advance + bearer_bleed, bearer)
+        draw_rectangle(pen, 0, top - bearer, advance + bearer_bleed, top)
     if glyph["text"]:
         advance = glyph["advance"] * unit
         # Centred in the text area below the bars; a readable digit alone
@@ -162,6 +179,9 @@ def draw_notdef(top, unit, advance_modules, inset):
 
 def glyph_top(geometry, glyph):
     tops = [bar_span(geometry, height_class)[1] for _, _, height_class in glyph["bars"]]
+    if geometry.get("bearer_height", 0):
+        tops.append(geometry["text_height"] + geometry["bar_height"] +
+                    2 * geometry["bearer_height"])
     return max(tops, default=0) * units_per_module(geometry)
 
 

@@ -13,6 +13,10 @@ std::string_view NameOf(Height height) {
     case Height::kShort: return "short";
     case Height::kUpper: return "upper";
     case Height::kLower: return "lower";
+    case Height::kTracker: return "tracker";
+    case Height::kAscender: return "ascender";
+    case Height::kDescender: return "descender";
+    case Height::kFrame: return "frame";
   }
   return "full";
 }
@@ -32,6 +36,11 @@ std::string GlyphsJson(const Family& family) {
   Field(out, "tall_height", family.tallHeight);
   Field(out, "short_height", family.shortHeight);
   Field(out, "text_height", family.textHeight);
+  Field(out, "bearer_height", family.bearerHeight);
+  Field(out, "tracker_bottom", family.trackerBottom);
+  Field(out, "tracker_top", family.trackerTop);
+  Field(out, "leading_quiet_zone", family.leadingQuietZone);
+  Field(out, "trailing_quiet_zone", family.trailingQuietZone);
   out += std::string("  \"stacked\": ") + (family.stacked ? "true" : "false") + ",\n";
   out += "  \"glyphs\": [\n";
   for (size_t i = 0; i < family.glyphs.size(); ++i) {

@@ -9,14 +9,16 @@ namespace barfont::glyphs {
 namespace {
 
 constexpr const Family* kFamilies[] = {
-    &kCode39Family,  &kCode128Family, &kI2of5Family,  &kCodabarFamily,
-    &kPostnetFamily, &kMsiFamily,     &kEanUpcFamily, &kMatrixFamily,
+    &kCode39Family,  &kCode128Family,    &kI2of5Family,  &kCodabarFamily,
+    &kPostnetFamily, &kMsiFamily,        &kEanUpcFamily, &kMatrixFamily,
+    &kItf14Family,   &kItf14FrameFamily, &kImbFamily,
 };
 
 // kFamilies' ids, in its order. glyphs/CMakeLists.txt lists them for the
 // fonts and the manual page (BARFONT_FAMILIES), space-separated.
-constexpr std::string_view kIds[] = {kCode39Id,  kCode128Id, kI2of5Id,  kCodabarId,
-                                     kPostnetId, kMsiId,     kEanUpcId, kMatrixId};
+constexpr std::string_view kIds[] = {kCode39Id,  kCode128Id,    kI2of5Id,  kCodabarId,
+                                     kPostnetId, kMsiId,        kEanUpcId, kMatrixId,
+                                     kItf14Id,   kItf14FrameId, kImbId};
 static_assert(std::size(kIds) == std::size(kFamilies));
 
 constexpr bool ListsTheIds(std::string_view listed) {

@@ -15,6 +15,9 @@ inline constexpr std::string_view kPostnetId = "postnet";
 inline constexpr std::string_view kMsiId = "msi";
 inline constexpr std::string_view kEanUpcId = "eanupc";
 inline constexpr std::string_view kMatrixId = "matrix";
+inline constexpr std::string_view kItf14Id = "itf14";
+inline constexpr std::string_view kItf14FrameId = "itf14frame";
+inline constexpr std::string_view kImbId = "imb";
 
 extern const Family kCode39Family;
 extern const Family kCode128Family;
@@ -24,5 +27,8 @@ extern const Family kPostnetFamily;
 extern const Family kMsiFamily;
 extern const Family kEanUpcFamily;
 extern const Family kMatrixFamily;
+extern const Family kItf14Family;
+extern const Family kItf14FrameFamily;
+extern const Family kImbFamily;
 
 }  // namespace barfont::glyphs

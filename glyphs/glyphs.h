@@ -21,6 +21,13 @@ enum class Height : uint8_t {
   kShort,  // Postnet half bar
   kUpper,  // matrix: the top module row of a glyph's two
   kLower,  // matrix: the bottom one
+  // The Intelligent Mail states: the tracker (the middle band), the
+  // ascender (tracker and above) and the descender (tracker and below); the
+  // full bar is kFull.
+  kTracker,
+  kAscender,
+  kDescender,
+  kFrame,  // ITF-14 vertical bearer: the full height, bearers included
 };
 
 struct Bar {
@@ -83,6 +90,11 @@ struct Family {
   int tallHeight = 0;
   int shortHeight = 0;
   int textHeight = 0;
+  // ITF-14: the bearer bars above and below the bars, across every glyph.
+  int bearerHeight = 0;
+  // Intelligent Mail: the tracker's bottom and top above the baseline.
+  int trackerBottom = 0;
+  int trackerTop = 0;
   // Blank modules the symbology asks for before the first bar and after the
   // last one.
   int leadingQuietZone;

@@ -5,6 +5,7 @@
 
 #include "encoders/code128/code128_rules.h"
 #include "encoders/eanupc/ean_font_bytes.h"
+#include "encoders/imb/imb.h"
 #include "glyphs/families.h"
 #include "glyphs/symbol_table.h"
 
@@ -224,6 +225,21 @@ void ReadEanUpc(Glyphs symbol, Writer& out) {
   if (count != 2 && count != 5) out.NotWhole();
 }
 
+// The Intelligent Mail barcode: 65 bars, read back to the tracking code and
+// the routing code after it, as one run of digits.
+void ReadImb(Glyphs symbol, Writer& out) {
+  char bars[kImbBars];
+  if (symbol.size() != kImbBars) return out.NotWhole();
+  for (size_t i = 0; i < kImbBars; ++i) {
+    if (!Is(symbol[i], Role::kData)) return out.NotWhole();
+    bars[i] = static_cast<char>(symbol[i].value);
+  }
+  char digits[kImbMaxDigits];
+  const size_t count = ImbDigits({bars, kImbBars}, digits);
+  if (count == 0) return out.NotWhole();
+  for (size_t i = 0; i < count; ++i) out.Put(digits[i]);
+}
+
 }  // namespace
 
 void Read(const Family& family, std::string_view fontString, Reading& reading) {
@@ -241,7 +257,9 @@ void Read(const Family& family, std::string_view fontString, Reading& reading) {
   else if (&family == &kCode128Family) ReadCode128(symbol, out);
   else if (&family == &kCode39Family) ReadCharacters(symbol, out, false);
   else if (&family == &kCodabarFamily) ReadCharacters(symbol, out, true);
-  else if (&family == &kI2of5Family) ReadPairs(symbol, out);
+  else if (&family == &kI2of5Family || &family == &kItf14Family || &family == &kItf14FrameFamily)
+    ReadPairs(symbol, out);
+  else if (&family == &kImbFamily) ReadImb(symbol, out);
   else ReadDigits(symbol, out);  // Postnet, MSI
   reading.problem = out.problem;
   if (out.problem != ReadProblem::kNone) {

@@ -45,7 +45,9 @@ std::string SvgOf(const Family& family, std::string_view fontString) {
   const int left = firstBar < 0 ? 0 : std::max(0, family.leadingQuietZone - firstBar);
   const int right =
       lastBarEnd < 0 ? 0 : std::max(0, family.trailingQuietZone - (width - lastBarEnd));
-  const int drawing = std::max(family.textHeight + family.barHeight, family.tallHeight);
+  const int bearer = family.bearerHeight;
+  const int drawing =
+      std::max(family.textHeight + family.barHeight + 2 * bearer, family.tallHeight);
   const int pageWidth = left + width + right;
   const int pageHeight = drawing + 2 * kPageMargin;
   // y of a height above the baseline, in the page's coordinates.
@@ -60,6 +62,10 @@ std::string SvgOf(const Family& family, std::string_view fontString) {
     svg += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
            std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"/>\n";
   };
+  if (bearer > 0) {  // one rectangle each across the glyphs, as the font's bearers join
+    rect(left, top(drawing), width, bearer);
+    rect(left, top(bearer), width, bearer);
+  }
   std::string texts;
   for (const Placed& at : placed) {
     const int x = left + at.x;
@@ -69,10 +75,19 @@ std::string SvgOf(const Family& family, std::string_view fontString) {
                std::to_string(drawing) + "\" fill=\"none\" stroke=\"#c00\" stroke-width=\"0.5\"/>\n";
       continue;
     }
-    const int barsTop = family.textHeight + family.barHeight;
+    const int barsTop = bearer + family.textHeight + family.barHeight;
     for (const Bar& bar : at.glyph->Bars()) {
       switch (bar.height) {
         case Height::kFull: rect(x + bar.x, top(barsTop), bar.width, family.barHeight); break;
+        case Height::kFrame: rect(x + bar.x, top(drawing), bar.width, drawing); break;
+        case Height::kTracker:
+        case Height::kAscender:
+        case Height::kDescender: {
+          const int bottom = bar.height == Height::kDescender ? 0 : family.trackerBottom;
+          const int upTo = bar.height == Height::kAscender ? family.barHeight : family.trackerTop;
+          rect(x + bar.x, top(upTo), bar.width, upTo - bottom);
+          break;
+        }
         case Height::kGuard: rect(x + bar.x, top(barsTop), bar.width, family.guardHeight); break;
         case Height::kTall:
           rect(x + bar.x, top(family.tallHeight), bar.width, family.tallHeight);

@@ -415,6 +415,9 @@ TEST(Cli, ReadPrintsWhatAScannerReads) {
       {{"i2of5mod10", "12345"}, "123457\n"},
       {{"postnet", "12345"}, "123455\n"},
       {{"msi", "1234"}, "12344\n"},
+      {{"itf14", "1234567890123", "12345678901231"}, "12345678901231\n12345678901231\n"},
+      {{"imb", "01234567094987654321", "01234567094987654321 01234-5678-91"},
+       "01234567094987654321\n0123456709498765432101234567891\n"},
       {{"--hex", "code128", "A\tB"}, "41 09 42\n"},
       {{"--latin1", "code128b", "caf"}, "caf\n"},
   };
@@ -438,6 +441,32 @@ TEST(Cli, ReadRefusesWhatNoScannerReads) {
   EXPECT_EQ(glyph.status, 1);
   EXPECT_EQ(glyph.out, "\n");
   EXPECT_TRUE(Has(glyph.err, "byte 42 has no glyph")) << glyph.err;
+}
+
+// ITF14 and IMB refuse with the reason and keep the line empty; IMB's
+// routing code follows the tracking code after a space in one operand.
+TEST(Cli, Itf14AndImbEncodeOrSayWhy) {
+  const Outcome run = Barfont({"ITF14"}, "1234567890123\n12345678901234\n12\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "\xC3\x8B-CYo{-@\xC3\x8C\n\n\n");
+  EXPECT_TRUE(Has(run.err, "line 2: the check digit is 1, not 4")) << run.err;
+  EXPECT_TRUE(Has(run.err, "2 digits, not 13 or 14")) << run.err;
+  const std::string bars = "AADTFFDFTDADTAADAATFDTDDAAADDTDTTDAFADADDDTFFFDDTTTADFAAADFTDAADA";
+  const Outcome imb = Barfont({"imb", "01234567094987654321 01234567891", "05234567094987654321"});
+  EXPECT_EQ(imb.status, 1);
+  EXPECT_EQ(imb.out, " " + bars + " \n\n");
+  EXPECT_TRUE(Has(imb.err, "the second digit of the barcode ID is 5, not 0 to 4")) << imb.err;
+  // The previews: the two bearers across ITF-14; IMb's 65 bars in three
+  // heights besides the full one.
+  const Outcome itf = Barfont({"--svg", "itf14", "1234567890123"});
+  EXPECT_EQ(itf.status, 0);
+  const std::string bearers = "<rect x=\"0\" y=\"4\" width=\"";
+  EXPECT_NE(itf.out.find(bearers), std::string::npos) << itf.out.substr(0, 600);
+  const Outcome states = Barfont({"--svg", "imb", "01234567094987654321 01234567891"});
+  EXPECT_EQ(states.status, 0);
+  size_t rects = 0;
+  for (size_t at = 0; (at = states.out.find("<rect x=", at)) != std::string::npos; ++at) ++rects;
+  EXPECT_EQ(rects, 65u);
 }
 
 // GS1128 is the command's own, beside the catalogue: a refusal says which

@@ -19,7 +19,11 @@ import sys
 from fontTools.pens.recordingPen import DecomposingRecordingPen
 from fontTools.ttLib import TTFont
 
-FAMILIES = ("code39", "code128", "i2of5", "codabar", "postnet", "msi", "eanupc")
+FAMILIES = ("code39", "code128", "i2of5", "codabar", "postnet", "msi", "eanupc", "imb", "itf14",
+            "itf14frame")
+# A tenth of a module: how far the ITF-14 bearers reach into the next glyph,
+# and its bars into the bearers, so that no seam shows at any size.
+BEARER_BLEED_PER_MODULE = 0.1
 # Lines of 2 x 2 module blocks at "0"-"9", "A"-"F", each the hex digit of
 # its dark modules: 1 top left, 2 top right, 4 bottom left, 8 bottom right.
 STACKED_FAMILIES = ("matrix",)
@@ -51,19 +55,31 @@ def rectangle(points):
 
 def expected_bars(geometry, glyph, unit):
     """The glyph's bars as rectangles in font units, touching bars of one
-    height class joined."""
-    text = geometry["text_height"]
+    height class joined; with bearers, the two bearers across the glyph and
+    a bleed past it, and the bars reaching into them by the bleed."""
+    bearer = geometry.get("bearer_height", 0)
+    text = geometry["text_height"] + bearer
     top = text + geometry["bar_height"]
+    tracker = (geometry.get("tracker_bottom", 0), geometry.get("tracker_top", 0))
     spans = {"full": (text, top), "guard": (top - geometry["guard_height"], top),
-             "tall": (0, geometry["tall_height"]), "short": (0, geometry["short_height"])}
+             "tall": (0, geometry["tall_height"]), "short": (0, geometry["short_height"]),
+             "tracker": tracker, "ascender": (tracker[0], top), "descender": (0, tracker[1]),
+             "frame": (0, top + bearer)}
+    bleed = round(BEARER_BLEED_PER_MODULE * unit) if bearer else 0
     runs = []
     for x, width, height_class in sorted(glyph["bars"]):
         if runs and runs[-1][0] + runs[-1][1] == x and runs[-1][2] == height_class:
             runs[-1][1] += width
         else:
             runs.append([x, width, height_class])
-    return sorted((x * unit, spans[c][0] * unit, (x + w) * unit, spans[c][1] * unit)
-                  for x, w, c in runs)
+    into = {"full": bleed}
+    boxes = [(x * unit, spans[c][0] * unit - into.get(c, 0), (x + w) * unit,
+              spans[c][1] * unit + into.get(c, 0)) for x, w, c in runs]
+    if bearer:
+        advance = glyph["advance"] * unit
+        boxes += [(0, 0, advance + bleed, bearer * unit),
+                  (0, (top + bearer - bearer) * unit, advance + bleed, (top + bearer) * unit)]
+    return sorted(boxes)
 
 
 def check_family(cli, fonts_dir, family, failures):
@@ -108,7 +124,10 @@ def check_family(cli, fonts_dir, family, failures):
         bars = expected_bars(geometry, glyph, unit)
         expect(rectangles == bars, f"{what}: bars {rectangles}, expected {bars}")
         points = [p for s in shapes for p in s]
-        expect(all(0 <= x <= advance for x, _ in points), f"{what}: outline outside its advance")
+        # The bearers alone reach past the advance, into the next glyph.
+        reach = advance + (round(BEARER_BLEED_PER_MODULE * unit)
+                           if geometry.get("bearer_height", 0) else 0)
+        expect(all(0 <= x <= reach for x, _ in points), f"{what}: outline outside its advance")
         if glyph["text"]:
             expect(others, f"{what}: the digit {glyph['text']!r} is not drawn")
             text_top = geometry["text_height"] * unit

@@ -99,6 +99,16 @@ void PrintGs1128Case(const barfont::scan::Gs1Case& c) {
               Hex(c.Bracketed()).c_str(), Hex(transmitted).c_str(), Hex(transmitted).c_str());
 }
 
+// ITF-14 (the extension's own too): both decoders read the GTIN-14, check
+// digit included, as a 14-digit Interleaved 2 of 5.
+void PrintItf14Case(const std::string& input) {
+  const std::string fontString = barfont::EncodeItf14(input.c_str());
+  if (fontString.empty()) return;
+  const std::string gtin = barfont::Itf14Carried();
+  std::printf("ITF14\titf14\tdecoders\t%s\tI2/5\ti25.enable\t%s\t\tITF\t--formats ITF\t%s\t1\t\n",
+              Hex(input).c_str(), Hex(gtin).c_str(), Hex(gtin).c_str());
+}
+
 // --inputs: a case for each line "FUNCTION<tab>INPUT-IN-HEX" of standard input.
 int PrintCasesOfInputs(const std::string& zint) {
   char line[1024];
@@ -145,5 +155,12 @@ int main(int argc, char** argv) {
   std::mt19937 random(seed + 17);
   for (const barfont::scan::Gs1Case& c : barfont::scan::Gs1CasesOf(random, randomCount))
     PrintGs1128Case(c);
+  for (const char* gtin : {"1234567890123", "0 0614141 00001", "12345678901231"})
+    PrintItf14Case(gtin);
+  for (int i = 0; i < randomCount; ++i) {
+    std::string digits;
+    for (int d = 0; d < 13; ++d) digits += char('0' + random() % 10);
+    PrintItf14Case(digits);
+  }
   return 0;
 }

@@ -35,12 +35,12 @@ done
 # The fonts, where fontconfig looks for TrueType fonts, with their licence.
 if ls "$build"/fonts/*.ttf >/dev/null 2>&1; then
   fontdir="$prefix/usr/share/fonts/truetype/barfont"
-  expected="OFL.txt barfont-codabar.ttf barfont-code128.ttf barfont-code39.ttf barfont-eanupc.ttf barfont-i2of5.ttf barfont-matrix.ttf barfont-msi.ttf barfont-postnet.ttf"
+  expected="OFL.txt barfont-codabar.ttf barfont-code128.ttf barfont-code39.ttf barfont-eanupc.ttf barfont-i2of5.ttf barfont-imb.ttf barfont-itf14.ttf barfont-itf14frame.ttf barfont-matrix.ttf barfont-msi.ttf barfont-postnet.ttf"
   [ "$(ls "$fontdir" 2>/dev/null | LC_ALL=C sort | tr '\n' ' ')" = "$expected " ] ||
     fail "$fontdir holds: $(ls -A "$fontdir" 2>/dev/null)"
   if command -v fc-query >/dev/null; then
     families=$(fc-query --format '%{family}\n' "$fontdir"/*.ttf | LC_ALL=C sort | tr '\n' ',')
-    [ "$families" = "barfont Codabar,barfont Code 128,barfont Code 39,barfont EAN UPC,barfont Interleaved 2 of 5,barfont MSI,barfont Matrix,barfont Postnet," ] ||
+    [ "$families" = "barfont Codabar,barfont Code 128,barfont Code 39,barfont EAN UPC,barfont ITF-14,barfont ITF-14 Frame,barfont Intelligent Mail,barfont Interleaved 2 of 5,barfont MSI,barfont Matrix,barfont Postnet," ] ||
       fail "the installed fonts are the families $families"
   fi
 fi

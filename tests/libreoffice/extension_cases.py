@@ -74,11 +74,19 @@ OWN_FUNCTIONS = [
        False),
       ("Stem", "Where the URI starts, such as https://example.com/id; "
        "https://id.gs1.org when left out", True)]),
+    ("ITF14", "ITF-14 of a GTIN-14, with bearer bars, for the font barfont ITF-14",
+     [("GTIN", "13 digits (the check digit is added) or 14 (the check digit is checked)", False)]),
+    ("IMB", "USPS Intelligent Mail barcode, for the font barfont Intelligent Mail",
+     [("Tracking code", "20 digits: barcode ID, service type, mailer ID and serial number", False),
+      ("Routing code", "Optional: the delivery point ZIP code, 5, 9 or 11 digits", True)]),
 ]
 
 # A value (text, stem) gives the function a second argument, the stem as a
 # literal text.
 LONG_ELEMENTS = "(01)09520123456788(91)" + "!" * 90 + "(92)" + "%" * 60
+
+IMB_EXAMPLE = "AADTFFDFTDADTAADAATFDTDDAAADDTDTTDAFADADDDTFFFDDTTTADFAAADFTDAADA"
+IMB_TRACKING_ONLY = "ATTFATTDTTADTAATTDTDTATTDAFDDFADFDFTFFFFFTATFAAAATDFFTDAADFTFDTDT"
 
 OWN_CASES = {
     "GS1128": [
@@ -112,6 +120,25 @@ OWN_CASES = {
         ("a stem that is no web address", ("(01)09520123456788", "example.com"), ERROR),
         ("a number cell", 4006381333931.0, ERROR),
     ],
+    "ITF14": [
+        ("empty cell", None, ""),
+        ("13 digits", "1234567890123", "\u00cb-CYo{-@\u00cc"),
+        ("14 digits, the check digit right", "12345678901231", "\u00cb-CYo{-@\u00cc"),
+        ("spaced, spaces at the ends", " 0 0614141 00001 ", "\u00cb!^JJ!!-\u00cc"),
+        ("a number cell", 1234567890123.0, "\u00cb-CYo{-@\u00cc"),
+        ("a wrong check digit", "12345678901234", ERROR),
+        ("12 digits", "123456789012", ERROR),
+        ("a letter", "123456789012A", ERROR),
+    ],
+    "IMB": [
+        ("empty cell", None, ""),
+        ("tracking code alone", "01234567094987654321", f"\u00a0{IMB_TRACKING_ONLY}\u00a0"),
+        ("tracking and routing code", "01234567094987654321 01234567891",
+         f"\u00a0{IMB_EXAMPLE}\u00a0"),
+        ("a routing code of 4 digits", "01234567094987654321 1234", ERROR),
+        ("a barcode ID of 05", "05234567094987654321", ERROR),
+        ("19 digits", "0123456709498765432", ERROR),
+    ],
 }
 
 # The optional last argument of every linear function, as Calc lists it.
@@ -142,6 +169,8 @@ STRICT_TEXTS = [
 OWN_CHANGED_INPUT = {
     "GS1128": ("(01)09501101530003", "\u00cd\u00ca!)R+!U\u00c2#g\u00ce\u00a0"),
     "GS1DIGITALLINK": ("(01)09501101530003", "https://id.gs1.org/01/09501101530003"),
+    "ITF14": ("12345678901231", "\u00cb-CYo{-@\u00cc"),
+    "IMB": ("01234567094987654321 01234567891", f"\u00a0{IMB_EXAMPLE}\u00a0"),
 }
 
 

@@ -77,7 +77,9 @@ def check_function_list(session, checks):
         checks.expect(entry["Description"] == description,
                       f"{name}: description {entry['Description']!r}, expected {description!r}")
         arguments = [(a.Name, a.Description, a.IsOptional) for a in entry["Arguments"]]
-        strict = [STRICT_ARGUMENT] if name != "GS1DIGITALLINK" else []
+        # The strict argument follows the text of a function that has no
+        # optional argument of its own.
+        strict = [] if any(optional for *_, optional in expected_arguments) else [STRICT_ARGUMENT]
         checks.expect(arguments == expected_arguments + strict, f"{name}: arguments {arguments}")
     print(f"function list: {sum(len(e) for e in seen.values())} of our functions")
 
@@ -222,6 +224,42 @@ def check_bridge_client(session, oxt, checks):
                   f"bridge client without the types: status {done.returncode}")
 
 
+def check_optional_arguments(doc, checks):
+    """IMB's routing code as its second argument: a text, a number, a cell
+    left empty, an argument left out, and a wrong length refused."""
+    from extension_cases import ERROR_ILLEGAL_ARGUMENT, IMB_EXAMPLE, IMB_TRACKING_ONLY
+
+    sheet = doc.Sheets.getByIndex(0)
+    tracking = "01234567094987654321"
+    # 12345 as a number: the ZIP code 12345.
+    five = "DTDAATDAAAFAAFDAAFDTFFDTATTTFTFTAFADTTATDDFFFTATTTFDTTTTADAADDFTT"
+    rows = [
+        ("a text", "01234567891", f"\u00a0{IMB_EXAMPLE}\u00a0"),
+        ("a number cell", 12345.0, f"\u00a0{five}\u00a0"),
+        ("an empty cell", None, f"\u00a0{IMB_TRACKING_ONLY}\u00a0"),
+        ("4 digits", "1234", ("error", ERROR_ILLEGAL_ARGUMENT)),
+    ]
+    for row, (_, routing, _) in enumerate(rows):
+        sheet.getCellByPosition(0, row).setString(tracking)
+        source = sheet.getCellByPosition(1, row)
+        if isinstance(routing, float):
+            source.setValue(routing)
+        elif routing is not None:
+            source.setString(routing)
+        sheet.getCellByPosition(2, row).setFormula(f"=IMB(A{row + 1};B{row + 1})")
+    left_out = sheet.getCellByPosition(3, 0)
+    left_out.setFormula("=IMB(A1)")
+    doc.calculateAll()
+    for row, (label, _, expected) in enumerate(rows):
+        want = expected if isinstance(expected, tuple) else ("text", expected)
+        got = shown(sheet.getCellByPosition(2, row))
+        checks.expect(got == want, f"IMB with the routing code as {label}: got {got!r}, "
+                                   f"expected {want!r}")
+    got = shown(left_out)
+    checks.expect(got == ("text", f"\u00a0{IMB_TRACKING_ONLY}\u00a0"),
+                  f"IMB with the routing code left out: got {got!r}")
+
+
 def run(soffice, oxt, legacy, cli, installed, checks):
     import uno
     from calc_session import CalcSession, _property
@@ -253,6 +291,9 @@ def run(soffice, oxt, legacy, cli, installed, checks):
         check_strict_sheet(doc.Sheets.getByName("Strict"), strict, checks, "entered")
         for path, filter_name in saved:
             doc.storeToURL(uno.systemPathToFileUrl(path), (_property("FilterName", filter_name),))
+        doc.close(True)
+        doc = session.new_spreadsheet()
+        check_optional_arguments(doc, checks)
         doc.close(True)
     finally:
         session.stop(keep=True)

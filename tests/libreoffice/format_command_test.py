@@ -42,11 +42,8 @@ MARGIN_PT = 20
 QR_TEXT = "https://barfont.org/format"
 # Blank modules each symbology asks for before and after its bars, in each
 # family's modules (docs/fonts.md, Glyph geometry).
-QUIET_ZONES = {"code39": (20, 20), "code128": (10, 10), "i2of5": (10, 10),
-               "codabar": (40, 40), "postnet": (11, 11), "msi": (12, 12), "eanupc": (11, 7),
-               "matrix": (0, 0)}
 # Family modules to the narrow bar.
-MODULES_PER_X = {"code39": 2, "codabar": 4}
+MODULES_PER_X = {"code39": 2, "codabar": 4, "itf14": 2}
 # Cells the command must leave alone: a number formula, a text formula, a
 # formula naming a function in a text, and a plain text.
 OTHERS = ['=LEN(A{r})', '=A{r}&"!"', '=IF(A{r}="CODE128(x)";1;2)']
@@ -59,6 +56,10 @@ def expected_points(function, family, module, magnification):
     """The font size the rule gives: the nominal size, or the one asked for."""
     if family == "postnet":
         return 9.0
+    if family == "imb":  # the post's 1/88 inch pitch, a full bar of 12 of them
+        return round(25.4 / 88 * 12 / PT_MM, 1)
+    if family == "itf14":  # X 1.016 mm nominal, bars 32 X high
+        return round((module or 1.016) * 32 / PT_MM, 1)
     if family == "matrix":
         x = module or 0.5
         return max(0.75, round(2 * x / PT_MM / 0.75) * 0.75)
@@ -86,7 +87,6 @@ def hundredths(points):
 def barcode_modules(geometry, font_string):
     """Modules of the barcode as the cell centres it: its glyphs, and the
     quiet zone it lacks added on both sides."""
-    family = geometry["family"]
     if geometry["stacked"]:
         return max(len(line) for line in font_string.split("\n")) * 2
     total, first, end = 0, None, 0
@@ -99,7 +99,7 @@ def barcode_modules(geometry, font_string):
             first = total + x if first is None else first
             end = total + x + width
         total += glyph["advance"]
-    lead, trail = QUIET_ZONES[family]
+    lead, trail = geometry["leading_quiet_zone"], geometry["trailing_quiet_zone"]
     lacking = max(0, lead - (first or 0), trail - (total - end))
     return total + 2 * lacking
 

@@ -11,7 +11,7 @@ from dataclasses import dataclass
 # narrow elements of 0.8 pt (0.28 mm); Postnet at 9 pt has its standard bars,
 # 1/8 inch tall at 22 to the inch.
 FONT_SIZES = {"code39": 32, "code128": 32, "i2of5": 32, "codabar": 32, "msi": 32,
-              "eanupc": 48, "postnet": 9}
+              "eanupc": 48, "postnet": 9, "itf14": 48}
 
 # The sample sheet: one barcode per function, and the EAN/UPC add-ons.
 SAMPLE = [

@@ -18,6 +18,9 @@
 #include "addin/registry.h"
 #include "barfont/addin.h"
 #include "encoders/code128/gs1_128.h"
+#include "encoders/imb/imb.h"
+#include "encoders/itf14/itf14.h"
+#include "glyphs/families.h"
 #include "glyphs/glyphs.h"
 #include "tests/scan/gs1_cases.h"
 #include "tests/scan/symbologies.h"
@@ -461,6 +464,89 @@ TEST(Gs1128Scan, DecodersReadTheElementStrings) {
   EXPECT_EQ(zxingRead, int(cases.size()));
   EXPECT_EQ(zbarRead, int(cases.size()));
   EXPECT_EQ(zintRead, int(cases.size()));
+}
+
+// ITF-14, in both its fonts (bearers alone, and the frame), read by zbar and
+// ZXing as a 14-digit Interleaved 2 of 5 whose last digit is the GTIN check
+// digit; 13 digits typed give the check digit, 14 are checked.
+TEST(ScanItf14, DecodersReadTheGtin) {
+  std::mt19937 random(gSeed);
+  std::vector<std::string> inputs = {"1234567890123", "00012345600012", "9999999999999",
+                                     "0 0614141 00001", "1540014128876"};
+  for (int i = 0; i < gRandomPerSymbology / 2; ++i) {
+    std::string digits;
+    for (int d = 0; d < 13; ++d) digits += char('0' + random() % 10);
+    inputs.push_back(digits);
+  }
+  const std::filesystem::path dir = gWorkDir / "ITF14";
+  std::filesystem::create_directories(dir);
+  std::vector<std::string> svgs, expected;
+  for (const glyphs::Family* family : {&glyphs::kItf14Family, &glyphs::kItf14FrameFamily})
+    for (const std::string& input : inputs) {
+      const std::string fontString = EncodeItf14(input.c_str());
+      ASSERT_FALSE(fontString.empty()) << input << ": " << Itf14Refusal();
+      const std::string gtin = Itf14Carried();
+      int sum = 0;
+      for (size_t i = 0; i < 13; ++i) sum += (i % 2 == 0 ? 3 : 1) * (gtin[i] - '0');
+      ASSERT_EQ(gtin[13] - '0', (10 - sum % 10) % 10) << input;
+      svgs.push_back(
+          (dir / (std::string(family->id) + std::to_string(svgs.size()) + ".svg")).string());
+      std::ofstream(svgs.back()) << glyphs::SvgOf(*family, fontString);
+      expected.push_back(gtin);
+    }
+  ASSERT_TRUE(SvgsToPngs(gTools.rsvgConvert, svgs, 96, kJobs)) << "rsvg-convert failed";
+  std::vector<std::string> pngs;
+  for (const std::string& svg : svgs) pngs.push_back(svg.substr(0, svg.size() - 4) + ".png");
+  const std::optional<Decoded> zbar = DecodeWithZbar(gTools.zbarimg, {"i25.enable"}, pngs);
+  const std::optional<Decoded> zxing =
+      DecodeWithZxing(gTools.zxingReader, {"--formats", "ITF"}, pngs);
+  ASSERT_TRUE(zbar && zxing) << "a decoder failed";
+  int zbarRead = 0, zxingRead = 0, reported = 0;
+  for (size_t i = 0; i < pngs.size(); ++i) {
+    const auto only = [&](const Decoded& decoded, const char* type) {
+      return decoded.count(pngs[i]) && decoded.at(pngs[i]).size() == 1 &&
+             decoded.at(pngs[i])[0].type == type && decoded.at(pngs[i])[0].text == expected[i];
+    };
+    const bool byZbar = only(*zbar, "I2/5"), byZxing = only(*zxing, "ITF");
+    zbarRead += byZbar, zxingRead += byZxing;
+    if (!(byZbar && byZxing) && reported++ < kReportedFailures)
+      ADD_FAILURE() << expected[i] << ": zbar " << byZbar << ", ZXing " << byZxing << " ("
+                    << pngs[i] << ")";
+  }
+  std::printf("%-12s %4zu data in two fonts: zbar read %d, ZXing read %d\n", "ITF14", pngs.size(),
+              zbarRead, zxingRead);
+  EXPECT_EQ(zbarRead, int(pngs.size()));
+  EXPECT_EQ(zxingRead, int(pngs.size()));
+}
+
+// IMb, which neither decoder reads: its bars as zint --dump draws them, and
+// the --read of the command, which decodes the bars, gives the digits typed.
+TEST(ScanImb, BarsMatchZintDump) {
+  std::mt19937 random(gSeed);
+  const size_t routingLengths[] = {0, 5, 9, 11};
+  int matched = 0;
+  for (int round = 0; round < 40; ++round) {
+    std::string tracking;
+    for (int d = 0; d < 20; ++d) tracking += char('0' + random() % (d == 1 ? 5 : 10));
+    std::string routing;
+    for (size_t d = 0; d < routingLengths[round % 4]; ++d) routing += char('0' + random() % 10);
+    const std::string fontString = EncodeImb((tracking + " " + routing).c_str());
+    const auto rows =
+        ZintRows(gTools.zint, {"-b", "85"}, routing.empty() ? tracking : tracking + "-" + routing);
+    ASSERT_TRUE(rows && rows->size() == 3) << "zint failed";
+    std::string theirs;
+    for (size_t column = 0; column < (*rows)[1].size(); column += 2) {
+      const bool up = (*rows)[0][column] == '1', down = (*rows)[2][column] == '1';
+      theirs += up && down ? 'F' : up ? 'A' : down ? 'D' : 'T';
+    }
+    theirs.resize(std::min(theirs.size(), kImbBars));
+    matched += fontString.substr(1, kImbBars) == theirs;
+    EXPECT_EQ(fontString.substr(1, kImbBars), theirs) << tracking << " " << routing;
+    const std::optional<std::string> read =
+        Capture({BARFONT_CLI_PATH, "--read", "IMB", tracking + " " + routing});
+    EXPECT_EQ(read, tracking + routing + "\n");
+  }
+  std::printf("%-12s %4d data: %d bar for bar as zint --dump\n", "IMB", 40, matched);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFunctions, Scan, testing::ValuesIn(Symbologies()),

@@ -1,0 +1,26 @@
+// ITF-14 (GS1, ISO/IEC 16390): a GTIN-14 as an Interleaved 2 of 5 symbol of
+// seven digit pairs, drawn with bearer bars in the font barfont ITF-14 (family
+// itf14; the font barfont ITF-14 Frame, family itf14frame, draws the same
+// FontString with the full bearer frame).
+#pragma once
+
+#include "text/font_string_writer.h"
+
+namespace barfont {
+
+// The digits of a GTIN-14: 13 and the check digit computed, or 14 whose last
+// digit is checked. " ", "-", "." and "/" may stand between them. The
+// FontString is byte 203 (the left quiet zone and start), the seven pair
+// bytes of the Interleaved 2 of 5 font's code, and byte 204 (stop and right
+// quiet zone); the empty text, with Itf14Refusal saying why, for any other
+// text.
+const char* WriteItf14(const char* input, char* fontString);
+inline const char* EncodeItf14(const char* input) { return InOwnStorage<WriteItf14>(input); }
+
+// Why the last WriteItf14 gave the empty text; "" after a FontString.
+const char* Itf14Refusal();
+
+// The GTIN-14 the last FontString of WriteItf14 carries, check digit included.
+const char* Itf14Carried();
+
+}  // namespace barfont
