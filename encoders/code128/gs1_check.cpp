@@ -130,9 +130,13 @@ const gs1::Ai* FindGs1Ai(std::string_view digits) {
   return row == 0 ? nullptr : &gs1::kAis[row - 1u];
 }
 
+namespace {
+
 // Lengths first where the data is too long to split into its parts, then
 // the characters of each part, then the lengths, then each part's rules.
-const char* CheckGs1Element(const Gs1Element& e) {
+// `charsetsOfAll`: the charsets every byte of the data is in, which the
+// reader of the text works out as it looks for the data's end.
+const char* CheckElement(const Gs1Element& e, uint8_t charsetsOfAll) {
   const Ai& row = *e.ai;
   const gs1::index::RowFacts& facts = gs1::index::kFacts[gs1::index::RowOf(e.ai)];
   const size_t got = e.value.size();
@@ -149,9 +153,7 @@ const char* CheckGs1Element(const Gs1Element& e) {
   if (facts.oneCharset) {
     const Charset charset = row.components[0].charset;
     const uint8_t bit = gs1::index::CharsetBit(charset);
-    uint8_t all = bit;
-    for (size_t at = 0; at < got; ++at) all &= gs1::index::kCharsetsOf[bytes[at]];
-    if (all == 0)
+    if ((charsetsOfAll & bit) == 0)
       for (size_t at = 0;; ++at)
         if ((gs1::index::kCharsetsOf[bytes[at]] & bit) == 0) return outside(charset, at);
   } else {
@@ -165,6 +167,16 @@ const char* CheckGs1Element(const Gs1Element& e) {
   if (!facts.Fits(got)) return RefuseLength(ai, row, got, noun);
   return facts.hasPartRules ? gs1::CheckPartRules(ai, row, e.value) : kOk;
 }
+
+uint8_t CharsetsOfAll(std::string_view data) {
+  uint8_t all = 0xFF;
+  for (const char c : data) all &= gs1::index::kCharsetsOf[static_cast<uint8_t>(c)];
+  return all;
+}
+
+}  // namespace
+
+const char* CheckGs1Element(const Gs1Element& e) { return CheckElement(e, CharsetsOfAll(e.value)); }
 
 const char* CheckGs1Associations(std::span<const Gs1Element> elements) {
   using gs1::index::RowOf;
@@ -245,11 +257,13 @@ const char* ReadGs1Bracketed(std::string_view text, Gs1Elements& elements,
       return Refusal("more than ", kGs1MaxElements, " elements");
     // Data holds no "(": it ends where the next AI opens.
     size_t end = close + 1;
-    while (end < size && begin[end] != '(') ++end;
+    uint8_t charsetsOfAll = 0xFF;
+    for (; end < size && begin[end] != '('; ++end)
+      charsetsOfAll &= gs1::index::kCharsetsOf[static_cast<uint8_t>(begin[end])];
     const Gs1Element element{&gs1::kAis[row - 1u], digits,
                              std::string_view(begin + close + 1, end - close - 1)};
     const char* refusal = CheckRepeat(elements.View(), element);
-    if (!Refused(refusal)) refusal = CheckGs1Element(element);
+    if (!Refused(refusal)) refusal = CheckElement(element, charsetsOfAll);
     if (Refused(refusal)) return refusal;
     elements.items[elements.count++] = element;
     at = end;
