@@ -43,9 +43,7 @@ struct RowSet {
 // ones: 100 + 1000 + 10000 entries, the row plus one, 0 for none. A family
 // (310n) fills the entries of its members.
 inline constexpr size_t kTypedEntries = 100 + 1000 + 10000;
-constexpr size_t TypedStart(size_t length) {
-  return length == 2 ? 0 : length == 3 ? 100 : 1100;
-}
+constexpr size_t TypedStart(size_t length) { return length == 2 ? 0 : length == 3 ? 100 : 1100; }
 constexpr size_t DigitsValue(std::string_view digits) {
   size_t value = 0;
   for (char c : digits) value = value * 10 + static_cast<size_t>(c - '0');
@@ -70,7 +68,9 @@ inline constexpr std::array<uint8_t, kTypedEntries> kRowOfTyped = [] {
 // --- Each row's data ------------------------------------------------------------
 
 // A byte's character sets, a bit for each Charset.
-constexpr uint8_t CharsetBit(Charset charset) { return uint8_t{1} << static_cast<uint8_t>(charset); }
+constexpr uint8_t CharsetBit(Charset charset) {
+  return uint8_t{1} << static_cast<uint8_t>(charset);
+}
 constexpr bool IsCset82(uint8_t c) {
   if (c >= 'A' && c <= 'Z') return true;
   if (c >= 'a' && c <= 'z') return true;
@@ -114,9 +114,9 @@ constexpr bool LengthFits(const Ai& ai, size_t length) {
 struct RowFacts {
   std::array<uint64_t, 2> lengths;  // bit n: n characters fit (n at most 90)
   uint8_t maxLength;
-  bool digitsOnly;     // every part digits: lengths in "digits", else "characters"
-  bool hasPartRules;   // a part with rules (Lint) or of base64url, for CheckPartRules
-  bool oneCharset;     // every part of the first part's set: one test for all the data
+  bool digitsOnly;    // every part digits: lengths in "digits", else "characters"
+  bool hasPartRules;  // a part with rules (Lint) or of base64url, for CheckPartRules
+  bool oneCharset;    // every part of the first part's set: one test for all the data
 
   constexpr bool Fits(size_t length) const {
     return length < 128 && (lengths[length / 64] >> (length % 64) & 1) != 0;
@@ -203,9 +203,8 @@ constexpr bool PatternsMatchWholeFamilies() {
   for (const Ai& ai : kAis) {
     ForEachPiece(ai.excludes, ',', check);
     ForEachPiece(ai.needs, ' ', [&](std::string_view group) {
-      ForEachPiece(group, ',', [&](std::string_view alternative) {
-        ForEachPiece(alternative, '+', check);
-      });
+      ForEachPiece(group, ',',
+                   [&](std::string_view alternative) { ForEachPiece(alternative, '+', check); });
     });
   }
   return whole;
@@ -299,6 +298,17 @@ inline constexpr CompiledNeeds kCompiledNeeds = [] {
   return compiled;
 }();
 static_assert(kCompiledNeeds.fits, "the table's needs fit the compiled form's sizes");
+
+// Whether a row excludes or needs any AI, one byte a row.
+struct Associated {
+  bool excludes, needs;
+};
+inline constexpr std::array<Associated, kRows> kAssociated = [] {
+  std::array<Associated, kRows> associated{};
+  for (size_t row = 0; row < kRows; ++row)
+    associated[row] = {!kAis[row].excludes.empty(), !kAis[row].needs.empty()};
+  return associated;
+}();
 
 constexpr bool GroupMet(const Group& group, const RowSet& present) {
   if (group.single.Meets(present)) return true;

@@ -23,17 +23,12 @@ using gs1::Typed;
 const char* kOk = "";
 bool Refused(const char* refusal) { return refusal[0] != '\0'; }
 
-
 std::string_view OutsideWhat(Charset charset) {
   switch (charset) {
-    case Charset::kDigits:
-      return "is not a digit";
-    case Charset::kCset82:
-      return "is outside GS1's 82-character set";
-    case Charset::kCset39:
-      return "is outside GS1's 39-character set (# - / 0-9 A-Z)";
-    case Charset::kCset64:
-      return "is outside base64url (- 0-9 A-Z _ a-z, = at the end)";
+    case Charset::kDigits: return "is not a digit";
+    case Charset::kCset82: return "is outside GS1's 82-character set";
+    case Charset::kCset39: return "is outside GS1's 39-character set (# - / 0-9 A-Z)";
+    case Charset::kCset64: return "is outside base64url (- 0-9 A-Z _ a-z, = at the end)";
   }
   return "";
 }
@@ -179,22 +174,33 @@ uint8_t CharsetsOfAll(std::string_view data) {
 const char* CheckGs1Element(const Gs1Element& e) { return CheckElement(e, CharsetsOfAll(e.value)); }
 
 const char* CheckGs1Associations(std::span<const Gs1Element> elements) {
-  using gs1::index::RowOf;
+  using gs1::index::kAssociated;
+  // Most rows exclude nothing and need nothing: those cost one test each.
   gs1::index::RowSet present;
-  for (const Gs1Element& e : elements) present.Add(RowOf(e.ai));
+  bool anyExcludes = false, anyNeeds = false;
+  for (const Gs1Element& e : elements) {
+    const size_t row = gs1::index::RowOf(e.ai);
+    present.Add(row);
+    anyExcludes |= kAssociated[row].excludes;
+    anyNeeds |= kAssociated[row].needs;
+  }
   // An AI does not exclude itself, even where it matches the pattern.
-  for (size_t i = 0; i < elements.size(); ++i) {
-    const gs1::index::RowSet& excluded = gs1::index::kExcludes[RowOf(elements[i].ai)];
+  for (size_t i = 0; i < elements.size() && anyExcludes; ++i) {
+    const size_t row = gs1::index::RowOf(elements[i].ai);
+    if (!kAssociated[row].excludes) continue;
+    const gs1::index::RowSet& excluded = gs1::index::kExcludes[row];
     if (!excluded.Meets(present)) continue;
     for (size_t j = 0; j < elements.size(); ++j) {
-      if (SameAi(elements[j], elements[i]) || !excluded.Has(RowOf(elements[j].ai))) continue;
+      if (SameAi(elements[j], elements[i]) || !excluded.Has(gs1::index::RowOf(elements[j].ai)))
+        continue;
       const size_t a = std::min(i, j), b = std::max(i, j);
       return Refusal("AI (", elements[a].digits, ") and AI (", elements[b].digits,
                      ") cannot stand together");
     }
   }
-  for (const Gs1Element& e : elements) {
-    const gs1::index::Needs& needs = gs1::index::kCompiledNeeds.rows[RowOf(e.ai)];
+  for (size_t i = 0; i < elements.size() && anyNeeds; ++i) {
+    const Gs1Element& e = elements[i];
+    const gs1::index::Needs& needs = gs1::index::kCompiledNeeds.rows[gs1::index::RowOf(e.ai)];
     for (size_t g = 0; g < needs.count; ++g) {
       if (gs1::index::GroupMet(needs.groups[g], present)) continue;
       std::string_view group;
