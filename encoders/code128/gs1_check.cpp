@@ -25,10 +25,14 @@ bool Refused(const char* refusal) { return refusal[0] != '\0'; }
 
 std::string_view OutsideWhat(Charset charset) {
   switch (charset) {
-    case Charset::kDigits: return "is not a digit";
-    case Charset::kCset82: return "is outside GS1's 82-character set";
-    case Charset::kCset39: return "is outside GS1's 39-character set (# - / 0-9 A-Z)";
-    case Charset::kCset64: return "is outside base64url (- 0-9 A-Z _ a-z, = at the end)";
+    case Charset::kDigits:
+      return "is not a digit";
+    case Charset::kCset82:
+      return "is outside GS1's 82-character set";
+    case Charset::kCset39:
+      return "is outside GS1's 39-character set (# - / 0-9 A-Z)";
+    case Charset::kCset64:
+      return "is outside base64url (- 0-9 A-Z _ a-z, = at the end)";
   }
   return "";
 }
@@ -261,11 +265,19 @@ const char* ReadGs1Bracketed(std::string_view text, Gs1Elements& elements,
     if (row == 0) return Refusal("unknown AI (", digits, ")");
     if (elements.count == kGs1MaxElements)
       return Refusal("more than ", kGs1MaxElements, " elements");
-    // Data holds no "(": it ends where the next AI opens.
+    // Data holds no "(": it ends where the next AI opens. Data of a fixed
+    // number of digits that the next AI or the end follows is seen at once.
     size_t end = close + 1;
     uint8_t charsetsOfAll = 0xFF;
-    for (; end < size && begin[end] != '('; ++end)
-      charsetsOfAll &= gs1::index::kCharsetsOf[static_cast<uint8_t>(begin[end])];
+    const size_t fixed = gs1::index::kFacts[row - 1u].fixedDigits;
+    if (fixed != 0 && size - end >= fixed && (size - end == fixed || begin[end + fixed] == '(') &&
+        gs1::index::AllDigits(begin + end, fixed, size - end)) {
+      end += fixed;
+      charsetsOfAll = gs1::index::kCharsetsOf['0'];
+    } else {
+      for (; end < size && begin[end] != '('; ++end)
+        charsetsOfAll &= gs1::index::kCharsetsOf[static_cast<uint8_t>(begin[end])];
+    }
     const Gs1Element element{&gs1::kAis[row - 1u], digits,
                              std::string_view(begin + close + 1, end - close - 1)};
     const char* refusal = CheckRepeat(elements.View(), element);

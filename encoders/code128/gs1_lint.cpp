@@ -490,11 +490,11 @@ const char* CheckPadding(std::string_view ai, const Part& p) {
 }  // namespace
 
 char CheckDigitOf(std::string_view digits) {
-  int32_t sum = 0, weight = 3;
-  for (size_t i = digits.size() - 1; i-- > 0;) {
-    sum += (digits[i] - '0') * weight;
-    weight = 4 - weight;
-  }
+  // Two digits a step from the right: the nearer one weighs 3.
+  int32_t sum = 0;
+  size_t i = digits.size() - 1;
+  for (; i >= 2; i -= 2) sum += (digits[i - 1] - '0') * 3 + (digits[i - 2] - '0');
+  if (i == 1) sum += (digits[0] - '0') * 3;
   return static_cast<char>('0' + (10 - sum % 10) % 10);
 }
 
