@@ -323,6 +323,7 @@ bool WriteAllInSetC(std::string_view data, char* fontString) {
   Symbols symbols{fontString + 1, kStartC};
   const size_t size = data.size();
   bool digits = false;
+  // Each byte is a digit or FNC1 now.
   for (size_t at = 0; at < size;) {
     const auto byte = static_cast<uint8_t>(data[at]);
     if (byte == kCode128Fnc1) {
@@ -330,11 +331,8 @@ bool WriteAllInSetC(std::string_view data, char* fontString) {
       ++at;
       continue;
     }
-    const auto tens = static_cast<uint8_t>(byte - '0');
-    if (tens > 9 || at + 1 == size) return false;
-    const auto units = static_cast<uint8_t>(data[at + 1] - '0');
-    if (units > 9) return false;
-    symbols.Append(tens * 10 + units);
+    if (at + 1 == size || static_cast<uint8_t>(data[at + 1]) == kCode128Fnc1) return false;
+    symbols.Append((byte - '0') * 10 + (data[at + 1] - '0'));
     at += 2;
     digits = true;
   }
