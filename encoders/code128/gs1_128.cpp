@@ -1,6 +1,5 @@
 #include "encoders/code128/gs1_128.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -28,14 +27,6 @@ Gs1128Result Refuse(const Parts&... parts) {
   return {"", gs1::Refusal(parts...)};
 }
 
-// HasPredefinedLength of each row of the table, worked out once.
-constexpr std::array<bool, gs1::kAis.size()> kPredefinedLength = [] {
-  std::array<bool, gs1::kAis.size()> predefined{};
-  for (size_t i = 0; i < predefined.size(); ++i)
-    predefined[i] = gs1::HasPredefinedLength(gs1::kAis[i]);
-  return predefined;
-}();
-
 }  // namespace
 
 const char* CheckGs1ElementStrings(std::string_view input) {
@@ -53,9 +44,9 @@ Gs1128Result EncodeGs1128(const char* input) {
   size_t characters = view.size() - 1;  // a separator after each element but the last, at most
   for (const Gs1Element& element : view) {
     characters += element.digits.size() + element.value.size();
-    characters -= kPredefinedLength[static_cast<size_t>(element.ai - gs1::kAis.data())];
+    characters -= gs1::HasPredefinedLength(*element.ai);
   }
-  characters += kPredefinedLength[static_cast<size_t>(view.back().ai - gs1::kAis.data())];
+  characters += gs1::HasPredefinedLength(*view.back().ai);
   if (characters > kMaxDataCharacters)
     return Refuse("the elements make ", characters,
                   " data characters with their separators, more than the ", kMaxDataCharacters,
@@ -72,7 +63,7 @@ Gs1128Result EncodeGs1128(const char* input) {
     std::memcpy(data + length, element.value.data(), element.value.size());
     length += element.value.size();
     if (i + 1 < view.size() &&
-        !kPredefinedLength[static_cast<size_t>(element.ai - gs1::kAis.data())])
+        !gs1::HasPredefinedLength(*element.ai))
       data[length++] = static_cast<char>(kCode128Fnc1);
   }
   data[length] = '\0';

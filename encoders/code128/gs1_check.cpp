@@ -181,22 +181,28 @@ const char* CheckGs1Associations(std::span<const Gs1Element> elements) {
   using gs1::index::kAssociated;
   // Most rows exclude nothing and need nothing: those cost one test each.
   gs1::index::RowSet present;
+  // The rows of the first elements, kept (any more are worked out again).
+  std::array<uint8_t, kGs1MaxElements> rows;
+  const size_t count = std::min(elements.size(), rows.size());
   bool anyExcludes = false, anyNeeds = false;
-  for (const Gs1Element& e : elements) {
-    const size_t row = gs1::index::RowOf(e.ai);
+  for (size_t i = 0; i < elements.size(); ++i) {
+    const size_t row = gs1::index::RowOf(elements[i].ai);
+    if (i < count) rows[i] = static_cast<uint8_t>(row);
     present.Add(row);
     anyExcludes |= kAssociated[row].excludes;
     anyNeeds |= kAssociated[row].needs;
   }
+  const auto rowOf = [&](size_t i) {
+    return i < count ? size_t{rows[i]} : gs1::index::RowOf(elements[i].ai);
+  };
   // An AI does not exclude itself, even where it matches the pattern.
   for (size_t i = 0; i < elements.size() && anyExcludes; ++i) {
-    const size_t row = gs1::index::RowOf(elements[i].ai);
+    const size_t row = rowOf(i);
     if (!kAssociated[row].excludes) continue;
     const gs1::index::RowSet& excluded = gs1::index::kExcludes[row];
     if (!excluded.Meets(present)) continue;
     for (size_t j = 0; j < elements.size(); ++j) {
-      if (SameAi(elements[j], elements[i]) || !excluded.Has(gs1::index::RowOf(elements[j].ai)))
-        continue;
+      if (SameAi(elements[j], elements[i]) || !excluded.Has(rowOf(j))) continue;
       const size_t a = std::min(i, j), b = std::max(i, j);
       return Refusal("AI (", elements[a].digits, ") and AI (", elements[b].digits,
                      ") cannot stand together");
@@ -204,7 +210,7 @@ const char* CheckGs1Associations(std::span<const Gs1Element> elements) {
   }
   for (size_t i = 0; i < elements.size() && anyNeeds; ++i) {
     const Gs1Element& e = elements[i];
-    const gs1::index::Needs& needs = gs1::index::kCompiledNeeds.rows[gs1::index::RowOf(e.ai)];
+    const gs1::index::Needs& needs = gs1::index::kCompiledNeeds.rows[rowOf(i)];
     for (size_t g = 0; g < needs.count; ++g) {
       if (gs1::index::GroupMet(needs.groups[g], present)) continue;
       std::string_view group;
