@@ -62,8 +62,7 @@ Gs1128Result EncodeGs1128(const char* input) {
     length += element.digits.size();
     std::memcpy(data + length, element.value.data(), element.value.size());
     length += element.value.size();
-    if (i + 1 < view.size() &&
-        !gs1::HasPredefinedLength(*element.ai))
+    if (i + 1 < view.size() && !gs1::HasPredefinedLength(*element.ai))
       data[length++] = static_cast<char>(kCode128Fnc1);
   }
   data[length] = '\0';
