@@ -71,7 +71,7 @@ inline constexpr std::array<uint8_t, kTypedEntries> kRowOfTyped = [] {
 
 // A byte's character sets, a bit for each Charset.
 constexpr uint8_t CharsetBit(Charset charset) {
-  return uint8_t{1} << static_cast<uint8_t>(charset);
+  return static_cast<uint8_t>(1u << static_cast<uint8_t>(charset));
 }
 constexpr bool IsCset82(uint8_t c) {
   if (c >= 'A' && c <= 'Z') return true;
