@@ -289,12 +289,12 @@ void WriteInSetsBAndC(std::string_view data, const Plan& plan, Set set, Symbols&
 }
 
 // Whether every byte is a digit or FNC1, eight at a time: with the top bit
-// of each byte taken off, adding to a byte carries into no other.
+// of each byte taken off, adding to a byte carries into no other. The last
+// eight first (overlapping the others), where GS1's data keeps its serial
+// numbers and batches, which are seldom digits alone.
 bool OnlyDigitsAndFnc1(std::string_view data) {
   constexpr uint64_t kOnes = 0x0101010101010101, kTops = kOnes * 0x80, kLows = kOnes * 0x7F;
-  const size_t size = data.size();
-  size_t at = 0;
-  for (; at + 8 <= size; at += 8) {
+  const auto eightAt = [&](size_t at) {
     uint64_t eight;
     std::memcpy(&eight, data.data() + at, 8);
     const uint64_t low = eight & kLows;
@@ -302,12 +302,19 @@ bool OnlyDigitsAndFnc1(std::string_view data) {
     const uint64_t digit = atLeast0 & ~above9 & ~eight;
     const uint64_t diff = eight ^ (kOnes * kCode128Fnc1);
     const uint64_t fnc1 = ~(((diff & kLows) + kLows) | diff);
-    if (((digit | fnc1) & kTops) != kTops) return false;
+    return ((digit | fnc1) & kTops) == kTops;
+  };
+  const size_t size = data.size();
+  if (size < 8) {
+    for (const char c : data) {
+      const Kind kind = kKindOf[static_cast<uint8_t>(c)];
+      if (kind != kDigitOfSetB && kind != kFnc1OfEvery) return false;
+    }
+    return true;
   }
-  for (; at < size; ++at) {
-    const Kind kind = kKindOf[static_cast<uint8_t>(data[at])];
-    if (kind != kDigitOfSetB && kind != kFnc1OfEvery) return false;
-  }
+  if (!eightAt(size - 8)) return false;
+  for (size_t at = 0; at + 8 < size; at += 8)
+    if (!eightAt(at)) return false;
   return true;
 }
 
