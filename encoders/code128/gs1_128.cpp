@@ -1,10 +1,9 @@
 #include "encoders/code128/gs1_128.h"
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 #include "encoders/code128/code128.h"
@@ -28,28 +27,6 @@ Gs1128Result Refuse(const Parts&... parts) {
   return {"", gs1::Refusal(parts...)};
 }
 
-// HasPredefinedLength of each row of the table, worked out once.
-constexpr std::array<bool, gs1::kAis.size()> kPredefinedLength = [] {
-  std::array<bool, gs1::kAis.size()> predefined{};
-  for (size_t i = 0; i < predefined.size(); ++i)
-    predefined[i] = gs1::HasPredefinedLength(gs1::kAis[i]);
-  return predefined;
-}();
-
-// The symbol's data: FNC1 first, then the elements and their separators, cut
-// where it would overflow (the 48-character rule refuses such a text).
-struct SymbolData {
-  WorkString bytes;
-  size_t length;
-
-  void Add(std::string_view part) {
-    const size_t taken = std::min(part.size(), kWorkStringMaxLength - length);
-    std::memcpy(bytes + length, part.data(), taken);
-    length += taken;
-    bytes[length] = '\0';
-  }
-};
-
 }  // namespace
 
 const char* CheckGs1ElementStrings(std::string_view input) {
@@ -62,31 +39,38 @@ Gs1128Result EncodeGs1128(const char* input) {
   const char* refusal = ReadGs1Bracketed(TrimSpaces(input), elements);
   if (refusal[0] != '\0') return {"", refusal};
 
-  static SymbolData data;
-  data.length = 0;
-  constexpr char kFnc1[] = {static_cast<char>(kCode128Fnc1), '\0'};
-  data.Add(kFnc1);
-  size_t characters = 0;
-  bool separatorDue = false;
-  for (const Gs1Element& element : elements.View()) {
-    if (separatorDue) {
-      data.Add(kFnc1);
-      ++characters;
-    }
-    data.Add(element.digits);
-    data.Add(element.value);
+  // The count first: a text the 48-character rule refuses is never copied.
+  const std::span<const Gs1Element> view = elements.View();
+  size_t characters = view.size() - 1;  // a separator after each element but the last, at most
+  for (const Gs1Element& element : view) {
     characters += element.digits.size() + element.value.size();
-    separatorDue = !kPredefinedLength[static_cast<size_t>(element.ai - gs1::kAis.data())];
+    characters -= gs1::HasPredefinedLength(*element.ai);
   }
+  characters += gs1::HasPredefinedLength(*view.back().ai);
   if (characters > kMaxDataCharacters)
     return Refuse("the elements make ", characters,
                   " data characters with their separators, more than the ", kMaxDataCharacters,
                   " of GS1-128");
 
+  // FNC1, then the elements and their separators: at most 1 + 48 bytes.
+  static WorkString data;
+  size_t length = 0;
+  data[length++] = static_cast<char>(kCode128Fnc1);
+  for (size_t i = 0; i < view.size(); ++i) {
+    const Gs1Element& element = view[i];
+    std::memcpy(data + length, element.digits.data(), element.digits.size());
+    length += element.digits.size();
+    std::memcpy(data + length, element.value.data(), element.value.size());
+    length += element.value.size();
+    if (i + 1 < view.size() && !gs1::HasPredefinedLength(*element.ai))
+      data[length++] = static_cast<char>(kCode128Fnc1);
+  }
+  data[length] = '\0';
+
   static WorkString symbol;
-  const char* fontString = WriteCode128Shortest({data.bytes, data.length}, symbol);
+  const char* fontString = WriteCode128Shortest({data, length}, symbol);
   if (fontString[0] == '\0') return Refuse("the elements are too long for a FontString");
-  return {fontString, "", data.bytes};
+  return {fontString, "", data};
 }
 
 namespace {

@@ -490,28 +490,17 @@ const char* CheckPadding(std::string_view ai, const Part& p) {
 }  // namespace
 
 char CheckDigitOf(std::string_view digits) {
-  int32_t sum = 0, weight = 3;
-  for (size_t i = digits.size() - 1; i-- > 0;) {
-    sum += (digits[i] - '0') * weight;
-    weight = 4 - weight;
-  }
+  // Two digits a step from the right: the nearer one weighs 3.
+  int32_t sum = 0;
+  size_t i = digits.size() - 1;
+  for (; i >= 2; i -= 2) sum += (digits[i - 1] - '0') * 3 + (digits[i - 2] - '0');
+  if (i == 1) sum += (digits[0] - '0') * 3;
   return static_cast<char>('0' + (10 - sum % 10) % 10);
 }
 
-const char* CheckPartRules(std::string_view ai, const Ai& row, std::string_view value) {
-  std::array<Part, kMaxComponents> parts{
-      Part{row.components[0], {}, 0}, Part{row.components[1], {}, 0},
-      Part{row.components[2], {}, 0}, Part{row.components[3], {}, 0},
-      Part{row.components[4], {}, 0}};
-  size_t count = 0;
-  for (size_t at = 0; count < kMaxComponents && row.components[count].max > 0 && at < value.size();
-       ++count) {
-    const Component& c = row.components[count];
-    const size_t length = c.min == c.max ? c.max : value.size() - at;
-    parts[count].text = value.substr(at, length);
-    parts[count].at = at;
-    at += length;
-  }
+namespace {
+
+const char* CheckParts(std::string_view ai, const Part* parts, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const Part& p = parts[i];
     if (p.component.charset == Charset::kCset64) {
@@ -532,6 +521,31 @@ const char* CheckPartRules(std::string_view ai, const Ai& row, std::string_view 
     }
   }
   return kOk;
+}
+
+}  // namespace
+
+const char* CheckPartRules(std::string_view ai, const Ai& row, std::string_view value) {
+  if (value.empty()) return kOk;
+  // Most AIs have one part: all of the data.
+  if (row.components[1].max == 0) {
+    const Part whole{row.components[0], value, 0};
+    return CheckParts(ai, &whole, 1);
+  }
+  std::array<Part, kMaxComponents> parts{
+      Part{row.components[0], {}, 0}, Part{row.components[1], {}, 0},
+      Part{row.components[2], {}, 0}, Part{row.components[3], {}, 0},
+      Part{row.components[4], {}, 0}};
+  size_t count = 0;
+  for (size_t at = 0; count < kMaxComponents && row.components[count].max > 0 && at < value.size();
+       ++count) {
+    const Component& c = row.components[count];
+    const size_t length = c.min == c.max ? c.max : value.size() - at;
+    parts[count].text = value.substr(at, length);
+    parts[count].at = at;
+    at += length;
+  }
+  return CheckParts(ai, parts.data(), count);
 }
 
 }  // namespace barfont::gs1

@@ -124,6 +124,20 @@ TEST(Code128Shortest, NoShorterSymbolOnRandomShortData) {
   }
 }
 
+// Digits and FNC1 alone, as much of GS1's data is: even digit runs go in set
+// C throughout without a plan, odd ones through the plan.
+TEST(Code128Shortest, NoShorterSymbolOnDigitsAndFnc1) {
+  const std::string alphabet[] = {"0", "5", "9", "00", "47", std::string(1, kFnc1)};
+  std::mt19937 random(1128);
+  for (int round = 0; round < 2000; ++round) {
+    std::string data;
+    const int length = std::uniform_int_distribution<int>(1, 9)(random);
+    for (int i = 0; i < length; ++i)
+      data += alphabet[std::uniform_int_distribution<size_t>(0, std::size(alphabet) - 1)(random)];
+    ExpectShortestAndReadable(data);
+  }
+}
+
 TEST(Code128Shortest, ChosenData) {
   const std::string fnc1(1, kFnc1);
   for (const std::string& data :
