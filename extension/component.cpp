@@ -1,15 +1,17 @@
 // The component's one export: the factory of org.barfont.Barcodes and of
-// the Format > Barcode command's handler.
+// the Format > Barcode command's handler and of the job that puts the
+// command in the cell context menu.
 #include <cppuhelper/factory.hxx>
 #include <cppuhelper/implementationentry.hxx>
 
 #include "extension/barcodes.h"
+#include "extension/context_menu.h"
 #include "extension/format_barcode.h"
 
 namespace {
 
-css::uno::Reference<css::uno::XInterface> SAL_CALL Create(
-    const css::uno::Reference<css::uno::XComponentContext>&) {
+css::uno::Reference<css::uno::XInterface> SAL_CALL
+Create(const css::uno::Reference<css::uno::XComponentContext>&) {
   return static_cast<cppu::OWeakObject*>(new barfont::extension::Barcodes);
 }
 
@@ -21,8 +23,8 @@ css::uno::Sequence<rtl::OUString> SAL_CALL ServiceNames() {
   return barfont::extension::Barcodes::ServiceNames();
 }
 
-css::uno::Reference<css::uno::XInterface> SAL_CALL CreateFormat(
-    const css::uno::Reference<css::uno::XComponentContext>& context) {
+css::uno::Reference<css::uno::XInterface> SAL_CALL
+CreateFormat(const css::uno::Reference<css::uno::XComponentContext>& context) {
   return static_cast<cppu::OWeakObject*>(new barfont::extension::FormatBarcode(context));
 }
 
@@ -34,10 +36,25 @@ css::uno::Sequence<rtl::OUString> SAL_CALL FormatServiceNames() {
   return barfont::extension::FormatBarcode::ServiceNames();
 }
 
+css::uno::Reference<css::uno::XInterface> SAL_CALL
+CreateContextMenuJob(const css::uno::Reference<css::uno::XComponentContext>&) {
+  return static_cast<cppu::OWeakObject*>(new barfont::extension::ContextMenuJob);
+}
+
+rtl::OUString SAL_CALL ContextMenuJobName() {
+  return rtl::OUString::createFromAscii(barfont::extension::kContextMenuJobName);
+}
+
+css::uno::Sequence<rtl::OUString> SAL_CALL ContextMenuJobServiceNames() {
+  return barfont::extension::ContextMenuJob::ServiceNames();
+}
+
 const cppu::ImplementationEntry kEntries[] = {
     {Create, ImplementationName, ServiceNames, cppu::createSingleComponentFactory, nullptr, 0},
     {CreateFormat, FormatImplementationName, FormatServiceNames, cppu::createSingleComponentFactory,
      nullptr, 0},
+    {CreateContextMenuJob, ContextMenuJobName, ContextMenuJobServiceNames,
+     cppu::createSingleComponentFactory, nullptr, 0},
     {nullptr, nullptr, nullptr, nullptr, nullptr, 0},
 };
 
