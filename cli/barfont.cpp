@@ -123,8 +123,9 @@ int Run(const barfont::cli::Options& options, const StandardStreams& streams) {
     return kExitFailed;
 #endif
   }
-  if (!options.arguments.empty()) {
-    std::fprintf(stderr, "barfont: %s takes no optional argument (--arg)\n", function->hostName);
+  if (options.arguments.size() > function->Arguments().size() - 1) {
+    std::fprintf(stderr, "barfont: %s takes %s optional argument (--arg)\n", function->hostName,
+                 function->Arguments().size() > 1 ? "one" : "no");
     return kExitUsage;
   }
   FILE* out = TakeOverStandardOutput();

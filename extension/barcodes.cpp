@@ -26,13 +26,13 @@ OUString Text(const char* text) { return OUString::createFromAscii(text); }
 #define BARFONT_UNO_METHOD_OPTIONS1(NAME, ROW)                                \
   OUString Barcodes::NAME(const OUString& data, const css::uno::Any& data1) { \
     const css::uno::Any options[] = {data1};                                  \
-    return CallMatrix(kFunctions[ROW], data, options);                        \
+    return Call(kFunctions[ROW], data, options);                              \
   }
 #define BARFONT_UNO_METHOD_OPTIONS2(NAME, ROW)                              \
   OUString Barcodes::NAME(const OUString& data, const css::uno::Any& data1, \
                           const css::uno::Any& data2) {                     \
     const css::uno::Any options[] = {data1, data2};                         \
-    return CallMatrix(kFunctions[ROW], data, options);                      \
+    return Call(kFunctions[ROW], data, options);                            \
   }
 #include "extension/methods.inc"
 #undef BARFONT_UNO_METHOD

@@ -54,46 +54,6 @@ std::string Unreadable(const FunctionRow& function, std::string_view fontString)
 
 }  // namespace
 
-rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data) {
-  if (function.kind == FunctionKind::kMatrix) return CallMatrix(function, data, {});
-  const sal_Int32 length = data.getLength();
-  if (length == 0) return {};
-  if (length > kMaxDataLength) Refuse(function, "more than 255 characters");
-
-  WorkString input;
-  for (sal_Int32 i = 0; i < length; ++i) {
-    const sal_Unicode c = data[i];
-    if (c == 0 || c > 0xFF) Refuse(function, "a character outside U+0001 to U+00FF");
-    input[i] = static_cast<char>(c);
-  }
-  input[length] = '\0';
-
-  WorkString encoded;
-  {
-    const std::lock_guard<std::mutex> hold(encoderLock);
-    function.writeQuietly(input, encoded);
-    // Under the lock: the encoders' reasons live in their static storage.
-    const char* why = function.cellRefusal != nullptr ? function.cellRefusal(input) : nullptr;
-    if (why == nullptr && encoded[0] == '\0')
-      why = function.refusal != nullptr ? function.refusal() : "the symbology refuses this text";
-    if (why != nullptr) Refuse(function, why);
-  }
-  sal_Int32 fontLength = 0;
-  while (fontLength < kMaxDataLength && encoded[fontLength] != '\0') ++fontLength;
-  const std::string_view fontString(encoded, static_cast<size_t>(fontLength));
-  if (const std::string why = Unreadable(function, fontString); !why.empty())
-    Refuse(function, why);
-
-  sal_Unicode characters[kWorkStringBytes];
-  for (sal_Int32 i = 0; i < fontLength; ++i)
-    characters[i] = static_cast<unsigned char>(fontString[static_cast<size_t>(i)]);
-  for (sal_Int32 i = 0; i < fontLength && characters[i] == ' '; ++i)
-    characters[i] = glyphs::kNoBreakSpace;
-  for (sal_Int32 i = fontLength; i > 0 && characters[i - 1] == ' '; --i)
-    characters[i - 1] = glyphs::kNoBreakSpace;
-  return rtl::OUString(characters, fontLength);
-}
-
 namespace {
 
 // Text in UTF-8, or false for text that is not Unicode (a lone surrogate,
@@ -137,6 +97,55 @@ bool OptionText(const css::uno::Any& option, std::string& text) {
 }
 
 }  // namespace
+
+rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
+                   std::span<const css::uno::Any> options) {
+  if (function.kind == FunctionKind::kMatrix) return CallMatrix(function, data, options);
+  std::string option;
+  if (options.size() > (function.writeWithOption != nullptr ? 1u : 0u))
+    Refuse(function, "too many arguments");
+  if (!options.empty() && !OptionText(options[0], option))
+    Refuse(function, "an optional argument that is neither a number nor a text");
+  const sal_Int32 length = data.getLength();
+  if (length == 0) return {};
+  if (length > kMaxDataLength) Refuse(function, "more than 255 characters");
+
+  WorkString input;
+  for (sal_Int32 i = 0; i < length; ++i) {
+    const sal_Unicode c = data[i];
+    if (c == 0 || c > 0xFF) Refuse(function, "a character outside U+0001 to U+00FF");
+    input[i] = static_cast<char>(c);
+  }
+  input[length] = '\0';
+
+  WorkString encoded;
+  {
+    const std::lock_guard<std::mutex> hold(encoderLock);
+    if (function.writeWithOption != nullptr && !option.empty())
+      function.writeWithOption(input, option.c_str(), encoded);
+    else
+      function.writeQuietly(input, encoded);
+    // Under the lock: the encoders' reasons live in their static storage.
+    const char* why = function.cellRefusal != nullptr ? function.cellRefusal(input) : nullptr;
+    if (why == nullptr && encoded[0] == '\0')
+      why = function.refusal != nullptr ? function.refusal() : "the symbology refuses this text";
+    if (why != nullptr) Refuse(function, why);
+  }
+  sal_Int32 fontLength = 0;
+  while (fontLength < kMaxDataLength && encoded[fontLength] != '\0') ++fontLength;
+  const std::string_view fontString(encoded, static_cast<size_t>(fontLength));
+  if (const std::string why = Unreadable(function, fontString); !why.empty())
+    Refuse(function, why);
+
+  sal_Unicode characters[kWorkStringBytes];
+  for (sal_Int32 i = 0; i < fontLength; ++i)
+    characters[i] = static_cast<unsigned char>(fontString[static_cast<size_t>(i)]);
+  for (sal_Int32 i = 0; i < fontLength && characters[i] == ' '; ++i)
+    characters[i] = glyphs::kNoBreakSpace;
+  for (sal_Int32 i = fontLength; i > 0 && characters[i - 1] == ' '; --i)
+    characters[i - 1] = glyphs::kNoBreakSpace;
+  return rtl::OUString(characters, fontLength);
+}
 
 rtl::OUString CallMatrix(const FunctionRow& function, const rtl::OUString& data,
                          std::span<const css::uno::Any> options) {

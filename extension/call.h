@@ -26,9 +26,11 @@ inline constexpr sal_Int32 kMaxDataLength = 255;
 // scanner reads whole, or one that carries no data.
 //
 // Safe to call from any thread: calls into the encoders, whose buffers are
-// static, take one lock. A 2D function's row goes to CallMatrix, with no
-// options.
-rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data);
+// static, take one lock. A 2D function's row goes to CallMatrix with the
+// options; a linear function's option, as Calc passes it (void when left
+// out, a number or a text), goes to its writeWithOption.
+rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
+                   std::span<const css::uno::Any> options = {});
 
 // The FontString of a 2D function (FunctionKind::kMatrix): lines of glyphs
 // joined with LF, of any Unicode `data` and the optional arguments as Calc

@@ -57,7 +57,8 @@ TEST(Exports, NoCodeOfFunctionsOutsideTheCatalogue) {
       std::string(BARFONT_NM) + " -C --defined-only --format=just-symbols '" BARFONT_ADDIN_PATH "'");
   ASSERT_TRUE(AnyLineHolds(symbols, "WriteCode39")) << "the symbol table is stripped";
   for (const char* name :
-       {"Gs1128", "Gs1Check", "barfont::gs1::", "FindFunction", "Shortfall", "matrix::", "ZBarcode"})
+       {"Gs1128", "Gs1Check", "barfont::gs1::", "FindFunction", "Shortfall", "matrix::", "ZBarcode",
+        "UPCE", "ISBN", "ISSN", "BookNumber", "typed_number::"})
     EXPECT_FALSE(AnyLineHolds(symbols, name)) << name;
 }
 

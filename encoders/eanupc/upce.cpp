@@ -1,0 +1,109 @@
+#include <cstring>
+#include <string_view>
+
+#include "encoders/eanupc/eanupc.h"
+#include "encoders/eanupc/typed_number.h"
+#include "encoders/eanupc/upce_rules.h"
+
+namespace barfont {
+namespace {
+
+typed_number::Reason reason;
+// The 8 digits and the add-on after a space: what a scanner reads.
+char carried[8 + 1 + 5 + 1];
+
+const char* Refuse(char* fontString) {
+  fontString[0] = '\0';
+  carried[0] = '\0';
+  return fontString;
+}
+
+}  // namespace
+
+const char* WriteUPCE(const char* input, char* fontString) {
+  reason.Clear();
+  const typed_number::Symbols typed = typed_number::Collect(input);
+  if (typed.other || std::memchr(typed.text, 'X', typed.count) != nullptr) {
+    reason << "the text holds a character other than digits, spaces and hyphens";
+    return Refuse(fontString);
+  }
+  const size_t main = typed_number::MainLength(typed, {6, 7, 8, 12}, {2, 5}, true);
+  if (main == typed_number::kNoGroup) {
+    reason << "it takes 6, 7 or 8 digits or the 12 of a UPC-A, then maybe an add-on of 2 or 5;"
+              " the text holds "
+           << typed.count;
+    return Refuse(fontString);
+  }
+  const char* digits = typed.text;
+  // 6 digits are number system 0's; 7 lead with the number system; 8 end
+  // with the check digit too; 12 are a UPC-A to suppress.
+  const char numberSystem = main == 6 ? '0' : digits[0];
+  if (numberSystem != '0' && numberSystem != '1') {
+    reason << "number system " << std::string_view(&numberSystem, 1)
+           << ": a UPC-E carries number system 0 or 1 only";
+    return Refuse(fontString);
+  }
+  char six[upce::kDigits];
+  if (main == 12) {
+    if (!upce::Suppress(digits, six)) {
+      reason << "the UPC-A " << std::string_view(digits, 12)
+             << " has no zero-suppressed form: it takes a UPC-A barcode";
+      return Refuse(fontString);
+    }
+  } else {
+    std::memcpy(six, digits + (main == 6 ? 0 : 1), upce::kDigits);
+  }
+  char upca[upce::kUpcaData];
+  upce::Expand(numberSystem, six, upca);
+  // Six digits of which another six are the zero-suppressed form of the
+  // same UPC-A (such as 456008 for 456084) are no UPC-E.
+  char canonical[upce::kDigits];
+  if (main != 12 &&
+      (!upce::Suppress(upca, canonical) || std::memcmp(canonical, six, upce::kDigits) != 0)) {
+    reason << "the UPC-E of the UPC-A " << std::string_view(upca, upce::kUpcaData) << " is "
+           << std::string_view(canonical, upce::kDigits);
+    return Refuse(fontString);
+  }
+  const int check = EanCheckDigit<upce::kUpcaData>(upca, upce::kUpcaData);
+  const char checkDigit = static_cast<char>('0' + check);
+  if ((main == 8 || main == 12) && digits[main - 1] != checkDigit) {
+    reason << "the check digit is " << std::string_view(&checkDigit, 1) << ", the text has "
+           << std::string_view(&digits[main - 1], 1);
+    return Refuse(fontString);
+  }
+
+  // Number system, start guard, the six in the sets their parity asks, end
+  // guard, check digit; readable digits outside the guards, as UPC-A's.
+  const unsigned setB = upce::SetBMask(numberSystem - '0', check);
+  const auto& sets = ean_font_bytes::kNumberSetFontBytes.byte;
+  size_t at = 0;
+  fontString[at++] = EanReadableFontByte(numberSystem - '0');
+  fontString[at++] = kEanOuterGuard;
+  for (size_t k = 0; k < upce::kDigits; ++k)
+    fontString[at++] = sets[(setB >> (upce::kDigits - 1 - k)) & 1][six[k] - '0'];
+  fontString[at++] = kUpceEndGuard;
+  fontString[at++] = EanReadableFontByte(check);
+
+  char addOn[6] = {};
+  const size_t addOnLength = typed.count - main;
+  std::memcpy(addOn, digits + main, addOnLength);
+  EanEndSymbol(fontString, at, addOn, false);
+
+  size_t c = 0;
+  carried[c++] = numberSystem;
+  std::memcpy(carried + c, six, upce::kDigits);
+  c += upce::kDigits;
+  carried[c++] = checkDigit;
+  if (addOnLength > 0) {
+    carried[c++] = ' ';
+    std::memcpy(carried + c, addOn, addOnLength);
+    c += addOnLength;
+  }
+  carried[c] = '\0';
+  return fontString;
+}
+
+const char* UPCERefusal() { return reason.Text(); }
+const char* UPCECarried() { return carried; }
+
+}  // namespace barfont
