@@ -21,6 +21,7 @@ struct Symbols {
   char text[kMaxSymbols + 1] = {};  // digits and "X", the first kMaxSymbols of them
   size_t count = 0;                 // all of them
   bool other = false;               // a character that is neither, nor a separator
+  bool x = false;                   // an "X" among them
   // Where the last group after a space starts, when it holds digits only.
   size_t lastGroup = kNoGroup;
 };
@@ -37,6 +38,7 @@ inline Symbols Collect(std::string_view text) {
       if (symbols.count < kMaxSymbols) symbols.text[symbols.count] = upper;
       ++symbols.count;
       groupOfDigits &= upper != 'X';
+      symbols.x |= upper == 'X';
     } else if (c == '-') {
       groupOfDigits = false;
     } else {

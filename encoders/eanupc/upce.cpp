@@ -23,7 +23,7 @@ const char* Refuse(char* fontString) {
 const char* WriteUPCE(const char* input, char* fontString) {
   reason.Clear();
   const typed_number::Symbols typed = typed_number::Collect(input);
-  if (typed.other || std::memchr(typed.text, 'X', typed.count) != nullptr) {
+  if (typed.other || typed.x) {
     reason << "the text holds a character other than digits, spaces and hyphens";
     return Refuse(fontString);
   }

@@ -9,8 +9,9 @@ space); or an error value where the legacy entry point gives the empty text
 for a non-empty input (a refusal), and where the extension refuses a text
 whose legacy barcode no scanner reads as the text (REFUSED).
 
-The extension's own GS1128 has no legacy entry point: its cells (OWN_CASES)
-are literal.
+The extension's own functions (GS1128, UPCE, ISBN, ISSN) have no legacy
+entry point: their cells (OWN_CASES) are literal, as are the formulas with
+an optional argument (OWN_FORMULAS).
 
 `expected_cells(legacy)` lists (function, label, value, expected), where
 value is a text, a float (a number cell) or None (an empty cell), and
@@ -62,10 +63,31 @@ EXTRA = [
 
 
 # The extension's own functions, as CATALOGUE rows without an entry point:
-# (name, description, argument name, argument description).
+# (name, description, argument name, argument description[, optional
+# arguments as (name, description)]).
 OWN_FUNCTIONS = [
     ("GS1128", "GS1-128 of element strings such as (01)09501101530003(10)AB1",
      "Element strings", "(AI)data(AI)data..., such as (01)09501101530003(17)150119(10)AB-123"),
+    ("UPCE", "UPC-E of 6, 7 or 8 digits or of a zero-suppressible UPC-A, and an add-on",
+     "Input Data", "6 digits, 7 (number system 0 or 1 first), 8 (with the check digit) or a "
+     "12-digit UPC-A; then maybe 2 or 5 add-on digits"),
+    ("ISBN", "EAN-13 of an ISBN-13 or ISBN-10, and a price add-on",
+     "ISBN", "Such as ISBN 978-3-16-148410-0 or 0-306-40615-2; then maybe a space and a 5-digit "
+     "price add-on"),
+    ("ISSN", "EAN-13 of an ISSN (977), and an issue add-on",
+     "ISSN", "Such as ISSN 0317-8471; then maybe a space and a 2-digit issue add-on",
+     [("Variant", "Optional: the 2-digit sequence variant (by default 00)")]),
+]
+
+# Formulas of the extension's functions with an optional argument, in the
+# API's grammar (";" between arguments in any locale), and what each shows.
+OWN_FORMULAS = [
+    ('=ISSN("ISSN 0317-8471")', "y(7HA3B7*SORKKL(\u00a0"),
+    ('=ISSN("ISSN 0317-8471";"03")', "y(7HA3B7*SORKNM(\u00a0"),
+    ('=ISSN("ISSN 0317-8471";3)', "y(7HA3B7*SORKNM(\u00a0"),  # a number without its 0
+    ('=ISSN("0317-8471 05";"00")', "y(7HA3B7*SORKKL( +\"!\\\u00a0"),
+    ('=ISSN("ISSN 0317-8471";"123")', ERROR),
+    ('=ISSN("ISSN 0317-8472")', ERROR),
 ]
 
 OWN_CASES = {
@@ -83,12 +105,45 @@ OWN_CASES = {
         ("a character above U+00FF", "(10)AB\u20ac", ERROR),
         ("a number cell", 4006381333931.0, ERROR),
     ],
+    "UPCE": [
+        ("empty cell", None, ""),
+        ("8 digits", "01234565", "U(B23EF6)u\u00a0"),
+        ("6 digits, number system 0", "123456", "U(B23EF6)u\u00a0"),
+        ("a UPC-A suppressed", "012345000065", "U(B23EF6)u\u00a0"),
+        ("number system 1", "1123456", "V(12DE5G)W\u00a0"),
+        ("a 5-digit add-on", "123456 12345", "U(B23EF6)u+=!$!@!&!,\u00a0"),
+        ("a number cell", 654324.0, "U(GFE324)U\u00a0"),
+        ("a wrong check digit", "01234566", ERROR),
+        ("number system 2", "2123456", ERROR),
+        ("a UPC-A with no UPC-E", "012345678905", ERROR),
+        ("5 digits", "12345", ERROR),
+    ],
+    "ISBN": [
+        ("empty cell", None, ""),
+        ("ISBN-13", "978-3-16-148410-0", "y(7ID1G1*OSOLKK(\u00a0"),
+        ("ISBN-10 with the prefix", "ISBN 0-306-40615-2", "y(7IA3A6*OKQLPR(\u00a0"),
+        ("a price add-on", "978-3-16-148410-0 51234", "y(7ID1G1*OSOLKK( +,!#!?!%![\u00a0"),
+        ("a number cell", 9780201379624.0, "y(7IA2A1*NRTQMO(\u00a0"),
+        ("a wrong check digit", "978-3-16-148410-1", ERROR),
+        ("prefix 977", "977-3-16-148410-0", ERROR),
+        ("12 digits", "978-3-16-148410", ERROR),
+    ],
+    "ISSN": [
+        ("empty cell", None, ""),
+        ("with the prefix", "ISSN 0317-8471", "y(7HA3B7*SORKKL(\u00a0"),
+        ("an issue add-on", "0317-8471 05", "y(7HA3B7*SORKKL( +\"!\\\u00a0"),
+        ("a wrong check digit", "0317-8472", ERROR),
+        ("7 characters", "0317-847", ERROR),
+    ],
 }
 
 # The text each function's first input cell gets after reloading, and what
 # the barcode then shows, for functions without a legacy entry point.
 OWN_CHANGED_INPUT = {
     "GS1128": ("(01)09501101530003", "\u00cd\u00ca!)R+!U\u00c2#g\u00ce\u00a0"),
+    "UPCE": ("654324", "U(GFE324)U\u00a0"),
+    "ISBN": ("9780201379624", "y(7IA2A1*NRTQMO(\u00a0"),
+    "ISSN": ("2049-3630", "y(7HC0E9*NQNKKM(\u00a0"),
 }
 
 

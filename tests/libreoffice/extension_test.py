@@ -61,7 +61,7 @@ def check_function_list(session, checks):
         entry = {p.Name: p.Value for p in descriptions.getByIndex(index)}
         if entry["Name"] in names:
             seen.setdefault(entry["Name"], []).append(entry)
-    for name, description, argument, argument_description in rows:
+    for name, description, argument, argument_description, *optional in rows:
         entries = seen.get(name, [])
         checks.expect(len(entries) == 1, f"the function list shows {name} {len(entries)} times")
         if len(entries) != 1:
@@ -70,8 +70,9 @@ def check_function_list(session, checks):
         checks.expect(entry["Description"] == description,
                       f"{name}: description {entry['Description']!r}, expected {description!r}")
         arguments = [(a.Name, a.Description, a.IsOptional) for a in entry["Arguments"]]
-        checks.expect(arguments == [(argument, argument_description, False)],
-                      f"{name}: arguments {arguments}")
+        wanted = [(argument, argument_description, False)]
+        wanted += [(n, d, True) for n, d in (optional[0] if optional else [])]
+        checks.expect(arguments == wanted, f"{name}: arguments {arguments}")
     print(f"function list: {sum(len(e) for e in seen.values())} of our functions")
 
 
@@ -115,6 +116,23 @@ def check_sheet(sheet, cells, checks, when):
         caught = sheet.getCellByPosition(ISERROR_COLUMN, row).getValue() == 1.0
         checks.expect(caught == (expected is ERROR),
                       f"{when}: {function} {label}: ISERROR gives {caught}")
+
+
+def fill_formulas(sheet, first_row):
+    """The formulas with an optional argument, below the cells."""
+    from extension_cases import OWN_FORMULAS
+
+    for row, (formula, _) in enumerate(OWN_FORMULAS, start=first_row):
+        sheet.getCellByPosition(1, row).setFormula(formula)
+
+
+def check_formulas(sheet, first_row, checks, when):
+    from extension_cases import ERROR, ERROR_ILLEGAL_ARGUMENT, OWN_FORMULAS
+
+    for row, (formula, expected) in enumerate(OWN_FORMULAS, start=first_row):
+        want = ("error", ERROR_ILLEGAL_ARGUMENT) if expected is ERROR else ("text", expected)
+        got = shown(sheet.getCellByPosition(1, row))
+        checks.expect(got == want, f"{when}: {formula}: expected {want!r}, got {got!r}")
 
 
 def check_changed_inputs(sheet, cells, legacy, checks, when):
@@ -186,8 +204,10 @@ def run(soffice, oxt, legacy, installed, checks):
         doc = session.new_spreadsheet()
         sheet = doc.Sheets.getByIndex(0)
         fill_sheet(sheet, cells)
+        fill_formulas(sheet, len(cells))
         doc.calculateAll()
         check_sheet(sheet, cells, checks, "entered")
+        check_formulas(sheet, len(cells), checks, "entered")
         for path, filter_name in saved:
             doc.storeToURL(uno.systemPathToFileUrl(path), (_property("FilterName", filter_name),))
         doc.close(True)
@@ -206,6 +226,7 @@ def run(soffice, oxt, legacy, installed, checks):
             check_sheet(sheet, cells, checks, f"loaded from {name}, before recalculation")
             doc.calculateAll()
             check_sheet(sheet, cells, checks, f"reloaded from {name}")
+            check_formulas(sheet, len(cells), checks, f"reloaded from {name}")
             check_changed_inputs(sheet, cells, legacy, checks, os.path.basename(path))
             doc.close(True)
     finally:
