@@ -12,24 +12,25 @@ namespace barfont {
 namespace {
 
 typed_number::Reason reason;
-// The 13 digits and the add-on after a space, as WriteEAN13 takes them and
-// a scanner reads them.
-char carried[13 + 1 + 5 + 1];
+// The 13 digits (the check digit last, as DrawEAN13 leaves it) and the
+// add-on of the last FontString, "" after a refusal; BookNumberCarried puts
+// them together when it is asked.
+char lastDigits[13 + 1];
+char lastAddOn[5 + 1];
 
 const char* Refuse(char* fontString) {
   fontString[0] = '\0';
-  carried[0] = '\0';
+  lastDigits[0] = '\0';
   return fontString;
 }
-
-char SymbolOf(int value) { return value == 10 ? 'X' : static_cast<char>('0' + value); }
 
 // The modulo 11 check character of `count` digits weighted count + 1 down
 // to 2 (ISBN-10: 10 to 2; ISSN: 8 to 2), "X" for 10.
 char Mod11Check(const char* digits, size_t count) {
   int sum = 0;
   for (size_t k = 0; k < count; ++k) sum += static_cast<int>(count + 1 - k) * (digits[k] - '0');
-  return SymbolOf((11 - sum % 11) % 11);
+  const int check = (11 - sum % 11) % 11;
+  return check == 10 ? 'X' : static_cast<char>('0' + check);
 }
 
 bool CheckDigitRefused(char wanted, char typed) {
@@ -39,19 +40,12 @@ bool CheckDigitRefused(char wanted, char typed) {
   return true;
 }
 
-// Twelve data digits and the add-on into `carried` with the EAN check digit,
-// then the EAN-13 FontString of it.
-const char* WriteEan13Of(const char* twelve, std::string_view addOn, char* fontString) {
-  std::memcpy(carried, twelve, 12);
-  carried[12] = static_cast<char>('0' + EanCheckDigit<12>(carried, 12));
-  size_t at = 13;
-  if (!addOn.empty()) {
-    carried[at++] = ' ';
-    std::memcpy(carried + at, addOn.data(), addOn.size());
-    at += addOn.size();
-  }
-  carried[at] = '\0';
-  return WriteEAN13(carried, fontString);
+// The EAN-13 of the twelve data digits in lastDigits and the add-on.
+const char* WriteEan13Of(std::string_view addOn, char* fontString) {
+  std::memcpy(lastAddOn, addOn.data(), addOn.size());
+  lastAddOn[addOn.size()] = '\0';
+  lastDigits[13] = '\0';
+  return DrawEAN13(lastDigits, 12, lastAddOn, fontString);
 }
 
 }  // namespace
@@ -73,12 +67,12 @@ const char* WriteISBN(const char* input, char* fontString) {
   }
   const char* symbols = typed.text;
   const size_t lastX = main == 10 ? 9 : main;  // only an ISBN-10's check digit may be X
-  for (size_t k = 0; k < typed.count; ++k)
+  for (size_t k = 0; typed.x && k < typed.count; ++k)
     if (symbols[k] == 'X' && k != lastX) {
       reason << "only the check digit of an ISBN-10 is X";
       return Refuse(fontString);
     }
-  char twelve[12];
+  char* twelve = lastDigits;
   if (main == 10) {
     if (CheckDigitRefused(Mod11Check(symbols, 9), symbols[9])) return Refuse(fontString);
     std::memcpy(twelve, "978", 3);
@@ -93,7 +87,7 @@ const char* WriteISBN(const char* input, char* fontString) {
       return Refuse(fontString);
     std::memcpy(twelve, symbols, 12);
   }
-  return WriteEan13Of(twelve, {symbols + main, typed.count - main}, fontString);
+  return WriteEan13Of({symbols + main, typed.count - main}, fontString);
 }
 
 const char* WriteISSNVariant(const char* input, const char* variant, char* fontString) {
@@ -113,7 +107,7 @@ const char* WriteISSNVariant(const char* input, const char* variant, char* fontS
     return Refuse(fontString);
   }
   const char* symbols = typed.text;
-  for (size_t k = 0; k < typed.count; ++k)
+  for (size_t k = 0; typed.x && k < typed.count; ++k)
     if (symbols[k] == 'X' && k != 7) {
       reason << "only the check digit of an ISSN is X";
       return Refuse(fontString);
@@ -129,11 +123,12 @@ const char* WriteISSNVariant(const char* input, const char* variant, char* fontS
     reason << "the variant is 2 digits, 00 to 99";
     return Refuse(fontString);
   }
-  char twelve[12] = {'9', '7', '7'};
+  char* twelve = lastDigits;
+  std::memcpy(twelve, "977", 3);
   std::memcpy(twelve + 3, symbols, 7);
   twelve[10] = given.size() == 2 ? given[0] : '0';
   twelve[11] = given.empty() ? '0' : given.back();
-  return WriteEan13Of(twelve, {symbols + main, typed.count - main}, fontString);
+  return WriteEan13Of({symbols + main, typed.count - main}, fontString);
 }
 
 const char* WriteISSN(const char* input, char* fontString) {
@@ -141,6 +136,20 @@ const char* WriteISSN(const char* input, char* fontString) {
 }
 
 const char* BookNumberRefusal() { return reason.Text(); }
-const char* BookNumberCarried() { return carried; }
+const char* BookNumberCarried() {
+  static char carried[13 + 1 + 5 + 1];
+  carried[0] = '\0';
+  if (lastDigits[0] == '\0') return carried;
+  std::memcpy(carried, lastDigits, 13);
+  size_t at = 13;
+  if (lastAddOn[0] != '\0') {
+    carried[at++] = ' ';
+    const size_t length = std::strlen(lastAddOn);
+    std::memcpy(carried + at, lastAddOn, length);
+    at += length;
+  }
+  carried[at] = '\0';
+  return carried;
+}
 
 }  // namespace barfont

@@ -86,6 +86,11 @@ inline const char* EncodeEAN13(const char* input) {
   return InOwnStorage<WriteEAN13>(input);
 }
 
+// The EAN-13 FontString of `count` (1 to 12) data digits at `digits`, which
+// has room for the check digit after them, and `addOn` ("" for none): what
+// WriteEAN13 draws once it has the digits.
+const char* DrawEAN13(char* digits, size_t count, const char* addOn, char* fontString);
+
 // Eleven data digits (the typed check digit dropped), then an add-on of two
 // or five digits. Fewer digits give a partial symbol.
 const char* WriteUPCA(const char* input, char* fontString);

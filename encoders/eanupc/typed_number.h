@@ -3,12 +3,15 @@
 // hyphens, then maybe an add-on, and the reason of a refusal.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
 
 #include "text/ascii.h"
+#include "text/digits.h"
 
 namespace barfont::typed_number {
 
@@ -18,36 +21,71 @@ inline constexpr size_t kMaxSymbols = 24;
 inline constexpr size_t kNoGroup = static_cast<size_t>(-1);
 
 struct Symbols {
-  char text[kMaxSymbols + 1] = {};  // digits and "X", the first kMaxSymbols of them
-  size_t count = 0;                 // all of them
-  bool other = false;               // a character that is neither, nor a separator
-  bool x = false;                   // an "X" among them
+  // Digits and "X", the first kMaxSymbols of them; past `count` it holds
+  // whatever the scan left there.
+  char text[kMaxSymbols + 1];
+  size_t count = 0;    // all of them
+  bool other = false;  // a character that is neither, nor a separator
+  bool x = false;      // an "X" among them
   // Where the last group after a space starts, when it holds digits only.
   size_t lastGroup = kNoGroup;
 };
 
+namespace detail {
+
+enum : uint8_t { kOther = 0, kDigit = 1, kX = 2, kSpace = 4, kHyphen = 8 };
+constexpr std::array<uint8_t, 256> MakeClasses() {
+  std::array<uint8_t, 256> classes{};
+  for (int c = '0'; c <= '9'; ++c) classes[static_cast<size_t>(c)] = kDigit;
+  classes['X'] = classes['x'] = kX;
+  classes[' '] = kSpace;
+  classes['-'] = kHyphen;
+  return classes;
+}
+inline constexpr std::array<uint8_t, 256> kClasses = MakeClasses();
+
+}  // namespace detail
+
+// One pass, a table lookup a character: a cell's number is a few dozen
+// characters, and this is most of the work of a call.
 inline Symbols Collect(std::string_view text) {
+  using namespace detail;
   Symbols symbols;
+  size_t count = 0, lastGroup = kNoGroup;
   bool groupOfDigits = false;
-  for (const char c : text) {
-    const char upper = ToUpperAscii(c);
-    if (c == ' ') {
-      symbols.lastGroup = symbols.count;
+  unsigned seen = 0;
+  size_t i = 0;
+  const auto scan = [&](char c) {
+    const uint8_t kind = kClasses[static_cast<uint8_t>(c)];
+    seen |= kind == kOther ? 0x10u : kind;
+    // Written at the next place whatever it is; only a symbol stays. An
+    // "x" becomes "X".
+    symbols.text[count < kMaxSymbols ? count : kMaxSymbols] =
+        static_cast<char>(kind == kX ? 'X' : c);
+    count += (kind & (kDigit | kX)) != 0;
+    if (kind == kSpace) {
+      lastGroup = count;
       groupOfDigits = true;
-    } else if (IsDigit(c) || upper == 'X') {
-      if (symbols.count < kMaxSymbols) symbols.text[symbols.count] = upper;
-      ++symbols.count;
-      groupOfDigits &= upper != 'X';
-      symbols.x |= upper == 'X';
-    } else if (c == '-') {
-      groupOfDigits = false;
+    }
+    groupOfDigits &= (kind & (kX | kHyphen)) == 0;
+  };
+  // Eight digits at a time where they come in a run, the usual text.
+  for (; i + 8 <= text.size(); i += 8) {
+    const uint64_t word = digits_detail::WordAt(text.data() + i);
+    if (digits_detail::AllDigits(word) && count + 8 <= kMaxSymbols) {
+      std::memcpy(symbols.text + count, &word, 8);
+      count += 8;
+      seen |= kDigit;
     } else {
-      symbols.other = true;
+      for (size_t k = 0; k < 8; ++k) scan(text[i + k]);
     }
   }
+  for (; i < text.size(); ++i) scan(text[i]);
+  symbols.count = count;
+  symbols.other = (seen & 0x10u) != 0;
+  symbols.x = (seen & kX) != 0;
   // Spaces before the first symbol, or at the end, separate nothing.
-  if (!groupOfDigits || symbols.lastGroup == 0 || symbols.lastGroup == symbols.count)
-    symbols.lastGroup = kNoGroup;
+  symbols.lastGroup = groupOfDigits && lastGroup != 0 && lastGroup != count ? lastGroup : kNoGroup;
   return symbols;
 }
 

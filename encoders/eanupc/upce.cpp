@@ -9,12 +9,14 @@ namespace barfont {
 namespace {
 
 typed_number::Reason reason;
-// The 8 digits and the add-on after a space: what a scanner reads.
-char carried[8 + 1 + 5 + 1];
+// The 8 digits and the add-on of the last FontString, "" after a refusal;
+// UPCECarried puts them together when it is asked.
+char lastDigits[8 + 1];
+char lastAddOn[5 + 1];
 
 const char* Refuse(char* fontString) {
   fontString[0] = '\0';
-  carried[0] = '\0';
+  lastDigits[0] = '\0';
   return fontString;
 }
 
@@ -58,8 +60,7 @@ const char* WriteUPCE(const char* input, char* fontString) {
   // Six digits of which another six are the zero-suppressed form of the
   // same UPC-A (such as 456008 for 456084) are no UPC-E.
   char canonical[upce::kDigits];
-  if (main != 12 &&
-      (!upce::Suppress(upca, canonical) || std::memcmp(canonical, six, upce::kDigits) != 0)) {
+  if (main != 12 && !upce::IsSuppressedForm(six) && upce::Suppress(upca, canonical)) {
     reason << "the UPC-E of the UPC-A " << std::string_view(upca, upce::kUpcaData) << " is "
            << std::string_view(canonical, upce::kDigits);
     return Refuse(fontString);
@@ -74,7 +75,7 @@ const char* WriteUPCE(const char* input, char* fontString) {
 
   // Number system, start guard, the six in the sets their parity asks, end
   // guard, check digit; readable digits outside the guards, as UPC-A's.
-  const unsigned setB = upce::SetBMask(numberSystem - '0', check);
+  const unsigned setB = upce::kSetBMasks[numberSystem - '0'][check];
   const auto& sets = ean_font_bytes::kNumberSetFontBytes.byte;
   size_t at = 0;
   fontString[at++] = EanReadableFontByte(numberSystem - '0');
@@ -84,26 +85,31 @@ const char* WriteUPCE(const char* input, char* fontString) {
   fontString[at++] = kUpceEndGuard;
   fontString[at++] = EanReadableFontByte(check);
 
-  char addOn[6] = {};
   const size_t addOnLength = typed.count - main;
-  std::memcpy(addOn, digits + main, addOnLength);
-  EanEndSymbol(fontString, at, addOn, false);
+  std::memcpy(lastAddOn, digits + main, addOnLength);
+  lastAddOn[addOnLength] = '\0';
+  EanEndSymbol(fontString, at, lastAddOn, false);
 
-  size_t c = 0;
-  carried[c++] = numberSystem;
-  std::memcpy(carried + c, six, upce::kDigits);
-  c += upce::kDigits;
-  carried[c++] = checkDigit;
-  if (addOnLength > 0) {
-    carried[c++] = ' ';
-    std::memcpy(carried + c, addOn, addOnLength);
-    c += addOnLength;
-  }
-  carried[c] = '\0';
+  lastDigits[0] = numberSystem;
+  std::memcpy(lastDigits + 1, six, upce::kDigits);
+  lastDigits[1 + upce::kDigits] = checkDigit;
+  lastDigits[2 + upce::kDigits] = '\0';
   return fontString;
 }
 
 const char* UPCERefusal() { return reason.Text(); }
-const char* UPCECarried() { return carried; }
+const char* UPCECarried() {
+  static char carried[8 + 1 + 5 + 1];
+  const size_t digits = std::strlen(lastDigits), addOn = std::strlen(lastAddOn);
+  std::memcpy(carried, lastDigits, digits);
+  size_t at = digits;
+  if (digits > 0 && addOn > 0) {
+    carried[at++] = ' ';
+    std::memcpy(carried + at, lastAddOn, addOn);
+    at += addOn;
+  }
+  carried[at] = '\0';
+  return carried;
+}
 
 }  // namespace barfont

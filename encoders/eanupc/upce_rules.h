@@ -40,6 +40,19 @@ constexpr bool SwappedEan13ParityFrom1To9() {
   return true;
 }
 static_assert(SwappedEan13ParityFrom1To9());
+// By number system and check digit, for a lookup.
+struct SetBMaskTable {
+  unsigned mask[2][10];
+  constexpr const unsigned* operator[](size_t numberSystem) const { return mask[numberSystem]; }
+};
+constexpr SetBMaskTable MakeSetBMasks() {
+  SetBMaskTable table{};
+  for (int numberSystem = 0; numberSystem < 2; ++numberSystem)
+    for (int check = 0; check < 10; ++check)
+      table.mask[numberSystem][check] = SetBMask(numberSystem, check);
+  return table;
+}
+inline constexpr SetBMaskTable kSetBMasks = MakeSetBMasks();
 static_assert(SetBMask(0, 0) == 0b111000 && SetBMask(0, 5) == 0b100110 &&
               SetBMask(1, 9) == 0b011010);
 
@@ -96,6 +109,21 @@ constexpr bool Suppress(const char* upca, char* six) {
     return false;
   }
   return true;
+}
+
+// Whether `six` are the zero-suppressed form of their own UPC-A, as Suppress
+// would give them: no six whose last digit is 3 after a third digit of 0 to
+// 2, 4 after a fourth of 0, or 5 to 9 after a fifth of 0 (an earlier rule
+// gives that UPC-A other six).
+constexpr bool IsSuppressedForm(const char* six) {
+  switch (six[5]) {
+    case '3': return six[2] > '2';
+    case '4': return six[3] != '0';
+    case '0':
+    case '1':
+    case '2': return true;
+    default: return six[4] != '0';
+  }
 }
 
 }  // namespace barfont::upce

@@ -90,7 +90,9 @@ TEST(UPCE, ZeroSuppressionAndExpansionAgreeForEverySixDigits) {
     ASSERT_TRUE(upce::Suppress(upca, back)) << std::string(upca, 11);
     upce::Expand('0', back, again);
     ASSERT_EQ(std::string(again, 11), std::string(upca, 11)) << std::string(six, 6);
-    forms += std::memcmp(back, six, upce::kDigits) == 0;
+    const bool form = std::memcmp(back, six, upce::kDigits) == 0;
+    ASSERT_EQ(upce::IsSuppressedForm(six), form) << std::string(six, 6);
+    forms += form;
   }
   // The other forms: d3 of 0 to 2 before a last digit 3, d4 of 0 before 4,
   // d5 of 0 before 5 to 9.
