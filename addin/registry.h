@@ -332,10 +332,10 @@ constexpr bool RowsAreWellFormed() {
     legacy = row.InLegacyCatalogue();
     if (row.Arguments().empty()) return false;
     if (row.kind == FunctionKind::kMatrix && row.InLegacyCatalogue()) return false;
-    // A linear function's second argument goes to its writeWithOption.
-    if (row.kind == FunctionKind::kLinear &&
-        row.Arguments().size() != (row.writeWithOption != nullptr ? 2 : 1))
-      return false;
+    // A linear function takes at most one option, which goes to its
+    // writeWithOption (a function's address is no constant expression in
+    // every build, so that it is there is a test's to check).
+    if (row.kind == FunctionKind::kLinear && row.Arguments().size() > 2) return false;
     for (size_t a = 0; a < row.Arguments().size(); ++a)
       if (row.Arguments()[a].optional != (a > 0)) return false;
     for (const char c : std::string_view(row.hostName))

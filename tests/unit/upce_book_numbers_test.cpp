@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "addin/registry.h"
 #include "encoders/eanupc/eanupc.h"
 #include "encoders/eanupc/upce_rules.h"
 #include "glyphs/families.h"
@@ -219,6 +220,21 @@ TEST(BookNumbers, CarriedIsWhatTheBarcodeHolds) {
   EXPECT_STREQ(BookNumberCarried(), "");
   WriteUPCE("123456 12", fontString);
   EXPECT_STREQ(UPCECarried(), "01234565 12");
+}
+
+}  // namespace
+}  // namespace barfont
+
+namespace barfont {
+namespace {
+
+// A linear function's option goes to its writeWithOption: a row with one has
+// the other.
+TEST(Registry, LinearRowsWithAnOptionHaveItsWriter) {
+  for (const FunctionRow& row : kFunctions) {
+    if (row.kind != FunctionKind::kLinear) continue;
+    EXPECT_EQ(row.Arguments().size() == 2, row.writeWithOption != nullptr) << row.hostName;
+  }
 }
 
 }  // namespace
