@@ -18,6 +18,7 @@
 #include "barfont/addin.h"
 #include "encoders/code128/code128.h"
 #include "encoders/code128/gs1_128.h"
+#include "encoders/code128/gs1_digital_link.h"
 #include "encoders/code39/code39.h"
 #include "encoders/eanupc/eanupc.h"
 #include "encoders/matrix/matrix.h"
@@ -45,8 +46,9 @@ struct TypedRules {
 struct Argument {
   const char* name;
   const char* description;
-  // May be left out (the 2D functions' options): the extension's IDL takes
-  // it as `any`, the command as an --arg.
+  // May be left out (the 2D functions' options, a Digital Link's stem): the
+  // extension's IDL takes it as `any`. Optional arguments come after the
+  // others.
   bool optional = false;
 };
 
@@ -54,13 +56,22 @@ struct Argument {
 inline constexpr size_t kMaxArguments = 1 + matrix::kMaxOptions;
 
 enum class FunctionKind : uint8_t {
-  kLinear,  // a FontString of at most 255 bytes, through the row's writers
+  kLinear,  // a FontString of at most 255 bytes (or plain text), through the row's writers
   // A 2D symbol: lines of glyphs, up to matrix::kFontStringBytes, of UTF-8
   // text, written by matrix::Encode (encoders/matrix/, over libzint, which
   // the extension and the command link and the legacy library does not);
   // the row has no writers.
   kMatrix,
 };
+
+// A function's result that may be longer than a FontString, or that takes
+// optional arguments: writes the result of `input` and the optional
+// arguments' texts, in their order (nullptr for one left out), into
+// `result` of kLongResultBytes; the empty text for a refusal.
+inline constexpr size_t kLongResultBytes = 1024;
+using LongWriter = const char* (*)(const char* input, std::span<const char* const> optional,
+                                   char* result);
+static_assert(kDigitalLinkBytes <= kLongResultBytes);
 
 struct FunctionRow {
   const char* hostName;  // upper case: the name in Calc, the UNO method, the command's FUNCTION
@@ -82,7 +93,9 @@ struct FunctionRow {
   // compared with in place of the typed text; nullptr where that is the
   // typed text.
   const char* (*carried)();
-  std::string_view glyphFamily;  // id of the font family that draws the FontStrings
+  // Id of the font family that draws the FontStrings; empty for a function
+  // whose result is plain text (a URI), drawn by no barcode font.
+  std::string_view glyphFamily;
   TypedRules typed;
   // The extension's refusal of a text, beyond the symbology's: why its
   // barcode would carry less than the text holds, or nothing of it, and why
@@ -99,8 +112,20 @@ struct FunctionRow {
   const char* (*writeWithOption)(const char* input, const char* option,
                                  char* fontString) = nullptr;
   matrix::Function matrixFunction = {};  // kMatrix: what matrix::Encode makes
+  // The whole result with the optional arguments, which the extension
+  // returns; nullptr where `writeQuietly` gives it.
+  LongWriter writeLong = nullptr;
+  // For a plain-text result: the result turned back into the function's
+  // input (--read); nullptr for the others.
+  FontStringWriter readBack = nullptr;
 
   constexpr bool InLegacyCatalogue() const { return entryName != nullptr; }
+  constexpr bool GivesPlainText() const { return glyphFamily.empty(); }
+  constexpr size_t RequiredArguments() const {
+    size_t count = 0;
+    for (const Argument& argument : Arguments()) count += !argument.optional;
+    return count;
+  }
   constexpr std::span<const Argument> Arguments() const {
     size_t count = 0;
     while (count < arguments.size() && arguments[count].name != nullptr) ++count;
@@ -309,6 +334,25 @@ inline constexpr FunctionRow kFunctions[] = {
         "GS1DATAMATRIX", "GS1 Data Matrix of element strings, as lines for the font barfont Matrix",
         matrix::Function::kGs1DataMatrix, registry_detail::kElementStrings,
         {registry_detail::kDataMatrixSize}),
+
+    {.hostName = "GS1DIGITALLINK",
+     .entryName = nullptr,
+     .entryPoint = nullptr,
+     .description = "GS1 Digital Link URI of element strings such as (01)09520123456788(10)ABC1",
+     .arguments = {{{"Element strings",
+                     "(AI)data(AI)data..., one AI a primary key such as (01), (00) or (414)"},
+                    {"Stem",
+                     "Where the URI starts, such as https://example.com/id; "
+                     "https://id.gs1.org when left out",
+                     true}}},
+     .write = WriteGs1DigitalLinkText,
+     .writeQuietly = WriteGs1DigitalLinkText,
+     .refusal = Gs1DigitalLinkRefusal,
+     .carried = nullptr,
+     .glyphFamily = "",
+     .typed = {},
+     .writeLong = WriteGs1DigitalLinkWithStem,
+     .readBack = ReadGs1DigitalLinkText},
 };
 
 #undef BARFONT_LEGACY
@@ -332,12 +376,16 @@ constexpr bool RowsAreWellFormed() {
     legacy = row.InLegacyCatalogue();
     if (row.Arguments().empty()) return false;
     if (row.kind == FunctionKind::kMatrix && row.InLegacyCatalogue()) return false;
-    // A linear function takes at most one option, which goes to its
-    // writeWithOption (a function's address is no constant expression in
+    // A linear function's FontString takes at most one option, which goes to
+    // its writeWithOption (a function's address is no constant expression in
     // every build, so that it is there is a test's to check).
-    if (row.kind == FunctionKind::kLinear && row.Arguments().size() > 2) return false;
+    if (row.kind == FunctionKind::kLinear && !row.GivesPlainText() && row.Arguments().size() > 2)
+      return false;
+    // Optional arguments after the others; a plain-text result not in the
+    // legacy catalogue.
     for (size_t a = 0; a < row.Arguments().size(); ++a)
-      if (row.Arguments()[a].optional != (a > 0)) return false;
+      if (row.Arguments()[a].optional != (a >= row.RequiredArguments())) return false;
+    if (row.GivesPlainText() && row.InLegacyCatalogue()) return false;
     for (const char c : std::string_view(row.hostName))
       if (ToUpperAscii(c) != c) return false;
     for (size_t j = 0; j < i; ++j)

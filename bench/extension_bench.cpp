@@ -1,6 +1,7 @@
 // The extension's function body (Calc's text in, OUString out, the lock
-// included) side by side with the legacy entry point, on each function's
-// typical text.
+// included), without and with the strict argument, side by side with the
+// legacy entry point, on each function's typical text (which scans as
+// typed, so that the strict call gives the FontString too).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -22,13 +23,14 @@ void Legacy(benchmark::State& state, const Workload* workload) {
   }
 }
 
-void Extension(benchmark::State& state, const Workload* workload) {
+// With `strict`, the comparison of the reading with the typed text as well.
+void Extension(benchmark::State& state, const Workload* workload, bool strict) {
   const FunctionRow& function = *FindFunction(workload->function);
   const std::string typical = workload->typical;
   const rtl::OUString data(typical.data(), static_cast<sal_Int32>(typical.size()),
                            RTL_TEXTENCODING_ISO_8859_1);
   for (auto _ : state) {
-    rtl::OUString fontString = extension::Call(function, data);
+    rtl::OUString fontString = extension::Call(function, data, strict);
     benchmark::DoNotOptimize(fontString);
   }
 }
@@ -37,7 +39,8 @@ void Extension(benchmark::State& state, const Workload* workload) {
   for (const Workload& workload : Workloads()) {
     const std::string name(workload.function);
     benchmark::RegisterBenchmark(("legacy/" + name).c_str(), Legacy, &workload);
-    benchmark::RegisterBenchmark(("extension/" + name).c_str(), Extension, &workload);
+    benchmark::RegisterBenchmark(("extension/" + name).c_str(), Extension, &workload, false);
+    benchmark::RegisterBenchmark(("extension-strict/" + name).c_str(), Extension, &workload, true);
   }
   return true;
 }();

@@ -1,6 +1,8 @@
 // GS1-128 beside libzint's (create, encode, delete: the symbol without
-// rendering) on the same element strings, and a refusal alone. Each
-// barfont run also counts the heap allocations made inside its calls.
+// rendering) on the same element strings, and a refusal alone; the GS1
+// Digital Link URI of the same element strings and the element strings of
+// that URI, which zint does not make. Each barfont run also counts the heap
+// allocations made inside its calls.
 #include <benchmark/benchmark.h>
 #include <zint.h>
 
@@ -8,6 +10,7 @@
 
 #include "bench/allocation_counter.h"
 #include "encoders/code128/gs1_128.h"
+#include "encoders/code128/gs1_digital_link.h"
 
 namespace barfont::bench {
 namespace {
@@ -42,6 +45,25 @@ void Barfont(benchmark::State& state, const Gs1Case* c) {
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
+template <bool kRead>
+void DigitalLink(benchmark::State& state, const Gs1Case* c) {
+  static char uri[kDigitalLinkBytes], elements[kDigitalLinkBytes];
+  WriteGs1DigitalLink(c->bracketed, nullptr, uri);
+  uint64_t allocations = 0;
+  {
+    AllocationScope counted;
+    for (auto _ : state) {
+      const DigitalLinkResult result = kRead ? ReadGs1DigitalLink(uri, elements)
+                                             : WriteGs1DigitalLink(c->bracketed, nullptr, uri);
+      benchmark::DoNotOptimize(result);
+      benchmark::ClobberMemory();
+    }
+    allocations = counted.count();
+  }
+  state.counters["allocs"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
 void Zint(benchmark::State& state, const Gs1Case* c) {
   const std::string data = c->squared;
   const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
@@ -58,9 +80,14 @@ void Zint(benchmark::State& state, const Gs1Case* c) {
   for (const Gs1Case& c : kCases) {
     benchmark::RegisterBenchmark((std::string("GS1128/") + c.name + "/barfont").c_str(),
                                  Barfont, &c);
-    if (c.squared != nullptr)
+    if (c.squared != nullptr) {
       benchmark::RegisterBenchmark((std::string("GS1128/") + c.name + "/zint").c_str(), Zint,
                                    &c);
+      benchmark::RegisterBenchmark((std::string("GS1DIGITALLINK/") + c.name + "/write").c_str(),
+                                   DigitalLink<false>, &c);
+      benchmark::RegisterBenchmark((std::string("GS1DIGITALLINK/") + c.name + "/read").c_str(),
+                                   DigitalLink<true>, &c);
+    }
   }
   return true;
 }();

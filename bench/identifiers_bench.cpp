@@ -16,9 +16,9 @@ namespace {
 struct IdentifierCase {
   const char* name;
   FontStringWriter write;
-  const char* typed;   // ours
-  int symbology;       // zint's
-  const char* zint;    // zint's data, or nullptr for a refusal
+  const char* typed;  // ours
+  int symbology;      // zint's
+  const char* zint;   // zint's data, or nullptr for a refusal
 };
 
 const IdentifierCase kCases[] = {

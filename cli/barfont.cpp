@@ -15,6 +15,7 @@
 #include "cli/matrix_command.h"
 #endif
 #include "cli/options.h"
+#include "cli/plain_text.h"
 #include "glyphs/glyphs.h"
 #include "text/ascii.h"
 
@@ -86,8 +87,9 @@ int List() {
   return Finished(kExitOk, stdout);
 }
 
-// Each line of standard input, LF or CRLF.
-bool EncodeLines(barfont::cli::Batch& batch, FILE* out) {
+// Each line of standard input, LF or CRLF, into a Batch, a PlainTextBatch or a MatrixBatch.
+template <typename AnyBatch>
+bool EncodeLines(AnyBatch& batch, FILE* out) {
   char* line = nullptr;
   size_t capacity = 0;
   long number = 1;
@@ -104,6 +106,10 @@ bool EncodeLines(barfont::cli::Batch& batch, FILE* out) {
   return read;
 }
 
+template <typename AnyBatch>
+int RunBatch(AnyBatch& batch, const barfont::cli::Options& options,
+             const StandardStreams& streams, FILE* out);
+
 int Run(const barfont::cli::Options& options, const StandardStreams& streams) {
   const barfont::FunctionRow* function = barfont::FindFunction(options.name);
   if (function == nullptr) {
@@ -111,19 +117,22 @@ int Run(const barfont::cli::Options& options, const StandardStreams& streams) {
                  int(options.name.size()), options.name.data());
     return kExitUsage;
   }
-  if (function->kind == barfont::FunctionKind::kMatrix) {
-#ifdef BARFONT_MATRIX
-    static char buffer[1 << 16];
-    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-    const int status = barfont::cli::RunMatrix(*function, options, streams.input, stdout);
-    return status == kExitUsage || Finish(stdout) ? status : kExitFailed;
-#else
+  const bool matrix = function->kind == barfont::FunctionKind::kMatrix;
+#ifndef BARFONT_MATRIX
+  if (matrix) {
     std::fprintf(stderr, "barfont: %s: this barfont was built without libzint\n",
                  function->hostName);
     return kExitFailed;
-#endif
   }
-  if (options.arguments.size() > function->Arguments().size() - 1) {
+#endif
+  if (matrix && options.mode == barfont::cli::Mode::kRead) {
+    std::fprintf(stderr, "barfont: --read: %s has no reading; scan its --svg instead\n",
+                 function->hostName);
+    return kExitUsage;
+  }
+  // A linear function's FontString takes as many as it has options.
+  if (!matrix && !function->GivesPlainText() &&
+      options.arguments.size() > function->Arguments().size() - 1) {
     std::fprintf(stderr, "barfont: %s takes %s optional argument (--arg)\n", function->hostName,
                  function->Arguments().size() > 1 ? "one" : "no");
     return kExitUsage;
@@ -135,8 +144,25 @@ int Run(const barfont::cli::Options& options, const StandardStreams& streams) {
   }
   static char buffer[1 << 16];
   std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
+#ifdef BARFONT_MATRIX
+  if (matrix) {
+    barfont::cli::MatrixBatch batch(*function, options, out);
+    return RunBatch(batch, options, streams, out);
+  }
+#endif
+  if (function->GivesPlainText()) {
+    barfont::cli::PlainTextBatch batch(*function, options, out);
+    return RunBatch(batch, options, streams, out);
+  }
   const barfont::glyphs::Family* family = barfont::glyphs::FindFamily(function->glyphFamily);
   barfont::cli::Batch batch(*function, *family, options, out);
+  return RunBatch(batch, options, streams, out);
+}
+
+// The texts of the arguments, else the lines of standard input.
+template <typename AnyBatch>
+int RunBatch(AnyBatch& batch, const barfont::cli::Options& options,
+             const StandardStreams& streams, FILE* out) {
   bool read = true;
   if (!options.texts.empty()) {
     long number = 1;

@@ -4,6 +4,7 @@
 
 #include "glyphs/glyphs.h"
 #include "glyphs/reading.h"
+#include "glyphs/typed.h"
 
 namespace barfont::cli {
 
@@ -43,7 +44,7 @@ void Batch::WriteLine(std::string_view bytes, bool reading) {
   char* end = line_;
   switch (options_.output) {
     case Output::kUtf8:
-      end = reading ? WriteEscaped(bytes, line_) : WriteLatin1AsUtf8(bytes, line_);
+      end = reading ? glyphs::WriteEscaped(bytes, line_) : WriteLatin1AsUtf8(bytes, line_);
       break;
     case Output::kLatin1: end = std::copy(bytes.begin(), bytes.end(), line_); break;
     case Output::kHex: end = WriteHex(bytes, line_); break;
@@ -75,32 +76,7 @@ std::string_view Batch::TypedOrCarried() const {
 }
 
 const std::string& Batch::Warning() {
-  warning_.clear();
-  const bool whole = reading_.problem == glyphs::ReadProblem::kNone;
-  if (whole && reading_.length > 0 &&
-      comparison_.ReadsAsTyped(TypedOrCarried(), reading_))
-    return warning_;
-  warning_ = "\"";
-  AppendEscaped(input_.View(), warning_);
-  warning_ += "\"";
-  switch (reading_.problem) {
-    case glyphs::ReadProblem::kNoGlyph:
-      warning_ += ": byte " + std::to_string(reading_.byte) + " has no glyph in the font " +
-                  std::string(family_.fontName) + ", so no scanner reads the barcode";
-      break;
-    case glyphs::ReadProblem::kNotWhole:
-      warning_ += ": the barcode is not whole, so no scanner reads it";
-      break;
-    case glyphs::ReadProblem::kNone:
-      if (reading_.length == 0) {
-        warning_ += ": the barcode carries no data";
-      } else {
-        warning_ += " will scan as \"";
-        AppendEscaped(reading_.Text(), warning_);
-        warning_ += "\"";
-      }
-      break;
-  }
+  glyphs::TypedWarning(family_, comparison_, input_.View(), TypedOrCarried(), reading_, warning_);
   return warning_;
 }
 

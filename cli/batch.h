@@ -9,8 +9,8 @@
 #include "addin/registry.h"
 #include "cli/latin1.h"
 #include "cli/options.h"
-#include "cli/typed.h"
 #include "glyphs/reading.h"
+#include "glyphs/typed.h"
 
 namespace barfont::cli {
 
@@ -63,7 +63,7 @@ class Batch {
   // The FontString, and room for the line feed after it.
   char result_[kMaxTextBytes + 2] = {};
   glyphs::Reading reading_;
-  TypedComparison comparison_;
+  glyphs::TypedComparison comparison_;
   std::string reason_, warning_;
   // The longest line: a reading of glyphs::kMaxReading bytes, escaped.
   char line_[kMaxWrittenPerByte * glyphs::kMaxReading + 1];

@@ -101,28 +101,4 @@ char* WriteHex(std::string_view bytes, char* out) {
   return out;
 }
 
-char* WriteEscaped(std::string_view bytes, char* out) {
-  for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 32 || b == 127) {
-      *out++ = '\\';
-      *out++ = 'x';
-      *out++ = kHexDigits[b >> 4];
-      *out++ = kHexDigits[b & 0xF];
-    } else if (c == '\\') {
-      *out++ = '\\';
-      *out++ = '\\';
-    } else {
-      out = WriteLatin1AsUtf8({&c, 1}, out);
-    }
-  }
-  return out;
-}
-
-void AppendEscaped(std::string_view bytes, std::string& out) {
-  const size_t at = out.size();
-  out.resize(at + kMaxWrittenPerByte * bytes.size());
-  out.resize(static_cast<size_t>(WriteEscaped(bytes, out.data() + at) - out.data()));
-}
-
 }  // namespace barfont::cli

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "glyphs/typed.h"
+
 namespace barfont::cli {
 
 // The most bytes the host passes to the add-in: a cell's text of 256 bytes or
@@ -27,20 +29,15 @@ struct HostText {
 bool Utf8ToLatin1(std::string_view utf8, HostText& text, std::string& reason);
 
 // The writers put at most kMaxWrittenPerByte bytes per byte at `out` and
-// give the end of what they wrote.
+// give the end of what they wrote; so does glyphs::WriteEscaped, with which
+// the command writes a reading.
 inline constexpr size_t kMaxWrittenPerByte = 4;
+static_assert(kMaxWrittenPerByte >= glyphs::kMaxEscapedPerByte);
 
 // Byte b becomes the character U+00bb.
 char* WriteLatin1AsUtf8(std::string_view bytes, char* out);
 
 // Two lowercase hex digits per byte, separated by spaces.
 char* WriteHex(std::string_view bytes, char* out);
-
-// As WriteLatin1AsUtf8, with every control character (below 32, and 127)
-// written as \xNN and the backslash as \\, so that the text stays on one line.
-char* WriteEscaped(std::string_view bytes, char* out);
-
-// WriteEscaped, appended to `out`.
-void AppendEscaped(std::string_view bytes, std::string& out);
 
 }  // namespace barfont::cli

@@ -7,14 +7,34 @@
 
 #include <cstdio>
 
+#include <string_view>
+
 #include "addin/registry.h"
+#include "cli/batch.h"
 #include "cli/options.h"
+#include "encoders/matrix/matrix.h"
 
 namespace barfont::cli {
 
-// For a row of FunctionKind::kMatrix: encodes the options' texts, or each line of standard input
-// when there are none, with the --arg values as the optional arguments; writes the records (or for
-// --svg the drawing) to `out`. The exit status.
-int RunMatrix(const FunctionRow& function, const Options& options, bool inputOpen, FILE* out);
+// The texts of one run of a row of FunctionKind::kMatrix, with the --arg
+// values as the optional arguments: each text's record (or for --svg its
+// drawing) to `out`.
+class MatrixBatch {
+ public:
+  MatrixBatch(const FunctionRow& function, const Options& options, FILE* out)
+      : options_(options), function_(function.matrixFunction), out_(out) {}
+
+  void Text(std::string_view text, Where where);
+
+  // False once any text was refused.
+  bool AllDone() const { return allDone_; }
+
+ private:
+  const Options& options_;
+  const matrix::Function function_;
+  FILE* out_;
+  bool allDone_ = true;
+  matrix::Output output_{};
+};
 
 }  // namespace barfont::cli

@@ -2,6 +2,7 @@
 
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
 
+#include "extension/arguments.h"
 #include "extension/call.h"
 
 using rtl::OUString;
@@ -21,23 +22,40 @@ OUString Text(const char* text) { return OUString::createFromAscii(text); }
 
 }  // namespace
 
-#define BARFONT_UNO_METHOD(NAME, ROW) \
-  OUString Barcodes::NAME(const OUString& data) { return Call(kFunctions[ROW], data); }
+#define BARFONT_UNO_METHOD(NAME, ROW)                                          \
+  OUString Barcodes::NAME(const OUString& data, const css::uno::Any& strict) { \
+    return Call(kFunctions[ROW], data, strict);                                \
+  }
+// A function with optional arguments: a 2D symbol, or a plain-text result
+// such as a Digital Link URI.
+OUString CallWithOptions(const FunctionRow& function, const OUString& data,
+                         std::span<const css::uno::Any> options) {
+  return function.kind == FunctionKind::kMatrix ? CallMatrix(function, data, options)
+                                                : Call(function, data, options);
+}
+
 #define BARFONT_UNO_METHOD_OPTIONS1(NAME, ROW)                                \
   OUString Barcodes::NAME(const OUString& data, const css::uno::Any& data1) { \
     const css::uno::Any options[] = {data1};                                  \
-    return Call(kFunctions[ROW], data, options);                              \
+    return CallWithOptions(kFunctions[ROW], data, options);                   \
   }
 #define BARFONT_UNO_METHOD_OPTIONS2(NAME, ROW)                              \
   OUString Barcodes::NAME(const OUString& data, const css::uno::Any& data1, \
                           const css::uno::Any& data2) {                     \
     const css::uno::Any options[] = {data1, data2};                         \
-    return Call(kFunctions[ROW], data, options);                            \
+    return CallWithOptions(kFunctions[ROW], data, options);                 \
+  }
+// A linear function with one option of its own before the strict argument.
+#define BARFONT_UNO_METHOD_OPTION_STRICT(NAME, ROW)                         \
+  OUString Barcodes::NAME(const OUString& data, const css::uno::Any& data1, \
+                          const css::uno::Any& strict) {                    \
+    return CallWithOption(kFunctions[ROW], data, data1, strict);            \
   }
 #include "extension/methods.inc"
 #undef BARFONT_UNO_METHOD
 #undef BARFONT_UNO_METHOD_OPTIONS1
 #undef BARFONT_UNO_METHOD_OPTIONS2
+#undef BARFONT_UNO_METHOD_OPTION_STRICT
 
 OUString Barcodes::getProgrammaticFuntionName(const OUString& displayName) {
   for (const FunctionRow& row : kFunctions)
@@ -57,15 +75,15 @@ OUString Barcodes::getFunctionDescription(const OUString& name) {
 
 OUString Barcodes::getDisplayArgumentName(const OUString& name, sal_Int32 argument) {
   const FunctionRow* row = Find(name);
-  return row && argument >= 0 && size_t(argument) < row->Arguments().size()
-             ? Text(row->Arguments()[size_t(argument)].name)
+  return row && argument >= 0 && size_t(argument) < ArgumentCount(*row)
+             ? Text(ArgumentAt(*row, size_t(argument)).name)
              : OUString();
 }
 
 OUString Barcodes::getArgumentDescription(const OUString& name, sal_Int32 argument) {
   const FunctionRow* row = Find(name);
-  return row && argument >= 0 && size_t(argument) < row->Arguments().size()
-             ? Text(row->Arguments()[size_t(argument)].description)
+  return row && argument >= 0 && size_t(argument) < ArgumentCount(*row)
+             ? Text(ArgumentAt(*row, size_t(argument)).description)
              : OUString();
 }
 

@@ -20,17 +20,23 @@ class Barcodes final
                                    css::sheet::XCompatibilityNames, css::lang::XServiceName,
                                    css::lang::XServiceInfo> {
  public:
-  // XBarcodes: a method per function of the registry.
-#define BARFONT_UNO_METHOD(NAME, ROW) rtl::OUString SAL_CALL NAME(const rtl::OUString& data) override;
+  // XBarcodes: a method per function of the registry; a linear function's
+  // takes the strict argument (extension/arguments.h) after the text.
+#define BARFONT_UNO_METHOD(NAME, ROW) \
+  rtl::OUString SAL_CALL NAME(const rtl::OUString& data, const css::uno::Any& strict) override;
 #define BARFONT_UNO_METHOD_OPTIONS1(NAME, ROW) \
   rtl::OUString SAL_CALL NAME(const rtl::OUString& data, const css::uno::Any& data1) override;
 #define BARFONT_UNO_METHOD_OPTIONS2(NAME, ROW)                                       \
   rtl::OUString SAL_CALL NAME(const rtl::OUString& data, const css::uno::Any& data1, \
                               const css::uno::Any& data2) override;
+#define BARFONT_UNO_METHOD_OPTION_STRICT(NAME, ROW)                                  \
+  rtl::OUString SAL_CALL NAME(const rtl::OUString& data, const css::uno::Any& data1, \
+                              const css::uno::Any& strict) override;
 #include "extension/methods.inc"
 #undef BARFONT_UNO_METHOD
 #undef BARFONT_UNO_METHOD_OPTIONS1
 #undef BARFONT_UNO_METHOD_OPTIONS2
+#undef BARFONT_UNO_METHOD_OPTION_STRICT
 
   // XAddIn
   rtl::OUString SAL_CALL getProgrammaticFuntionName(const rtl::OUString& displayName) override;

@@ -2,17 +2,22 @@
 
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <string_view>
 
 #include <rtl/textcvt.h>
 #include <rtl/string.hxx>
+#include <rtl/ustrbuf.hxx>
 
 #include "glyphs/glyphs.h"
 #include "glyphs/reading.h"
+#include "glyphs/typed.h"
 #include "text/work_string.h"
 
 namespace barfont::extension {
@@ -20,29 +25,20 @@ namespace {
 
 std::mutex encoderLock;
 
+// The message is UTF-8: a warning quotes the text, Latin-1 letters and all.
 [[noreturn]] void Refuse(const FunctionRow& function, std::string_view why) {
   throw css::lang::IllegalArgumentException(
       rtl::OUString::createFromAscii(function.hostName) + ": " +
-          rtl::OUString(why.data(), static_cast<sal_Int32>(why.size()), RTL_TEXTENCODING_ASCII_US),
+          rtl::OUString(why.data(), static_cast<sal_Int32>(why.size()), RTL_TEXTENCODING_UTF8),
       {}, 0);
 }
 
-// Why no scanner would read what the barcode of `fontString` is meant to
-// carry, or the empty text: the reading of the function's font, as the
-// command's warnings tell it.
-std::string Unreadable(const FunctionRow& function, std::string_view fontString) {
-  const glyphs::Family* family = glyphs::FindFamily(function.glyphFamily);
-  if (family == nullptr) return {};
-  glyphs::Reading reading;
-  glyphs::Read(*family, fontString, reading);
-  switch (reading.problem) {
-    case glyphs::ReadProblem::kNoGlyph:
-      return "byte " + std::to_string(reading.byte) + " has no glyph in the font " +
-             std::string(family->fontName) + ", so no scanner reads the barcode";
-    case glyphs::ReadProblem::kNotWhole:
-      return "the barcode is not whole, so no scanner reads it";
-    case glyphs::ReadProblem::kNone: break;
-  }
+// Why no scanner would read what the barcode of `reading` is meant to carry,
+// or the empty text: the reading of the function's font, as the command's
+// warnings tell it.
+std::string Unreadable(const FunctionRow& function, const glyphs::Family& family,
+                       const glyphs::Reading& reading) {
+  if (std::string why = glyphs::Unscannable(family, reading); !why.empty()) return why;
   // What the reading holds besides the data: the check characters the
   // function adds, Codabar's start and stop.
   const size_t frame = static_cast<size_t>(function.typed.checkCharacters) +
@@ -52,7 +48,156 @@ std::string Unreadable(const FunctionRow& function, std::string_view fontString)
   return {};
 }
 
+// `text` into `bytes` (kWorkStringBytes), one byte a character, or a
+// refusal naming `what`.
+void IntoBytes(const FunctionRow& function, const rtl::OUString& text, char* bytes) {
+  const sal_Int32 length = text.getLength();
+  if (length > kMaxDataLength) Refuse(function, "more than 255 characters");
+  for (sal_Int32 i = 0; i < length; ++i) {
+    const sal_Unicode c = text[i];
+    if (c == 0 || c > 0xFF) Refuse(function, "a character outside U+0001 to U+00FF");
+    bytes[i] = static_cast<char>(c);
+  }
+  bytes[length] = '\0';
+}
+
+bool IsStrict(const FunctionRow& function, const css::uno::Any& strict) {
+  switch (strict.getValueTypeClass()) {
+    case css::uno::TypeClass_VOID: return false;
+    case css::uno::TypeClass_BOOLEAN: return *static_cast<const sal_Bool*>(strict.getValue());
+    case css::uno::TypeClass_STRING:
+      if (static_cast<const rtl::OUString*>(strict.getValue())->isEmpty()) return false;
+      Refuse(function, "the strict argument is a text; it takes TRUE, FALSE or a number");
+    default: break;
+  }
+  double number = 0;
+  if (!(strict >>= number))
+    Refuse(function, "the strict argument is neither TRUE, FALSE nor a number");
+  return number != 0;
+}
+
 }  // namespace
+
+rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
+                   std::span<const css::uno::Any> optional) {
+  if (data.isEmpty()) return {};
+  WorkString input;
+  IntoBytes(function, data, input);
+  std::array<WorkString, kMaxArguments> texts;
+  std::array<const char*, kMaxArguments> given{};
+  for (size_t i = 0; i < optional.size() && i < texts.size(); ++i) {
+    if (!optional[i].hasValue()) continue;
+    rtl::OUString text;
+    if (!(optional[i] >>= text)) Refuse(function, "an optional argument that is not a text");
+    IntoBytes(function, text, texts[i]);
+    given[i] = texts[i];
+  }
+  static char result[kLongResultBytes];
+  rtl::OUString out;
+  {
+    const std::lock_guard<std::mutex> hold(encoderLock);
+    function.writeLong(input, {given.data(), std::min(optional.size(), given.size())}, result);
+    if (result[0] == '\0')
+      Refuse(function, function.refusal ? function.refusal() : "the function refuses this text");
+    // Under the lock: the result lives in static storage. One byte a
+    // character, as for a FontString.
+    const sal_Int32 length = static_cast<sal_Int32>(strnlen(result, kLongResultBytes - 1));
+    rtl::OUStringBuffer buffer(length);
+    for (sal_Int32 i = 0; i < length; ++i)
+      buffer.append(static_cast<sal_Unicode>(static_cast<unsigned char>(result[i])));
+    out = buffer.makeStringAndClear();
+  }
+  return out;
+}
+
+rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
+                   const css::uno::Any& strict) {
+  return Call(function, data, IsStrict(function, strict));
+}
+
+namespace {
+
+bool OptionText(const css::uno::Any& option, std::string& text);  // below
+
+// A linear function's FontString, of the text and the option of a row with
+// a writeWithOption (nullptr for none).
+rtl::OUString CallLinear(const FunctionRow& function, const rtl::OUString& data,
+                         const char* option, bool strict) {
+  const sal_Int32 length = data.getLength();
+  if (length == 0) return {};
+  if (length > kMaxDataLength) Refuse(function, "more than 255 characters");
+
+  WorkString input;
+  for (sal_Int32 i = 0; i < length; ++i) {
+    const sal_Unicode c = data[i];
+    if (c == 0 || c > 0xFF) Refuse(function, "a character outside U+0001 to U+00FF");
+    input[i] = static_cast<char>(c);
+  }
+  input[length] = '\0';
+
+  WorkString encoded;
+  std::string carried;  // what the barcode carries, where the function says
+  {
+    const std::lock_guard<std::mutex> hold(encoderLock);
+    if (option != nullptr && function.writeWithOption != nullptr)
+      function.writeWithOption(input, option, encoded);
+    else
+      function.writeQuietly(input, encoded);
+    // Under the lock: the encoders' reasons live in their static storage.
+    const char* why = function.cellRefusal != nullptr ? function.cellRefusal(input) : nullptr;
+    if (why == nullptr && encoded[0] == '\0')
+      why = function.refusal != nullptr ? function.refusal() : "the symbology refuses this text";
+    if (why != nullptr) Refuse(function, why);
+    if (strict && function.carried != nullptr) carried = function.carried();
+  }
+  sal_Int32 fontLength = 0;
+  while (fontLength < kMaxDataLength && encoded[fontLength] != '\0') ++fontLength;
+  const std::string_view fontString(encoded, static_cast<size_t>(fontLength));
+  if (const glyphs::Family* family = glyphs::FindFamily(function.glyphFamily)) {
+    glyphs::Reading reading;
+    glyphs::Read(*family, fontString, reading);
+    if (const std::string why = Unreadable(function, *family, reading); !why.empty())
+      Refuse(function, why);
+    if (strict) {
+      // The command's --strict: its comparison, its words.
+      const std::string_view typed(input, static_cast<size_t>(length));
+      glyphs::TypedComparison comparison(function.typed);
+      std::string warning;
+      glyphs::TypedWarning(*family, comparison, typed,
+                           function.carried != nullptr ? std::string_view(carried) : typed,
+                           reading, warning);
+      if (!warning.empty()) Refuse(function, warning);
+    }
+  } else if (strict) {
+    Refuse(function, "no reading of its font, which the strict argument needs");
+  }
+
+  sal_Unicode characters[kWorkStringBytes];
+  for (sal_Int32 i = 0; i < fontLength; ++i)
+    characters[i] = static_cast<unsigned char>(fontString[static_cast<size_t>(i)]);
+  for (sal_Int32 i = 0; i < fontLength && characters[i] == ' '; ++i)
+    characters[i] = glyphs::kNoBreakSpace;
+  for (sal_Int32 i = fontLength; i > 0 && characters[i - 1] == ' '; --i)
+    characters[i - 1] = glyphs::kNoBreakSpace;
+  return rtl::OUString(characters, fontLength);
+}
+
+}  // namespace
+
+rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data, bool strict) {
+  if (function.kind == FunctionKind::kMatrix) return CallMatrix(function, data, {});
+  return CallLinear(function, data, nullptr, strict);
+}
+
+rtl::OUString CallWithOption(const FunctionRow& function, const rtl::OUString& data,
+                             const css::uno::Any& option, const css::uno::Any& strict) {
+  if (function.writeWithOption == nullptr) Refuse(function, "too many arguments");
+  std::string text;
+  if (!OptionText(option, text))
+    Refuse(function, "an optional argument that is neither a number nor a text");
+  return CallLinear(function, data, text.empty() ? nullptr : text.c_str(),
+                    IsStrict(function, strict));
+}
 
 namespace {
 
@@ -97,55 +242,6 @@ bool OptionText(const css::uno::Any& option, std::string& text) {
 }
 
 }  // namespace
-
-rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
-                   std::span<const css::uno::Any> options) {
-  if (function.kind == FunctionKind::kMatrix) return CallMatrix(function, data, options);
-  std::string option;
-  if (options.size() > (function.writeWithOption != nullptr ? 1u : 0u))
-    Refuse(function, "too many arguments");
-  if (!options.empty() && !OptionText(options[0], option))
-    Refuse(function, "an optional argument that is neither a number nor a text");
-  const sal_Int32 length = data.getLength();
-  if (length == 0) return {};
-  if (length > kMaxDataLength) Refuse(function, "more than 255 characters");
-
-  WorkString input;
-  for (sal_Int32 i = 0; i < length; ++i) {
-    const sal_Unicode c = data[i];
-    if (c == 0 || c > 0xFF) Refuse(function, "a character outside U+0001 to U+00FF");
-    input[i] = static_cast<char>(c);
-  }
-  input[length] = '\0';
-
-  WorkString encoded;
-  {
-    const std::lock_guard<std::mutex> hold(encoderLock);
-    if (function.writeWithOption != nullptr && !option.empty())
-      function.writeWithOption(input, option.c_str(), encoded);
-    else
-      function.writeQuietly(input, encoded);
-    // Under the lock: the encoders' reasons live in their static storage.
-    const char* why = function.cellRefusal != nullptr ? function.cellRefusal(input) : nullptr;
-    if (why == nullptr && encoded[0] == '\0')
-      why = function.refusal != nullptr ? function.refusal() : "the symbology refuses this text";
-    if (why != nullptr) Refuse(function, why);
-  }
-  sal_Int32 fontLength = 0;
-  while (fontLength < kMaxDataLength && encoded[fontLength] != '\0') ++fontLength;
-  const std::string_view fontString(encoded, static_cast<size_t>(fontLength));
-  if (const std::string why = Unreadable(function, fontString); !why.empty())
-    Refuse(function, why);
-
-  sal_Unicode characters[kWorkStringBytes];
-  for (sal_Int32 i = 0; i < fontLength; ++i)
-    characters[i] = static_cast<unsigned char>(fontString[static_cast<size_t>(i)]);
-  for (sal_Int32 i = 0; i < fontLength && characters[i] == ' '; ++i)
-    characters[i] = glyphs::kNoBreakSpace;
-  for (sal_Int32 i = fontLength; i > 0 && characters[i - 1] == ' '; --i)
-    characters[i - 1] = glyphs::kNoBreakSpace;
-  return rtl::OUString(characters, fontLength);
-}
 
 rtl::OUString CallMatrix(const FunctionRow& function, const rtl::OUString& data,
                          std::span<const css::uno::Any> options) {

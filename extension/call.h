@@ -25,12 +25,29 @@ inline constexpr sal_Int32 kMaxDataLength = 255;
 // digits or carry a part of a symbol); or the FontString draws no barcode a
 // scanner reads whole, or one that carries no data.
 //
+// With `strict`, it also raises where the command's --strict refuses: the
+// barcode would scan as other data than `data` (a replaced check digit,
+// dropped characters, padding), or not at all; the message is the command's
+// warning (glyphs/typed.h). The empty text for empty data all the same.
+//
 // Safe to call from any thread: calls into the encoders, whose buffers are
-// static, take one lock. A 2D function's row goes to CallMatrix with the
-// options; a linear function's option, as Calc passes it (void when left
-// out, a number or a text), goes to its writeWithOption.
+// static, take one lock. A 2D function's row goes to CallMatrix, with no
+// options; `strict` has no meaning for it (extension/arguments.h).
+rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data, bool strict = false);
+
+// Call, with the strict argument as Calc passes it: void when left out, a
+// number (0 for an empty cell, 1 for TRUE), or a text for a cell that holds
+// one. A number other than 0 and TRUE are strict; void, 0, FALSE and the
+// empty text are not. Any other text or value (an array of a range) raises
+// css::lang::IllegalArgumentException.
 rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
-                   std::span<const css::uno::Any> options = {});
+                   const css::uno::Any& strict);
+
+// Call for a linear function with an option of its own (a row with a
+// writeWithOption, such as ISSN's variant), as Calc passes it: void when
+// left out, a number (its digits) or a text; then the strict argument.
+rtl::OUString CallWithOption(const FunctionRow& function, const rtl::OUString& data,
+                             const css::uno::Any& option, const css::uno::Any& strict);
 
 // The FontString of a 2D function (FunctionKind::kMatrix): lines of glyphs
 // joined with LF, of any Unicode `data` and the optional arguments as Calc
@@ -41,5 +58,12 @@ rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
 // encoders' lock.
 rtl::OUString CallMatrix(const FunctionRow& function, const rtl::OUString& data,
                          std::span<const css::uno::Any> options);
+
+// Call for a function with optional arguments, which come as Calc passes an
+// `any`: void when left out, else a text (the same characters as `data`).
+// Through the row's writeLong, so that the result may hold up to
+// kLongResultBytes - 1 characters.
+rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
+                   std::span<const css::uno::Any> optional);
 
 }  // namespace barfont::extension

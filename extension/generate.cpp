@@ -3,13 +3,16 @@
 //   generate idl TEMPLATE OUTPUT   the IDL, its "@METHODS@" line replaced by
 //                                  one method per function
 //   generate methods OUTPUT        BARFONT_UNO_METHOD(NAME, ROW) for each
-//                                  function (BARFONT_UNO_METHOD_OPTIONSn for
-//                                  one with n optional arguments), which
-//                                  extension/barcodes.h and barcodes.cpp expand
+//                                  linear function, with the strict argument
+//                                  of extension/arguments.h
+//                                  (BARFONT_UNO_METHOD_OPTIONSn for a 2D one
+//                                  with n options), which extension/barcodes.h
+//                                  and barcodes.cpp expand
 //   generate description TEMPLATE OUTPUT
 //                                  the Extension Manager's text, its
 //                                  "@FUNCTIONS@" replaced by the names
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,8 +20,24 @@
 #include <string_view>
 
 #include "addin/registry.h"
+#include "extension/arguments.h"
 
 namespace {
+
+// A linear function takes the text, the one option of a row with a
+// writeWithOption, and the strict argument; a 2D function the text and its
+// options. A linear row with other options would need a call of its own:
+// refused here, with a message.
+bool RowsHaveCalls() {
+  for (const barfont::FunctionRow& row : barfont::kFunctions)
+    if (barfont::extension::TakesStrict(row) &&
+        row.Arguments().size() != (row.writeWithOption != nullptr ? 2 : 1)) {
+      std::cerr << "generate: " << row.hostName
+                << " is a linear function with options, which the extension cannot call\n";
+      return false;
+    }
+  return true;
+}
 
 std::string IdlMethods() {
   std::string methods;
@@ -26,9 +45,9 @@ std::string IdlMethods() {
     methods += "    string " + std::string(row.hostName) + "(";
     // An optional argument is `any`: Calc passes void for one left out, and
     // a number or a text for one given.
-    for (size_t i = 0; i < row.Arguments().size(); ++i)
+    for (size_t i = 0; i < barfont::extension::ArgumentCount(row); ++i)
       methods += std::string(i == 0 ? "" : ", ") + "[in] " +
-                 (row.Arguments()[i].optional ? "any" : "string") + " data" +
+                 (barfont::extension::ArgumentAt(row, i).optional ? "any" : "string") + " data" +
                  (i == 0 ? "" : std::to_string(i));
     methods += ") raises (com::sun::star::lang::IllegalArgumentException);\n";
   }
@@ -37,14 +56,17 @@ std::string IdlMethods() {
 
 std::string CppMethods() {
   std::string methods = "// Generated from addin/registry.h: one line per function.\n";
-  // BARFONT_UNO_METHOD for a function of the text alone; for one with
-  // optional arguments BARFONT_UNO_METHOD_OPTIONSn, n their count.
+  // BARFONT_UNO_METHOD for a linear function (the text and the strict
+  // argument), BARFONT_UNO_METHOD_OPTION_STRICT for one with an option
+  // between them; for a 2D one BARFONT_UNO_METHOD_OPTIONSn, n the count of
+  // its options.
   for (size_t i = 0; i < std::size(barfont::kFunctions); ++i) {
     const barfont::FunctionRow& row = barfont::kFunctions[i];
     const size_t options = row.Arguments().size() - 1;
+    const bool strict = barfont::extension::TakesStrict(row);
     methods += std::string("BARFONT_UNO_METHOD") +
-               (options > 0 ? "_OPTIONS" + std::to_string(options) : "") + "(" + row.hostName +
-               ", " + std::to_string(i) + ")\n";
+               (strict ? (options > 0 ? "_OPTION_STRICT" : "") : "_OPTIONS" + std::to_string(options)) +
+               "(" + row.hostName + ", " + std::to_string(i) + ")\n";
   }
   return methods;
 }
@@ -90,6 +112,7 @@ int Fill(const char* path, std::string_view mark, const std::string& text, const
 
 int main(int argc, char** argv) {
   const std::string_view what = argc > 1 ? argv[1] : "";
+  if (!RowsHaveCalls()) return 1;
   if (what == "idl" && argc == 4) return Fill(argv[2], "@METHODS@\n", IdlMethods(), argv[3]);
   if (what == "description" && argc == 4)
     return Fill(argv[2], "@FUNCTIONS@", FunctionNames(), argv[3]);

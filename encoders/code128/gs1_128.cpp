@@ -9,6 +9,7 @@
 
 #include "encoders/code128/code128.h"
 #include "encoders/code128/code128_rules.h"
+#include "encoders/code128/code128_shortest.h"
 #include "encoders/code128/gs1_ai_table.h"
 #include "encoders/code128/gs1_check.h"
 #include "encoders/code128/gs1_message.h"
@@ -82,7 +83,8 @@ Gs1128Result EncodeGs1128(const char* input) {
                   " data characters with their separators, more than the ", kMaxDataCharacters,
                   " of GS1-128");
 
-  const char* fontString = EncodeCode128Auto(data.bytes);
+  static WorkString symbol;
+  const char* fontString = WriteCode128Shortest({data.bytes, data.length}, symbol);
   if (fontString[0] == '\0') return Refuse("the elements are too long for a FontString");
   return {fontString, "", data.bytes};
 }

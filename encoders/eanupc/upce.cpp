@@ -75,7 +75,8 @@ const char* WriteUPCE(const char* input, char* fontString) {
 
   // Number system, start guard, the six in the sets their parity asks, end
   // guard, check digit; readable digits outside the guards, as UPC-A's.
-  const unsigned setB = upce::kSetBMasks[numberSystem - '0'][check];
+  const unsigned setB =
+      upce::kSetBMasks[static_cast<size_t>(numberSystem - '0')][static_cast<size_t>(check)];
   const auto& sets = ean_font_bytes::kNumberSetFontBytes.byte;
   size_t at = 0;
   fontString[at++] = EanReadableFontByte(numberSystem - '0');

@@ -57,7 +57,8 @@ Result FontStringOfModules(const zint_symbol& symbol, int quiet, Output& out) {
     // Top pair: bits 1 and 2 of the value; bottom pair: 4 and 8.
     for (int column = 0; column < columns; column += 4) {
       const size_t byte = size_t(column) / 4;
-      const unsigned values = kPairsToNibbles[top[byte]] | kPairsToNibbles[bottom[byte]] << 2;
+      const unsigned values =
+          unsigned{kPairsToNibbles[top[byte]]} | unsigned{kPairsToNibbles[bottom[byte]]} << 2;
       const int glyphs = columns - column < 4 ? columns - column : 4;
       for (int glyph = 0; glyph < glyphs; ++glyph)
         *at++ = kBlockGlyphs[(values >> (4 * glyph)) & 15];

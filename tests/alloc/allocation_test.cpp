@@ -12,6 +12,7 @@
 #include "bench/allocation_counter.h"
 #include "bench/workloads.h"
 #include "encoders/code128/gs1_128.h"
+#include "encoders/code128/gs1_digital_link.h"
 
 namespace barfont::bench {
 namespace {
@@ -94,6 +95,28 @@ TEST(Allocations, Gs1128AllocatesNothing) {
       allocations = counted.count();
     }
     EXPECT_EQ(allocations, 0u) << "GS1128 of \"" << input.substr(0, 20) << "\"";
+  }
+}
+
+// GS1 Digital Link neither, both ways, whether it gives a result or a
+// refusal (formatted into static storage).
+TEST(Allocations, Gs1DigitalLinkAllocatesNothing) {
+  std::vector<std::string> inputs = HostileInputs();
+  inputs.insert(inputs.end(), {"(01)09520123456788(10)ABC1(21)12345(17)180426",
+                               "(17)180426", "(01)09520123456788(414)9520123456788",
+                               "https://example.com/id/01/09520123456788/10/A%2F1?17=180426&x=1",
+                               "https://id.gs1.org/01/09520123456788/21/1/10/2",
+                               "https://id.gs1.org/01/09520123456788/10/%2"});
+  static char uri[kDigitalLinkBytes], elements[kDigitalLinkBytes];
+  for (const std::string& input : inputs) {
+    uint64_t allocations = 0;
+    {
+      AllocationScope counted;
+      Kept(const_cast<char*>(WriteGs1DigitalLink(input.c_str(), "https://example.com/", uri).refusal));
+      Kept(const_cast<char*>(ReadGs1DigitalLink(input.c_str(), elements).refusal));
+      allocations = counted.count();
+    }
+    EXPECT_EQ(allocations, 0u) << "GS1DIGITALLINK of \"" << input.substr(0, 20) << "\"";
   }
 }
 

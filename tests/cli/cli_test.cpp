@@ -498,4 +498,32 @@ TEST(Cli, Gs1128EncodesOrSaysWhichElementIsWrong) {
   EXPECT_EQ(refused.err, "barfont: argument 1: AI (01) has check digit 4, its digits give 3\n");
 }
 
+// GS1DIGITALLINK gives plain text: the URI as it is, --read turns a URI back
+// into element strings, and there is no SVG of it.
+TEST(Cli, Gs1DigitalLinkWritesAndReadsUris) {
+  const Outcome run = Barfont({"gs1digitallink"}, "(01)09520123456788(10)ABC1(21)12345(17)180426\n"
+                                                  "(90)ABC\n(414)9520123456788(254)32a/b\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "https://id.gs1.org/01/09520123456788/10/ABC1/21/12345?17=180426\n\n"
+                     "https://id.gs1.org/414/9520123456788/254/32a%2Fb\n");
+  EXPECT_EQ(run.err, "barfont: line 2: no primary key: a Digital Link needs one, such as (01) or (00)\n");
+
+  const Outcome read = Barfont(
+      {"--read", "GS1DIGITALLINK", "https://example.com/id/01/09520123456788/21/12%2F3?17=180426&x=1"});
+  EXPECT_EQ(read.status, 0);
+  EXPECT_EQ(read.out, "(01)09520123456788(21)12/3(17)180426\n");
+  const Outcome badRead = Barfont({"--read", "GS1DIGITALLINK", "https://id.gs1.org/17/180426"});
+  EXPECT_EQ(badRead.status, 1);
+  EXPECT_EQ(badRead.out, "\n");
+
+  const Outcome hex = Barfont({"--hex", "GS1DIGITALLINK", "(00)952012345678912345"});
+  EXPECT_EQ(hex.out.substr(0, 15), "68 74 74 70 73 ");
+
+  const Outcome svg = Barfont({"--svg", "GS1DIGITALLINK", "(01)09520123456788"});
+  EXPECT_EQ(svg.status, 1);
+  EXPECT_EQ(svg.out, "");
+  EXPECT_NE(svg.err.find("no barcode font draws"), std::string::npos) << svg.err;
+  EXPECT_NE(Barfont({"--list"}).out.find("\nGS1DIGITALLINK "), std::string::npos);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <rtl/ref.hxx>
 
 #include "addin/registry.h"
+#include "extension/arguments.h"
 #include "extension/barcodes.h"
 
 namespace barfont::extension {
@@ -17,7 +18,8 @@ TEST(ExtensionMethods, NamesInAnyCaseAndTheCatalogueTexts) {
   EXPECT_EQ(component->getFunctionDescription("UPCA"), "Encoded Data For UPCa");
   EXPECT_EQ(component->getDisplayArgumentName("CODABAR", 0), "Data To Be Encoded");
   EXPECT_EQ(component->getArgumentDescription("EAN8", 0), "Data To Be Encoded.  Must be 7 digits.");
-  EXPECT_EQ(component->getDisplayArgumentName("CODABAR", 1), "");
+  EXPECT_EQ(component->getDisplayArgumentName("CODABAR", 1), "Strict");
+  EXPECT_EQ(component->getDisplayArgumentName("CODABAR", 2), "");
   EXPECT_EQ(component->getFunctionDescription("code39"), "");
   EXPECT_EQ(component->getProgrammaticCategoryName("MSI"), "Add-In");
   EXPECT_EQ(component->getServiceName(), "org.barfont.Barcodes");
@@ -37,10 +39,18 @@ TEST(ExtensionMethods, EveryRegistryFunctionWithItsTexts) {
     EXPECT_EQ(component->getDisplayFunctionName(name), name);
     EXPECT_EQ(component->getFunctionDescription(name),
               rtl::OUString::createFromAscii(row.description));
-    const sal_Int32 count = static_cast<sal_Int32>(row.Arguments().size());
+    sal_Int32 count = static_cast<sal_Int32>(row.Arguments().size());
     for (sal_Int32 i = 0; i < count; ++i)
       EXPECT_EQ(component->getArgumentDescription(name, i),
                 rtl::OUString::createFromAscii(row.Arguments()[size_t(i)].description));
+    // No row lists the strict argument: every function that draws a linear
+    // barcode has it last.
+    if (TakesStrict(row)) {
+      EXPECT_EQ(component->getDisplayArgumentName(name, count), "Strict") << row.hostName;
+      EXPECT_EQ(component->getArgumentDescription(name, count),
+                rtl::OUString::createFromAscii(kStrictArgument.description));
+      ++count;
+    }
     EXPECT_EQ(component->getDisplayArgumentName(name, count), "") << row.hostName;
     EXPECT_EQ(component->getDisplayArgumentName(name, -1), "") << row.hostName;
   }

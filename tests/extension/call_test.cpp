@@ -1,12 +1,16 @@
 // The extension's functions against the legacy entry points they must match,
 // character for character, and the texts the legacy host cannot pass.
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
+#include <com/sun/star/uno/Sequence.hxx>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "barfont/addin.h"
 #include "encoders/code128/gs1_128.h"
@@ -240,19 +244,244 @@ TEST(ExtensionCall, IdentifiersGiveTheEncodersFontStringOrItsReason) {
   };
   for (const auto& c : cases) {
     const FunctionRow& function = *FindFunction(c.function);
-    const std::span<const css::uno::Any> options(c.variant, c.variant ? 1 : 0);
     rtl::OUString got;
     try {
-      got = Call(function, Latin1(c.data), options);
+      got = c.variant ? CallWithOption(function, Latin1(c.data), *c.variant, none)
+                      : Call(function, Latin1(c.data));
     } catch (const css::lang::IllegalArgumentException& e) {
       got = e.Message;
     }
     EXPECT_EQ(got, Latin1(c.result)) << c.function << " of " << c.data;
   }
-  // An option for a function of the text alone is refused.
-  const css::uno::Any options[] = {text};
-  EXPECT_THROW(Call(*FindFunction("UPCE"), Latin1("123456"), options),
+  // An option for a function of the text alone is refused; the strict
+  // argument refuses none of these, which scan as the digits they carry.
+  EXPECT_THROW(CallWithOption(*FindFunction("UPCE"), Latin1("123456"), text, none),
                css::lang::IllegalArgumentException);
+  const css::uno::Any strict(true);
+  EXPECT_EQ(CallWithOption(*FindFunction("ISSN"), Latin1("ISSN 0317-8471 12"), text, strict),
+            Latin1("y(7HA3B7*SORKNM( +#!$\xa0"));
+  EXPECT_EQ(Call(*FindFunction("ISBN"), Latin1("ISBN 0-306-40615-2"), strict),
+            Latin1("y(7IA3A6*OKQLPR(\xa0"));
+  EXPECT_EQ(Call(*FindFunction("UPCE"), Latin1("0-123456-5 12"), strict),
+            Latin1("U(B23EF6)u+#!$\xa0"));
+}
+
+// An optional argument comes as Calc passes an `any`: void when left out,
+// else a text; the result may be longer than 255 characters.
+TEST(ExtensionCall, OptionalArgumentsAndLongResults) {
+  const FunctionRow& link = *FindFunction("GS1DIGITALLINK");
+  const rtl::OUString elements = Latin1("(01)09520123456788(10)ABC1");
+  const css::uno::Any none, stem(rtl::OUString("https://example.com/id/")), number(4.0);
+  EXPECT_EQ(Call(link, elements), "https://id.gs1.org/01/09520123456788/10/ABC1");
+  EXPECT_EQ(Call(link, elements, {&none, 1}), "https://id.gs1.org/01/09520123456788/10/ABC1");
+  EXPECT_EQ(Call(link, elements, {&stem, 1}), "https://example.com/id/01/09520123456788/10/ABC1");
+  EXPECT_EQ(Call(link, rtl::OUString(), {&stem, 1}), rtl::OUString());
+  EXPECT_THROW(Call(link, elements, {&number, 1}), css::lang::IllegalArgumentException);
+  const sal_Unicode euro[] = {'h', 't', 't', 'p', ':', '/', '/', 0x20AC};
+  const css::uno::Any wide(rtl::OUString(euro, 8));
+  EXPECT_THROW(Call(link, elements, {&wide, 1}), css::lang::IllegalArgumentException);
+  try {
+    Call(link, Latin1("(90)ABC"), {&none, 1});
+    ADD_FAILURE() << "no primary key is not refused";
+  } catch (const css::lang::IllegalArgumentException& e) {
+    EXPECT_EQ(e.Message, "GS1DIGITALLINK: no primary key: a Digital Link needs one, such as (01) "
+                         "or (00)");
+  }
+  // 90 characters that each take three in the URI: 310 in all.
+  const rtl::OUString many = Latin1("(01)09520123456788(91)" + std::string(90, '!'));
+  EXPECT_EQ(Call(link, many, {&none, 1}).getLength(), 18 + 4 + 14 + 4 + 270);
+  EXPECT_THROW(Call(link, many), css::lang::IllegalArgumentException);  // the 255-byte writer
+}
+
+// The strict argument refuses where the barcode would scan as other data
+// than typed, with the command's warning; it lets through what scans as
+// typed, with the FontString Call gives without it.
+TEST(ExtensionCall, StrictRefusesWhatWouldScanAsOtherData) {
+  const struct {
+    const char* function;
+    std::string data;
+    const char* message;  // of the strict refusal; nullptr where it gives the FontString
+  } cases[] = {
+      {"EAN13", "1234567890123", "EAN13: \"1234567890123\" will scan as \"1234567890128\""},
+      {"EAN13", "1234567890128", nullptr},
+      {"EAN13", "123456789012", nullptr},
+      {"EAN13", "123-456789012 8", nullptr},
+      {"EAN13", "1234567890128 12", nullptr},
+      {"EAN13", "12345678901x28", "EAN13: \"12345678901x28\" will scan as \"1234567890128\""},
+      {"UPCA", "123456789013", "UPCA: \"123456789013\" will scan as \"123456789012\""},
+      {"UPCA", "123456789012", nullptr},
+      {"EAN8", "1234567", nullptr},
+      {"CODE39", "abc-1", nullptr},
+      {"CODE39MOD43", "CODE 39", nullptr},
+      {"CODE128", "Hello", nullptr},
+      // Set A has control characters in place of lower case letters.
+      {"CODE128A", "Hello", "CODE128A: \"Hello\" will scan as \"H\\x05\\x0c\\x0c\\x0f\""},
+      {"CODE128C", "1234", nullptr},
+      {"CODE128C", "12345", "CODE128C: \"12345\" will scan as \"123450\""},
+      {"CODE128C", "12a34", "CODE128C: \"12a34\" will scan as \"1234\""},
+      {"I2OF5", "123", "I2OF5: \"123\" will scan as \"0123\""},
+      {"I2OF5", "1234", nullptr},
+      {"I2OF5MOD10", "1234567", nullptr},
+      {"CODABAR", "123", nullptr},
+      {"CODABAR", "12a3", "CODABAR: \"12a3\" will scan as \"A123B\""},
+      {"POSTNET", "12345-6789", nullptr},
+      {"MSI", "80523", nullptr},
+      {"MSI", "8x0523", "MSI: \"8x0523\" will scan as \"805230\""},
+      // A control character, the backslash and a Latin-1 letter, quoted as
+      // the command's warning quotes them.
+      {"CODE128",
+       "\x01"
+       "A\\\xe9",
+       "CODE128: \"\\x01A\\\\\xc3\xa9\" will scan as \"\\x01A\\\\\""},
+      {"GS1128", "(01)09501101530003(10)AB-123", nullptr},
+  };
+  for (const auto& c : cases) {
+    const FunctionRow& function = *FindFunction(c.function);
+    const rtl::OUString data = Latin1(c.data);
+    rtl::OUString loose;
+    try {
+      loose = Call(function, data);
+    } catch (const css::lang::IllegalArgumentException& e) {
+      ADD_FAILURE() << c.function << " of " << c.data
+                    << " is refused without the argument: " << e.Message;
+      continue;
+    }
+    try {
+      const rtl::OUString strict = Call(function, data, true);
+      EXPECT_EQ(c.message, nullptr) << c.function << " of " << c.data << " is not refused";
+      EXPECT_EQ(strict, loose) << c.function << " of " << c.data;
+    } catch (const css::lang::IllegalArgumentException& e) {
+      EXPECT_EQ(e.Message,
+                rtl::OStringToOUString(c.message ? c.message : "-", RTL_TEXTENCODING_UTF8))
+          << c.function << " of " << c.data;
+    }
+  }
+  // The refusals without the argument stay as they were.
+  EXPECT_THROW(Call(*FindFunction("EAN8"), Latin1("123"), true),
+               css::lang::IllegalArgumentException);
+  EXPECT_EQ(Call(*FindFunction("EAN13"), {}, true), rtl::OUString());
+}
+
+// The argument as Calc passes it: left out (void), a number (an empty cell
+// is 0, TRUE is 1), a text from a text cell; a boolean from a macro.
+TEST(ExtensionCall, StrictArgumentValues) {
+  const FunctionRow& ean13 = *FindFunction("EAN13");
+  const rtl::OUString replaced = Latin1("1234567890123");
+  const rtl::OUString shown = Call(ean13, replaced);
+  using css::uno::Any;
+  for (const Any& loose : {Any(), Any(0.0), Any(false), Any(rtl::OUString())})
+    EXPECT_EQ(Call(ean13, replaced, loose), shown) << loose.getValueTypeName();
+  for (const Any& strict :
+       {Any(1.0), Any(-2.5), Any(true), Any(sal_Int32(1)), Any(rtl::OUString("x")),
+        Any(css::uno::Sequence<css::uno::Sequence<Any>>())})
+    EXPECT_THROW(Call(ean13, replaced, strict), css::lang::IllegalArgumentException)
+        << strict.getValueTypeName();
+  EXPECT_EQ(Call(ean13, Latin1("1234567890128"), Any(1.0)), shown);
+  try {
+    Call(ean13, replaced, Any(rtl::OUString("yes")));
+    ADD_FAILURE() << "a text is taken as the strict argument";
+  } catch (const css::lang::IllegalArgumentException& e) {
+    EXPECT_EQ(e.Message, "EAN13: the strict argument is a text; it takes TRUE, FALSE or a number");
+  }
+}
+
+// Lines of UTF-8 for the command: each byte b as U+00bb.
+std::string Utf8Line(const std::string& bytes) {
+  std::string line;
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      line += c;
+    } else {
+      line += static_cast<char>(0xC0 | (b >> 6));
+      line += static_cast<char>(0x80 | (b & 0x3F));
+    }
+  }
+  return line + "\n";
+}
+
+std::vector<std::string> LinesOf(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path, std::ios::binary);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The strict argument refuses exactly the texts that `barfont --strict`
+// refuses, the real command run on the same texts, and where it refuses a
+// barcode that would scan as other data it says what the command says.
+TEST(ExtensionCall, StrictRefusesWhatTheCommandsStrictRefuses) {
+  std::mt19937 random(20261224);
+  std::uniform_int_distribution<int> length(1, 24);
+  // Digits make the digit symbologies encode, with a wrong check digit or
+  // a digit too many now and then; the rest meets what they drop.
+  const std::string likely = "0123456789012345678901234567890123456789 -./ABCabc()";
+  char folder[] = "/tmp/barfont-strict-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string texts = std::string(folder) + "/texts", out = std::string(folder) + "/out",
+                    err = std::string(folder) + "/err";
+  for (const FunctionRow& function : kFunctions) {
+    if (function.kind != FunctionKind::kLinear) continue;
+    std::vector<std::string> inputs;
+    {
+      std::ofstream file(texts, std::ios::binary);
+      for (int round = 0; round < 600; ++round) {
+        std::string input(static_cast<size_t>(length(random)), ' ');
+        for (char& c : input) {
+          const auto pick = static_cast<unsigned>(random() % 400);
+          c = pick < 380 ? likely[pick % likely.size()] : static_cast<char>(1 + pick % 255);
+          if (c == '\n' || c == '\r') c = '_';  // the command's line ends
+        }
+        inputs.push_back(input);
+        file << Utf8Line(input);
+      }
+    }
+    const std::string command = std::string(BARFONT_CLI_PATH) + " --strict " + function.hostName +
+                                " < " + texts + " > " + out + " 2> " + err;
+    ASSERT_NE(std::system(command.c_str()), -1);
+    const std::vector<std::string> lines = LinesOf(out), messages = LinesOf(err);
+    ASSERT_EQ(lines.size(), inputs.size()) << function.hostName;
+    // "barfont: line 7: refused (--strict): ..." by line.
+    std::vector<std::string> strictWarning(inputs.size());
+    for (const std::string& message : messages) {
+      const std::string mark = ": refused (--strict): ";
+      const size_t at = message.find(mark);
+      if (at == std::string::npos) continue;
+      const size_t line = std::stoul(message.substr(std::string("barfont: line ").size()));
+      strictWarning[line - 1] = message.substr(at + mark.size());
+    }
+    for (size_t i = 0; i < inputs.size(); ++i) {
+      const bool commandRefuses = lines[i].empty();
+      bool refusedAnyway = false;
+      try {
+        Call(function, Latin1(inputs[i]));
+      } catch (const css::lang::IllegalArgumentException&) {
+        refusedAnyway = true;
+      }
+      std::string message;
+      bool refused = false;
+      try {
+        Call(function, Latin1(inputs[i]), true);
+      } catch (const css::lang::IllegalArgumentException& e) {
+        refused = true;
+        message = rtl::OUStringToOString(e.Message, RTL_TEXTENCODING_UTF8).getStr();
+      }
+      // Without the argument the extension refuses more than the command
+      // does (a text of no digit, a part of a symbol); the argument adds
+      // what --strict refuses, and nothing else.
+      EXPECT_EQ(refused, commandRefuses || refusedAnyway)
+          << function.hostName << " of " << Hex(inputs[i]) << ": " << message;
+      const std::string quoted = std::string(function.hostName) + ": \"";
+      if (message.starts_with(quoted)) {
+        EXPECT_EQ(message.substr(quoted.size() - 1), strictWarning[i])
+            << function.hostName << " of " << Hex(inputs[i]);
+      }
+    }
+  }
+  std::remove(texts.c_str());
+  std::remove(out.c_str());
+  std::remove(err.c_str());
+  rmdir(folder);
 }
 
 }  // namespace

@@ -16,12 +16,13 @@
 namespace barfont::extension {
 namespace {
 
-using Method = rtl::OUString (Barcodes::*)(const rtl::OUString&);
+using Method = rtl::OUString (Barcodes::*)(const rtl::OUString&, const css::uno::Any&);
 
 struct Job {
   Method method;
   const char* name;
   std::string input;
+  bool strict = false;  // the comparison reads what GS1128 says it carries under the lock
 };
 
 TEST(ExtensionThreads, EightThreadsGetTheirOwnFontStrings) {
@@ -29,13 +30,14 @@ TEST(ExtensionThreads, EightThreadsGetTheirOwnFontStrings) {
       {&Barcodes::CODE39, "CODE39", "abc 12"},
       {&Barcodes::CODE128, "CODE128", "Hello 1234567890"},
       {&Barcodes::CODE128C, "CODE128C", "0123456789"},
-      {&Barcodes::EAN13, "EAN13", "1234567890128 51234"},
+      {&Barcodes::EAN13, "EAN13", "1234567890128 51234", true},
       {&Barcodes::UPCA, "UPCA", "12345678901"},
       {&Barcodes::I2OF5MOD10, "I2OF5MOD10", "12345670"},
       {&Barcodes::POSTNET, "POSTNET", "12345-6789"},
       {&Barcodes::MSI, "MSI", "80523"},
       // Through the automatic Code 128 encoder that CODE128 runs too.
-      {&Barcodes::GS1128, "GS1128", "(01)09501101530003(10)AB-123(17)150119"},
+      {&Barcodes::GS1128, "GS1128", "(01)09501101530003(10)AB-123(17)150119", true},
+      {&Barcodes::GS1128, "GS1128", "(00)106141411234567897", true},
   };
   std::vector<rtl::OUString> expected;
   for (const Job& job : jobs) {
@@ -59,7 +61,8 @@ TEST(ExtensionThreads, EightThreadsGetTheirOwnFontStrings) {
       for (int round = 0; round < kRounds; ++round) {
         for (size_t k = 0; k < jobs.size(); ++k) {
           const size_t j = (k + t) % jobs.size();
-          if (((*component).*(jobs[j].method))(data[j]) != expected[j]) ++wrong[t];
+          const css::uno::Any strict(jobs[j].strict);
+          if (((*component).*(jobs[j].method))(data[j], strict) != expected[j]) ++wrong[t];
         }
       }
     });

@@ -58,7 +58,8 @@ TEST(Exports, NoCodeOfFunctionsOutsideTheCatalogue) {
   ASSERT_TRUE(AnyLineHolds(symbols, "WriteCode39")) << "the symbol table is stripped";
   for (const char* name :
        {"Gs1128", "Gs1Check", "barfont::gs1::", "FindFunction", "Shortfall", "matrix::", "ZBarcode",
-        "UPCE", "ISBN", "ISSN", "BookNumber", "typed_number::"})
+        "Gs1DigitalLink", "Code128Shortest", "UPCE", "ISBN", "ISSN", "BookNumber",
+        "typed_number::"})
     EXPECT_FALSE(AnyLineHolds(symbols, name)) << name;
 }
 

@@ -2,13 +2,15 @@
 """A program that calls the extension's component over a bridge, as
 docs/calc.md shows it: its own UNO learns the extension's types from
 barfont.rdb, then it calls CODE128 and EAN13 through the office's
-org.barfont.Barcodes. Without the types (no RDB given) the bridge ends at
+org.barfont.Barcodes (None for the strict argument leaves it out, True
+gives it). Without the types (no RDB given) the bridge ends at
 createInstance.
 
 usage: bridge_client.py PIPE [BARFONT_RDB]
 
-Prints the CODE128 result of "Hello" as repr() and the message of the
-EAN13 refusal of 20 digits, one line each.
+Prints the CODE128 result of "Hello" as repr(), the message of the EAN13
+refusal of 20 digits and that of the strict refusal of a wrong check digit,
+one line each.
 """
 
 import sys
@@ -26,12 +28,13 @@ def main(argv):
         "com.sun.star.bridge.UnoUrlResolver", local)
     office = resolver.resolve(f"uno:pipe,name={argv[1]};urp;StarOffice.ComponentContext")
     barcodes = office.ServiceManager.createInstanceWithContext("org.barfont.Barcodes", office)
-    print(repr(barcodes.CODE128("Hello")))
-    try:
-        barcodes.EAN13("12345678901234567890")
-        print("no refusal")
-    except Exception as refusal:  # com.sun.star.lang.IllegalArgumentException
-        print(refusal.Message)
+    print(repr(barcodes.CODE128("Hello", None)))
+    for text, strict in (("12345678901234567890", None), ("1234567890123", True)):
+        try:
+            barcodes.EAN13(text, strict)
+            print("no refusal")
+        except Exception as refusal:  # com.sun.star.lang.IllegalArgumentException
+            print(refusal.Message)
     return 0
 
 

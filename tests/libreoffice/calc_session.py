@@ -87,8 +87,11 @@ class CalcSession:
     office's LC_ALL. `root`: the folder of an earlier session (its `root`,
     stopped with keep=True) whose profile this one starts on."""
 
-    def __init__(self, soffice, library=None, locale="C", root=None):
+    def __init__(self, soffice, library=None, locale="C", root=None, display=None):
         self._soffice = soffice
+        # An X display to show the office on (the screen test's Xvfb), or
+        # None for a headless one.
+        self._display = display
         self._locale = locale
         self.root = root or tempfile.mkdtemp(prefix="barfont-calc-")
         self.addin_dir = os.path.join(self.root, "addin")
@@ -117,8 +120,11 @@ class CalcSession:
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("LC_", "XDG_")) and k not in ("LANG", "LANGUAGE")}
         env.update(LC_ALL=self._locale, LANG=self._locale, HOME=home)
+        if self._display:
+            env.update(DISPLAY=self._display, SAL_USE_VCLPLUGIN="x11")
         pipe = self.pipe = "barfont-calc-" + uuid.uuid4().hex
-        command = [self._soffice, "--headless", "--invisible", "--norestore", "--nologo",
+        shown = [] if self._display else ["--headless", "--invisible"]
+        command = [self._soffice] + shown + ["--norestore", "--nologo",
                    "--nodefault", "--nolockcheck",
                    f"--accept=pipe,name={pipe};urp;",
                    "-env:UserInstallation=" + uno.systemPathToFileUrl(self._profile)]

@@ -11,7 +11,7 @@ whose legacy barcode no scanner reads as the text (REFUSED).
 
 The extension's own functions (GS1128, UPCE, ISBN, ISSN) have no legacy
 entry point: their cells (OWN_CASES) are literal, as are the formulas with
-an optional argument (OWN_FORMULAS).
+an optional argument.
 
 `expected_cells(legacy)` lists (function, label, value, expected), where
 value is a text, a float (a number cell) or None (an empty cell), and
@@ -21,6 +21,7 @@ expected is the cell's text or ERROR.
 import contextlib
 import ctypes
 import os
+import subprocess
 import sys
 
 from calc_cases import CASES, CATALOGUE, FROM_CLI
@@ -62,33 +63,32 @@ EXTRA = [
 ]
 
 
-# The extension's own functions, as CATALOGUE rows without an entry point:
-# (name, description, argument name, argument description[, optional
-# arguments as (name, description)]).
+# The extension's own functions, without an entry point: (name,
+# description, [(argument name, argument description, optional)]).
 OWN_FUNCTIONS = [
     ("GS1128", "GS1-128 of element strings such as (01)09501101530003(10)AB1",
-     "Element strings", "(AI)data(AI)data..., such as (01)09501101530003(17)150119(10)AB-123"),
+     [("Element strings", "(AI)data(AI)data..., such as (01)09501101530003(17)150119(10)AB-123",
+       False)]),
+    ("GS1DIGITALLINK",
+     "GS1 Digital Link URI of element strings such as (01)09520123456788(10)ABC1",
+     [("Element strings", "(AI)data(AI)data..., one AI a primary key such as (01), (00) or (414)",
+       False),
+      ("Stem", "Where the URI starts, such as https://example.com/id; "
+       "https://id.gs1.org when left out", True)]),
     ("UPCE", "UPC-E of 6, 7 or 8 digits or of a zero-suppressible UPC-A, and an add-on",
-     "Input Data", "6 digits, 7 (number system 0 or 1 first), 8 (with the check digit) or a "
-     "12-digit UPC-A; then maybe 2 or 5 add-on digits"),
+     [("Input Data", "6 digits, 7 (number system 0 or 1 first), 8 (with the check digit) or a "
+       "12-digit UPC-A; then maybe 2 or 5 add-on digits", False)]),
     ("ISBN", "EAN-13 of an ISBN-13 or ISBN-10, and a price add-on",
-     "ISBN", "Such as ISBN 978-3-16-148410-0 or 0-306-40615-2; then maybe a space and a 5-digit "
-     "price add-on"),
+     [("ISBN", "Such as ISBN 978-3-16-148410-0 or 0-306-40615-2; then maybe a space and a 5-digit "
+       "price add-on", False)]),
     ("ISSN", "EAN-13 of an ISSN (977), and an issue add-on",
-     "ISSN", "Such as ISSN 0317-8471; then maybe a space and a 2-digit issue add-on",
-     [("Variant", "Optional: the 2-digit sequence variant (by default 00)")]),
+     [("ISSN", "Such as ISSN 0317-8471; then maybe a space and a 2-digit issue add-on", False),
+      ("Variant", "Optional: the 2-digit sequence variant (by default 00)", True)]),
 ]
 
-# Formulas of the extension's functions with an optional argument, in the
-# API's grammar (";" between arguments in any locale), and what each shows.
-OWN_FORMULAS = [
-    ('=ISSN("ISSN 0317-8471")', "y(7HA3B7*SORKKL(\u00a0"),
-    ('=ISSN("ISSN 0317-8471";"03")', "y(7HA3B7*SORKNM(\u00a0"),
-    ('=ISSN("ISSN 0317-8471";3)', "y(7HA3B7*SORKNM(\u00a0"),  # a number without its 0
-    ('=ISSN("0317-8471 05";"00")', "y(7HA3B7*SORKKL( +\"!\\\u00a0"),
-    ('=ISSN("ISSN 0317-8471";"123")', ERROR),
-    ('=ISSN("ISSN 0317-8472")', ERROR),
-]
+# A value (text, stem) gives the function a second argument, the stem as a
+# literal text.
+LONG_ELEMENTS = "(01)09520123456788(91)" + "!" * 90 + "(92)" + "%" * 60
 
 OWN_CASES = {
     "GS1128": [
@@ -96,13 +96,30 @@ OWN_CASES = {
         ("GTIN, expiry, batch", "(01)09501101530003(17)150119(10)AB-123",
          "\u00cd\u00ca!)R+!U\u00c2#1/!3*\u00c8AB-123|\u00ce\u00a0"),
         ("a variable length in the middle", "(01)09501101530003(10)AB-123(17)150119",
-         "\u00cd\u00ca!)R+!U\u00c2#*\u00c8AB-123\u00ca\u00c71/!3Y\u00ce\u00a0"),
+         "\u00cd\u00ca!)R+!U\u00c2#*\u00c8AB-1\u00c77\u00ca1/!3#\u00ce\u00a0"),
         ("SSCC, spaces at the ends", "  (00)106141411234567897  ",
          "\u00cd\u00ca\u00c2*]II,BXn\u00c5B\u00ce\u00a0"),
         ("a wrong check digit", "(01)09501101530004", ERROR),
         ("13 digits for a GTIN", "(01)0950110153000", ERROR),
         ("no AI", "09501101530003", ERROR),
         ("a character above U+00FF", "(10)AB\u20ac", ERROR),
+        ("a number cell", 4006381333931.0, ERROR),
+    ],
+    "GS1DIGITALLINK": [
+        ("empty cell", None, ""),
+        ("GTIN, batch, serial, expiry", "(01)09520123456788(10)ABC1(21)12345(17)180426",
+         "https://id.gs1.org/01/09520123456788/10/ABC1/21/12345?17=180426"),
+        ("qualifiers typed out of order, a stem",
+         ("(17)180426(21)12345(10)AB/1(01)09520123456788", "https://example.com/id/"),
+         "https://example.com/id/01/09520123456788/10/AB%2F1/21/12345?17=180426"),
+        ("a GLN and its extension, a stem",
+         ("(414)9520123456788(254)32a", "http://shop.example"),
+         "http://shop.example/414/9520123456788/254/32a"),
+        ("a URI over 255 characters", LONG_ELEMENTS,
+         "https://id.gs1.org/01/09520123456788?91=" + "%21" * 90 + "&92=" + "%25" * 60),
+        ("no primary key", "(90)ABC", ERROR),
+        ("a wrong check digit", "(01)09520123456789", ERROR),
+        ("a stem that is no web address", ("(01)09520123456788", "example.com"), ERROR),
         ("a number cell", 4006381333931.0, ERROR),
     ],
     "UPCE": [
@@ -134,13 +151,40 @@ OWN_CASES = {
         ("an issue add-on", "0317-8471 05", "y(7HA3B7*SORKKL( +\"!\\\u00a0"),
         ("a wrong check digit", "0317-8472", ERROR),
         ("7 characters", "0317-847", ERROR),
-    ],
-}
+        ("variant 03", ("ISSN 0317-8471", "03"), "y(7HA3B7*SORKNM(\u00a0"),
+        ("an issue add-on, variant 00", ("0317-8471 05", "00"), "y(7HA3B7*SORKKL( +\"!\\\u00a0"),
+        ("a variant of 3 digits", ("ISSN 0317-8471", "123"), ERROR),
+    ]}
+
+# The optional last argument of every linear function, as Calc lists it.
+STRICT_ARGUMENT = (
+    "Strict",
+    "Optional: TRUE (or 1) for an error value wherever the barcode would scan as other data than "
+    "the text (a replaced check digit, dropped characters, padding) or not at all; FALSE, 0, an "
+    "empty cell or left out: the barcode as the function makes it",
+    True)
+
+# Texts for the strict argument: with it, a cell shows an error value where
+# `barfont --strict` refuses the text, and the FontString where it does not;
+# without it (left out, 0, an empty cell) the FontString as before. Each
+# scans as typed or as other data (a replaced check digit, padding, dropped
+# characters); none is one the extension refuses anyway.
+STRICT_TEXTS = [
+    ("EAN13", "1234567890123"), ("EAN13", "1234567890128"), ("EAN13", "123456789012"),
+    ("EAN13", "1234567890128 12"), ("UPCA", "123456789013"), ("UPCA", "123456789012"),
+    ("EAN8", "1234567"), ("CODE128C", "12345"), ("CODE128C", "1234"), ("I2OF5", "123"),
+    ("I2OF5MOD10", "1234567"), ("CODABAR", "12a3"), ("MSI", "8x0523"), ("MSI", "80523"),
+    ("CODE128", "Hello"), ("CODE128A", "Hello"), ("CODE39", "abc-1"),
+    ("CODE39MOD43", "CODE 39"), ("POSTNET", "12345-6789"),
+    ("GS1128", "(01)09501101530003(10)AB-123"),
+    ("UPCE", "0-123456-5"), ("UPCE", "012345000065 12"), ("ISBN", "ISBN 0-306-40615-2"),
+]
 
 # The text each function's first input cell gets after reloading, and what
 # the barcode then shows, for functions without a legacy entry point.
 OWN_CHANGED_INPUT = {
     "GS1128": ("(01)09501101530003", "\u00cd\u00ca!)R+!U\u00c2#g\u00ce\u00a0"),
+    "GS1DIGITALLINK": ("(01)09501101530003", "https://id.gs1.org/01/09501101530003"),
     "UPCE": ("654324", "U(GFE324)U\u00a0"),
     "ISBN": ("9780201379624", "y(7IA2A1*NRTQMO(\u00a0"),
     "ISSN": ("2049-3630", "y(7HC0E9*NQNKKM(\u00a0"),
@@ -180,6 +224,28 @@ class Legacy:
         result = ctypes.create_string_buffer(256)
         getattr(self._library, ENTRY_POINTS[function])(result, data)
         return result.value
+
+
+def strict_cells(cli):
+    """(function, text, without, strict) for STRICT_TEXTS: what a cell shows
+    without the argument and with it, from the command's output with and
+    without --strict."""
+    cells = []
+    for function, text in STRICT_TEXTS:
+        loose, strict = (_command_font_string(cli, options, function, text)
+                         for options in ([], ["--strict"]))
+        if loose is None:
+            raise AssertionError(f"barfont {function} refuses {text!r}")
+        cells.append((function, text, in_cell(loose),
+                      ERROR if strict is None else in_cell(strict)))
+    return cells
+
+
+def _command_font_string(cli, options, function, text):
+    done = subprocess.run([cli, "--hex", *options, function, text.encode("utf-8")],
+                          capture_output=True, timeout=30, check=False)
+    line = done.stdout.decode("ascii").strip()
+    return bytes.fromhex(line) if line else None
 
 
 def number_as_text(value):

@@ -9,9 +9,15 @@ saved, before any recalculation, and recalculated. A program over a bridge
 calls the component with the extension's types from the .oxt's barfont.rdb
 (bridge_client.py), and loses its bridge without them.
 
-usage: extension_test.py OXT LIBRARY [--installed]
+A second sheet calls every linear function with and without its strict
+argument (as a number, TRUE(), an empty cell, a formula's own text), and
+expects an error value exactly where `barfont --strict` refuses the text.
 
-LIBRARY is libbarfont.so, whose entry points give the expected FontStrings.
+usage: extension_test.py OXT LIBRARY [CLI] [--installed]
+
+LIBRARY is libbarfont.so, whose entry points give the expected FontStrings;
+CLI the barfont command (by default the one on PATH), which gives the
+strict sheet's.
 With --installed the extension is not added: the office must already have it
 (installed for all users). Runs Debian's /usr/bin/python3 (the one
 python3-uno serves). Exits 0 when every check passed, 1 when any failed, and
@@ -19,6 +25,7 @@ python3-uno serves). Exits 0 when every check passed, 1 when any failed, and
 """
 
 import os
+import shutil
 import sys
 import time
 
@@ -49,9 +56,9 @@ def shown(cell):
 
 def check_function_list(session, checks):
     from calc_cases import CATALOGUE
-    from extension_cases import OWN_FUNCTIONS
+    from extension_cases import OWN_FUNCTIONS, STRICT_ARGUMENT
 
-    rows = [(name, description, argument, argument_description)
+    rows = [(name, description, [(argument, argument_description, False)])
             for name, _, description, argument, argument_description in CATALOGUE]
     rows += OWN_FUNCTIONS
     descriptions = session.create("com.sun.star.sheet.FunctionDescriptions")
@@ -61,7 +68,7 @@ def check_function_list(session, checks):
         entry = {p.Name: p.Value for p in descriptions.getByIndex(index)}
         if entry["Name"] in names:
             seen.setdefault(entry["Name"], []).append(entry)
-    for name, description, argument, argument_description, *optional in rows:
+    for name, description, expected_arguments in rows:
         entries = seen.get(name, [])
         checks.expect(len(entries) == 1, f"the function list shows {name} {len(entries)} times")
         if len(entries) != 1:
@@ -70,21 +77,32 @@ def check_function_list(session, checks):
         checks.expect(entry["Description"] == description,
                       f"{name}: description {entry['Description']!r}, expected {description!r}")
         arguments = [(a.Name, a.Description, a.IsOptional) for a in entry["Arguments"]]
-        wanted = [(argument, argument_description, False)]
-        wanted += [(n, d, True) for n, d in (optional[0] if optional else [])]
-        checks.expect(arguments == wanted, f"{name}: arguments {arguments}")
+        strict = [STRICT_ARGUMENT] if name != "GS1DIGITALLINK" else []
+        checks.expect(arguments == expected_arguments + strict, f"{name}: arguments {arguments}")
     print(f"function list: {sum(len(e) for e in seen.values())} of our functions")
+
+
+def split_stem(value):
+    """A case's input and the text of its second argument, or None."""
+    return value if isinstance(value, tuple) else (value, None)
+
+
+def call_of(function, row, stem):
+    """The call's text after the function name, as getFormula gives it."""
+    second = "" if stem is None else ';"' + stem.replace('"', '""') + '"'
+    return f"(A{row + 1}{second})"
 
 
 def fill_sheet(sheet, cells):
     for row, (function, _, value, _) in enumerate(cells):
         source = sheet.getCellByPosition(0, row)
+        value, stem = split_stem(value)
         if isinstance(value, float):
             source.setValue(value)
         elif value is not None:
             source.setString(value)
         for column, (way, case) in enumerate(FORMULA_WAYS, start=1):
-            formula = f"={case(function)}(A{row + 1})"
+            formula = f"={case(function)}{call_of(function, row, stem)}"
             cell = sheet.getCellByPosition(column, row)
             if way == "setFormula":
                 cell.setFormula(formula)
@@ -97,6 +115,7 @@ def check_sheet(sheet, cells, checks, when):
     from extension_cases import ERROR, ERROR_ILLEGAL_ARGUMENT
 
     for row, (function, label, value, expected) in enumerate(cells):
+        value, stem = split_stem(value)
         kept = sheet.getCellByPosition(0, row).getString()
         if isinstance(value, str) and kept != value:
             # ODF keeps a tab in a cell as a tab element, which Calc reads
@@ -111,28 +130,11 @@ def check_sheet(sheet, cells, checks, when):
             checks.expect(got == want,
                           f"{when}: {function} {label} (input {value!r}), {way} "
                           f"{case(function)}: expected {want!r}, got {got!r}")
-            checks.expect(cell.getFormula() == f"={SERVICE}.{function}(A{row + 1})",
+            checks.expect(cell.getFormula() == f"={SERVICE}.{function}{call_of(function, row, stem)}",
                           f"{when}: {function} {label}, {way}: formula {cell.getFormula()!r}")
         caught = sheet.getCellByPosition(ISERROR_COLUMN, row).getValue() == 1.0
         checks.expect(caught == (expected is ERROR),
                       f"{when}: {function} {label}: ISERROR gives {caught}")
-
-
-def fill_formulas(sheet, first_row):
-    """The formulas with an optional argument, below the cells."""
-    from extension_cases import OWN_FORMULAS
-
-    for row, (formula, _) in enumerate(OWN_FORMULAS, start=first_row):
-        sheet.getCellByPosition(1, row).setFormula(formula)
-
-
-def check_formulas(sheet, first_row, checks, when):
-    from extension_cases import ERROR, ERROR_ILLEGAL_ARGUMENT, OWN_FORMULAS
-
-    for row, (formula, expected) in enumerate(OWN_FORMULAS, start=first_row):
-        want = ("error", ERROR_ILLEGAL_ARGUMENT) if expected is ERROR else ("text", expected)
-        got = shown(sheet.getCellByPosition(1, row))
-        checks.expect(got == want, f"{when}: {formula}: expected {want!r}, got {got!r}")
 
 
 def check_changed_inputs(sheet, cells, legacy, checks, when):
@@ -157,6 +159,44 @@ def check_changed_inputs(sheet, cells, legacy, checks, when):
                       f"{when}: {function} shows the formula {local!r}")
 
 
+# The strict sheet: A the text, B an empty cell, then each formula with the
+# argument it gets (None: left out) and whether it is strict.
+STRICT_FORMULAS = [("A{n};1", True), ("A{n};0", False), ("A{n};B{n}", False),
+                   ("A{n};TRUE()", True), ("A{n}", False), ("{literal};1", True),
+                   ("{literal}", False)]
+
+
+def strict_formula(function, arguments, n, text):
+    literal = '"' + text.replace('"', '""') + '"'
+    return f"={function}({arguments.format(n=n, literal=literal)})"
+
+
+def fill_strict_sheet(sheet, cells):
+    for row, (function, text, _, _) in enumerate(cells):
+        sheet.getCellByPosition(0, row).setString(text)
+        for column, (arguments, _) in enumerate(STRICT_FORMULAS, start=2):
+            sheet.getCellByPosition(column, row).setFormula(
+                strict_formula(function, arguments, row + 1, text))
+
+
+def check_strict_sheet(sheet, cells, checks, when):
+    """Each cell as the command says, and each formula as entered: one
+    without the argument keeps its one argument."""
+    from extension_cases import ERROR, ERROR_ILLEGAL_ARGUMENT
+
+    for row, (function, text, loose, strict) in enumerate(cells):
+        for column, (arguments, is_strict) in enumerate(STRICT_FORMULAS, start=2):
+            expected = strict if is_strict else loose
+            want = ("error", ERROR_ILLEGAL_ARGUMENT) if expected is ERROR else ("text", expected)
+            cell = sheet.getCellByPosition(column, row)
+            got = shown(cell)
+            formula = strict_formula(f"{SERVICE}.{function}", arguments, row + 1, text)
+            checks.expect(got == want, f"{when}: {formula[1:]} of {text!r}: expected {want!r}, "
+                                       f"got {got!r}")
+            checks.expect(cell.getFormula() == formula,
+                          f"{when}: formula {cell.getFormula()!r}, expected {formula!r}")
+
+
 def check_bridge_client(session, oxt, checks):
     """bridge_client.py, as docs/calc.md shows it, with and without the
     extension's types."""
@@ -172,7 +212,8 @@ def check_bridge_client(session, oxt, checks):
     lines = done.stdout.decode("utf-8").splitlines()
     want = [repr("\u00ccHellol\u00ce\u00a0"),
             "EAN13: the text holds 20 digits, more than the 12, the check digit and an add-on "
-            "of 2 or 5 that the barcode carries"]
+            "of 2 or 5 that the barcode carries",
+            'EAN13: "1234567890123" will scan as "1234567890128"']
     checks.expect(done.returncode == 0 and lines == want,
                   f"bridge client with barfont.rdb: status {done.returncode}, {lines}, "
                   f"{done.stderr.decode(errors='replace')[-300:]}")
@@ -181,12 +222,13 @@ def check_bridge_client(session, oxt, checks):
                   f"bridge client without the types: status {done.returncode}")
 
 
-def run(soffice, oxt, legacy, installed, checks):
+def run(soffice, oxt, legacy, cli, installed, checks):
     import uno
     from calc_session import CalcSession, _property
-    from extension_cases import expected_cells
+    from extension_cases import expected_cells, strict_cells
 
     cells = expected_cells(legacy)
+    strict = strict_cells(cli)
     if installed:
         session = CalcSession(soffice, None, locale=LOCALE)
     else:
@@ -204,10 +246,11 @@ def run(soffice, oxt, legacy, installed, checks):
         doc = session.new_spreadsheet()
         sheet = doc.Sheets.getByIndex(0)
         fill_sheet(sheet, cells)
-        fill_formulas(sheet, len(cells))
+        doc.Sheets.insertNewByName("Strict", 1)
+        fill_strict_sheet(doc.Sheets.getByName("Strict"), strict)
         doc.calculateAll()
         check_sheet(sheet, cells, checks, "entered")
-        check_formulas(sheet, len(cells), checks, "entered")
+        check_strict_sheet(doc.Sheets.getByName("Strict"), strict, checks, "entered")
         for path, filter_name in saved:
             doc.storeToURL(uno.systemPathToFileUrl(path), (_property("FilterName", filter_name),))
         doc.close(True)
@@ -224,24 +267,32 @@ def run(soffice, oxt, legacy, installed, checks):
             sheet = doc.Sheets.getByIndex(0)
             name = os.path.basename(path)
             check_sheet(sheet, cells, checks, f"loaded from {name}, before recalculation")
+            check_strict_sheet(doc.Sheets.getByName("Strict"), strict, checks,
+                               f"loaded from {name}, before recalculation")
             doc.calculateAll()
             check_sheet(sheet, cells, checks, f"reloaded from {name}")
-            check_formulas(sheet, len(cells), checks, f"reloaded from {name}")
+            check_strict_sheet(doc.Sheets.getByName("Strict"), strict, checks,
+                               f"reloaded from {name}")
             check_changed_inputs(sheet, cells, legacy, checks, os.path.basename(path))
             doc.close(True)
     finally:
         session.stop()
         outputs.append(session.output)
-    print(f"{len(cells)} inputs, each through {len(FORMULA_WAYS)} formulas")
+    print(f"{len(cells)} inputs, each through {len(FORMULA_WAYS)} formulas; "
+          f"{len(strict)} texts, each through {len(STRICT_FORMULAS)} with or without strict")
     return "".join(outputs)
 
 
 def main(argv):
     args = [a for a in argv[1:] if a != "--installed"]
-    if len(args) != 2:
+    if len(args) not in (2, 3):
         print(__doc__)
         return 2
-    oxt, library = (os.path.abspath(a) for a in args)
+    oxt, library = (os.path.abspath(a) for a in args[:2])
+    cli = os.path.abspath(args[2]) if len(args) == 3 else shutil.which("barfont")
+    if cli is None:
+        print("no barfont command on PATH, which the strict sheet needs")
+        return 2
     soffice, why_not = find_host()
     if soffice is None:
         print(f"skipped: {why_not}")
@@ -253,7 +304,7 @@ def main(argv):
     started = time.monotonic()
     output = ""
     try:
-        output = run(soffice, oxt, Legacy(library), "--installed" in argv, checks)
+        output = run(soffice, oxt, Legacy(library), cli, "--installed" in argv, checks)
     except Exception as error:  # a broken bridge or office ends the test, not the cleanup
         checks.expect(False, f"{type(error).__name__}: {error}")
     checks.expect(EAN8_REFUSAL.decode("ascii") not in output,

@@ -384,8 +384,8 @@ TEST_P(Scan, UnscannableByDesign) {
 // ZXing and zbar. Both decoders must see GS1 (ZXing's content type, zbar's
 // modifier) and the transmitted data, GS separators included; zint's symbol
 // read back is the oracle for that data string (but after (235), see
-// Gs1Case::Transmitted). The symbol lengths of the two
-// encoders are compared and printed.
+// Gs1Case::Transmitted). The symbol lengths of the two encoders are
+// printed; ours, the shortest, is never longer for the same data.
 TEST(Gs1128Scan, DecodersReadTheElementStrings) {
   const glyphs::Family* family = glyphs::FindFamily("code128");
   ASSERT_NE(family, nullptr);
@@ -419,6 +419,11 @@ TEST(Gs1128Scan, DecodersReadTheElementStrings) {
     sameLength += ourCharacters == zintCharacters;
     shorter += ourCharacters < zintCharacters;
     longer += ourCharacters > zintCharacters;
+    // zint leaves out the FNC1 after (235): that is less data, not a shorter
+    // choice of sets.
+    if (cases[i].Transmitted(false) == cases[i].Transmitted()) {
+      EXPECT_LE(ourCharacters, zintCharacters) << cases[i].Bracketed() << ": longer than zint's";
+    }
     ourTotal += ourCharacters;
     zintTotal += zintCharacters;
     if (i < kTableCases)

@@ -62,8 +62,13 @@ TEST(Glyphs, EveryGlyphKeepsTheFontBuildsRules) {
   }
 }
 
+// But those whose result is plain text, which no font draws.
 TEST(Glyphs, EveryFunctionHasItsFamily) {
   for (const FunctionRow& row : kFunctions) {
+    if (row.GivesPlainText()) {
+      EXPECT_EQ(FindFamily(row.glyphFamily), nullptr) << row.hostName;
+      continue;
+    }
     const Family* family = FindFamily(row.glyphFamily);
     ASSERT_NE(family, nullptr) << row.hostName;
     EXPECT_EQ(family->id, row.glyphFamily);

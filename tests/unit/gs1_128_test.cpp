@@ -12,17 +12,20 @@ struct Case {
   std::string expected;
 };
 
-// FontStrings written out byte by byte: 0xCD Start C, 0xCA FNC1, 0xC8 Code B,
-// 0xC7 Code C (or the pair 99), 0xC2 the pair 00, 0xCE Stop.
+// FontStrings written out byte by byte: 0xCC Start B, 0xCD Start C, 0xCA
+// FNC1, 0xC8 Code B, 0xC7 Code C (or the pair 99), 0xC2 the pair 00, 0xCE
+// Stop. The symbols are the shortest (code128_shortest_test.cpp); where
+// several are, set B wins a tie.
 TEST(Gs1128, EncodesElementStrings) {
   const Case cases[] = {
       // Fixed lengths only: no separator.
       {"(01)09501101530003(17)150119", "\xCD\xCA!)R+!U\xC2#1/!3O\xCE "},
       // A variable length last: no separator after it either.
       {"(01)09501101530003(10)AB-123", "\xCD\xCA!)R+!U\xC2#*\xC8" "AB-123c\xCE "},
-      // A variable length in the middle ends with FNC1.
+      // A variable length in the middle ends with FNC1, which set C,
+      // entered before "23", runs on through.
       {"(01)09501101530003(10)AB-123(17)150119",
-       "\xCD\xCA!)R+!U\xC2#*\xC8" "AB-123\xCA\xC7" "1/!3Y\xCE "},
+       "\xCD\xCA!)R+!U\xC2#*\xC8" "AB-1\xC7" "7\xCA" "1/!3#\xCE "},
       {"(00)106141411234567897", "\xCD\xCA\xC2*]II,BXn\xC5" "B\xCE "},
       {"(01)09501101530003(17)150119(10)AB-123",
        "\xCD\xCA!)R+!U\xC2#1/!3*\xC8" "AB-123|\xCE "},
@@ -40,6 +43,10 @@ TEST(Gs1128, EncodesElementStrings) {
       // 48 data characters, the separator included.
       {"(01)09501101530003(10)ABCDEFGHIJKLMNOPQRST(21)ABCDEFG",
        "\xCD\xCA!)R+!U\xC2#*\xC8" "ABCDEFGHIJKLMNOPQRST\xCA" "21ABCDEFGW\xCE "},
+      // The odd digit run (30)8409616 leaves one digit to set B, so that
+      // set C runs on through the FNC1 after it.
+      {"(01)09501101530003(251)HAvo>V7L(30)8409616(21)2yc:",
+       "\xCD\xCA!)R+!U\xC2#9\xC8" "1HAvo>V7L\xCA" "3\xC7(H\xC4" "0\xCA" "5\xC8" "2yc:-\xCE "},
   };
   for (const Case& c : cases) {
     const Gs1128Result result = EncodeGs1128(c.input);

@@ -232,7 +232,7 @@ namespace {
 // the other.
 TEST(Registry, LinearRowsWithAnOptionHaveItsWriter) {
   for (const FunctionRow& row : kFunctions) {
-    if (row.kind != FunctionKind::kLinear) continue;
+    if (row.kind != FunctionKind::kLinear || row.GivesPlainText()) continue;
     EXPECT_EQ(row.Arguments().size() == 2, row.writeWithOption != nullptr) << row.hostName;
   }
 }

@@ -1,0 +1,365 @@
+#include "encoders/code128/gs1_digital_link.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "encoders/code128/gs1_128.h"
+#include "encoders/code128/gs1_check.h"
+#include "text/trimmed_input.h"
+
+namespace barfont {
+namespace {
+
+// The primary keys and, for each, the sequences its key qualifiers may
+// follow it in: any of them may be left out, but those present keep their
+// order ("01" takes /22/, /10/, /21/ in that order, or /235/).
+struct PrimaryKey {
+  std::string_view ai;
+  std::array<std::array<std::string_view, 3>, 2> sequences;
+};
+constexpr PrimaryKey kPrimaryKeys[] = {
+    {"00", {}},
+    {"01", {{{"22", "10", "21"}, {"235"}}}},
+    {"253", {}},
+    {"255", {}},
+    {"401", {}},
+    {"402", {}},
+    {"414", {{{"254"}, {"7040"}}}},
+    {"415", {{{"8020"}}}},
+    {"417", {{{"7040"}}}},
+    {"8003", {}},
+    {"8004", {}},
+    {"8006", {{{"22", "10", "21"}}}},
+    {"8010", {{{"8011"}}}},
+    {"8013", {}},
+    {"8017", {{{"8019"}}}},
+    {"8018", {{{"8019"}}}},
+};
+static_assert(std::size(kPrimaryKeys) == 16);
+
+const PrimaryKey* FindPrimaryKey(std::string_view ai) {
+  for (const PrimaryKey& key : kPrimaryKeys)
+    if (key.ai == ai) return &key;
+  return nullptr;
+}
+
+// Where `ai` stands in `sequence`, or -1.
+int PlaceIn(const std::array<std::string_view, 3>& sequence, std::string_view ai) {
+  for (size_t i = 0; i < sequence.size(); ++i)
+    if (!sequence[i].empty() && sequence[i] == ai) return static_cast<int>(i);
+  return -1;
+}
+
+char gRefusal[kWorkStringBytes];
+
+// The refusal, printf-formatted into gRefusal; what is not printable shows
+// as "?".
+[[gnu::format(printf, 1, 2)]] DigitalLinkResult Refuse(const char* format, ...) {
+  std::va_list parts;
+  va_start(parts, format);
+  std::vsnprintf(gRefusal, sizeof gRefusal, format, parts);
+  va_end(parts);
+  for (char* c = gRefusal; *c != '\0'; ++c)
+    if (*c < 32 || *c > 126) *c = '?';
+  return {"", gRefusal};
+}
+
+// Bytes into a buffer of kDigitalLinkBytes, or a note that they did not fit.
+struct Out {
+  char* text;
+  size_t length = 0;
+  bool overflowed = false;
+
+  void Put(char c) {
+    if (length + 1 >= kDigitalLinkBytes) {
+      overflowed = true;
+      return;
+    }
+    text[length++] = c;
+    text[length] = '\0';
+  }
+  void Put(std::string_view part) {
+    for (const char c : part) Put(c);
+  }
+  // RFC 3986's unreserved characters as they are, every other one as %XX.
+  void PutEncoded(std::string_view part) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : part) {
+      const auto byte = static_cast<unsigned char>(c);
+      const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                              (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
+                              c == '~';
+      if (unreserved) {
+        Put(c);
+      } else {
+        Put('%');
+        Put(kHex[byte >> 4]);
+        Put(kHex[byte & 15]);
+      }
+    }
+  }
+};
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && SameIgnoringCase(text.substr(0, start.size()), start);
+}
+
+// The length of "http://" or "https://" at the start of `text`, or 0.
+size_t SchemeLength(std::string_view text) {
+  if (StartsWithIgnoringCase(text, "https://")) return 8;
+  if (StartsWithIgnoringCase(text, "http://")) return 7;
+  return 0;
+}
+
+std::string_view TrimmedSpaces(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+DigitalLinkResult WriteGs1DigitalLink(const char* elementStrings, const char* stem, char* uri) {
+  uri[0] = '\0';
+  std::string_view base = stem != nullptr && stem[0] != '\0' ? TrimmedSpaces(stem)
+                                                               : kDefaultDigitalLinkStem;
+  const size_t scheme = SchemeLength(base);
+  if (scheme == 0) return Refuse("the stem must start with http:// or https://");
+  for (const char c : base)
+    if (c <= 32 || c >= 127 || c == '?' || c == '#')
+      return Refuse("the stem holds byte %d: a stem is an address without spaces, query or "
+                    "fragment",
+                    static_cast<unsigned char>(c));
+  while (base.size() > scheme && base.back() == '/') base.remove_suffix(1);
+  if (base.size() == scheme || base[scheme] == '/') return Refuse("the stem has no host");
+
+  static Gs1Elements checked;
+  if (const char* fault = ReadGs1Bracketed(TrimSpaces(elementStrings), checked); fault[0] != '\0')
+    return {"", fault};
+  const std::span<const Gs1Element> elements = checked.View();
+
+  const PrimaryKey* key = nullptr;
+  size_t keyAt = 0;
+  for (size_t i = 0; i < elements.size(); ++i) {
+    const PrimaryKey* found = FindPrimaryKey(elements[i].digits);
+    if (found == nullptr) continue;
+    if (key != nullptr)
+      return Refuse("two primary keys, (%.*s) and (%.*s): a Digital Link has one",
+                    int(key->ai.size()), key->ai.data(), int(found->ai.size()),
+                    found->ai.data());
+    key = found;
+    keyAt = i;
+  }
+  if (key == nullptr)
+    return Refuse("no primary key: a Digital Link needs one, such as (01) or (00)");
+
+  // The sequence of key qualifiers that takes the most of the elements; the
+  // others go to the query.
+  const auto present = [&](const std::array<std::string_view, 3>& sequence) {
+    int count = 0;
+    for (size_t i = 0; i < elements.size(); ++i) count += PlaceIn(sequence, elements[i].digits) >= 0;
+    return count;
+  };
+  const auto& sequence = present(key->sequences[1]) > present(key->sequences[0])
+                             ? key->sequences[1]
+                             : key->sequences[0];
+
+  std::array<bool, kGs1MaxElements> inPath{};
+  Out out{uri};
+  out.Put(base);
+  out.Put('/');
+  out.Put(key->ai);
+  out.Put('/');
+  out.PutEncoded(elements[keyAt].value);
+  inPath[keyAt] = true;
+  for (const std::string_view qualifier : sequence) {
+    for (size_t i = 0; i < elements.size() && !qualifier.empty(); ++i) {
+      if (elements[i].digits != qualifier) continue;
+      out.Put('/');
+      out.Put(qualifier);
+      out.Put('/');
+      out.PutEncoded(elements[i].value);
+      inPath[i] = true;
+    }
+  }
+  bool first = true;
+  for (size_t i = 0; i < elements.size(); ++i) {
+    if (inPath[i]) continue;
+    out.Put(first ? '?' : '&');
+    first = false;
+    out.Put(elements[i].digits);
+    out.Put('=');
+    out.PutEncoded(elements[i].value);
+  }
+  if (out.overflowed) {
+    uri[0] = '\0';
+    return Refuse("the URI would be longer than %zu characters", kDigitalLinkBytes - 1);
+  }
+  return {uri, ""};
+}
+
+namespace {
+
+bool IsAiText(std::string_view text) {
+  if (text.size() < 2 || text.size() > 4) return false;
+  for (const char c : text)
+    if (!IsDigit(c)) return false;
+  return true;
+}
+
+// Whether the path's pairs from `from` on are key qualifiers of `key` in one
+// of its sequences.
+bool QualifiersFollow(const PrimaryKey& key, std::span<const std::string_view> segments,
+                      size_t from) {
+  for (const auto& sequence : key.sequences) {
+    int last = -1;
+    bool follows = true;
+    for (size_t i = from; i < segments.size() && follows; i += 2) {
+      const int place = PlaceIn(sequence, segments[i]);
+      follows = place > last;
+      last = place;
+    }
+    if (follows) return true;
+  }
+  return false;
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Writes "(ai)" and the percent-decoded value; the refusal, or "".
+const char* PutElement(Out& out, std::string_view ai, std::string_view value) {
+  out.Put('(');
+  out.Put(ai);
+  out.Put(')');
+  for (size_t i = 0; i < value.size(); ++i) {
+    char c = value[i];
+    if (c == '%') {
+      const int high = i + 2 < value.size() ? HexValue(value[i + 1]) : -1;
+      const int low = i + 2 < value.size() ? HexValue(value[i + 2]) : -1;
+      if (high < 0 || low < 0)
+        return Refuse("AI (%.*s): a %% that starts no %%XX", int(ai.size()), ai.data()).refusal;
+      c = static_cast<char>(high * 16 + low);
+      i += 2;
+    }
+    if (c == '(')
+      return Refuse("AI (%.*s): its data holds \"(\", which element strings in brackets cannot "
+                    "carry",
+                    int(ai.size()), ai.data())
+          .refusal;
+    out.Put(c);
+  }
+  return "";
+}
+
+}  // namespace
+
+DigitalLinkResult ReadGs1DigitalLink(const char* uri, char* elementStrings) {
+  elementStrings[0] = '\0';
+  std::string_view text = TrimmedSpaces(uri);
+  text = text.substr(0, text.find('#'));
+  const size_t question = std::min(text.find('?'), text.size());
+  const std::string_view query = text.substr(std::min(question + 1, text.size()));
+  const std::string_view address = text.substr(0, question);
+  const size_t scheme = SchemeLength(address);
+  if (scheme == 0) return Refuse("not a Digital Link: it must start with http:// or https://");
+  const size_t pathAt = address.find('/', scheme);
+  if (pathAt == std::string_view::npos || pathAt == scheme)
+    return Refuse("not a Digital Link: no path after the host");
+
+  // The path's segments; one empty segment at the end (a closing "/") is
+  // allowed.
+  std::array<std::string_view, kDigitalLinkBytes / 2> segments;
+  size_t count = 0;
+  for (size_t at = pathAt + 1; at <= address.size() && count < segments.size();) {
+    const size_t end = std::min(address.find('/', at), address.size());
+    segments[count++] = address.substr(at, end - at);
+    at = end + 1;
+  }
+  if (count > 0 && segments[count - 1].empty()) --count;
+
+  // The primary key: scanning back from the end, the first pair whose AI is
+  // one and whose pairs after it are its key qualifiers in order.
+  const PrimaryKey* key = nullptr;
+  size_t keyAt = 0;
+  for (size_t at = count; at >= 2 && key == nullptr; at -= 2) {
+    const PrimaryKey* found = FindPrimaryKey(segments[at - 2]);
+    if (found != nullptr && QualifiersFollow(*found, {segments.data(), count}, at))
+      key = found, keyAt = at - 2;
+  }
+  if (key == nullptr)
+    return Refuse("no primary key in the path, such as /01/ and a GTIN, followed only by its "
+                  "key qualifiers in order");
+
+  Out out{elementStrings};
+  for (size_t i = keyAt; i + 1 < count; i += 2)
+    if (const char* fault = PutElement(out, segments[i], segments[i + 1]); fault[0] != '\0')
+      return {"", fault};
+  for (size_t at = 0; at < query.size();) {
+    const size_t end = std::min(query.find('&', at), query.size());
+    const std::string_view parameter = query.substr(at, end - at);
+    at = end + 1;
+    const size_t equals = parameter.find('=');
+    const std::string_view name = parameter.substr(0, equals);
+    if (!IsAiText(name)) continue;  // not GS1's: a parameter of the resolver's
+    if (equals == std::string_view::npos)
+      return Refuse("AI (%.*s) in the query has no value", int(name.size()), name.data());
+    if (const char* fault = PutElement(out, name, parameter.substr(equals + 1)); fault[0] != '\0')
+      return {"", fault};
+  }
+  if (out.overflowed) {
+    elementStrings[0] = '\0';
+    return Refuse("the element strings would be longer than %zu characters",
+                  kDigitalLinkBytes - 1);
+  }
+  if (const char* fault = CheckGs1ElementStrings(elementStrings); fault[0] != '\0') {
+    elementStrings[0] = '\0';
+    return {"", fault};
+  }
+  return {elementStrings, ""};
+}
+
+namespace {
+
+DigitalLinkResult gLast = {"", ""};
+
+// A result into the host's 256 bytes, or the empty text with a refusal.
+const char* IntoWorkString(DigitalLinkResult result, char* out) {
+  const size_t length = std::strlen(result.text);
+  if (length > kWorkStringMaxLength) {
+    result = Refuse("%zu characters, more than a cell's 255", length);
+  }
+  gLast = result;
+  std::memcpy(out, result.text, std::strlen(result.text) + 1);
+  return out;
+}
+
+}  // namespace
+
+const char* WriteGs1DigitalLinkText(const char* input, char* result) {
+  static char uri[kDigitalLinkBytes];
+  return IntoWorkString(WriteGs1DigitalLink(input, nullptr, uri), result);
+}
+
+const char* WriteGs1DigitalLinkWithStem(const char* input, std::span<const char* const> optional,
+                                        char* result) {
+  gLast = WriteGs1DigitalLink(input, optional.empty() ? nullptr : optional[0], result);
+  return result;
+}
+
+const char* ReadGs1DigitalLinkText(const char* input, char* result) {
+  static char elementStrings[kDigitalLinkBytes];
+  return IntoWorkString(ReadGs1DigitalLink(input, elementStrings), result);
+}
+
+const char* Gs1DigitalLinkRefusal() { return gLast.refusal; }
+
+}  // namespace barfont

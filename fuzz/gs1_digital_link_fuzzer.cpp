@@ -1,0 +1,77 @@
+// GS1 Digital Link on any text up to its first NUL, in heap buffers of their
+// exact length. The text up to a first line feed is also tried as a stem.
+// Each way gives a result or a refusal, never both, within
+// kDigitalLinkBytes; a URI written reads back to element strings that
+// write the same URI, and the element strings of a URI read write a URI
+// that does the same.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "encoders/code128/gs1_digital_link.h"
+#include "fuzz/harness.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
+
+namespace {
+
+void Check(bool holds, const char* broken, std::string_view input) {
+  if (!holds) barfont::fuzz::Fail(broken, "GS1DIGITALLINK", input);
+}
+
+std::unique_ptr<char[]> Exact(std::string_view text) {
+  auto copy = std::make_unique<char[]>(text.size() + 1);
+  if (!text.empty()) std::memcpy(copy.get(), text.data(), text.size());
+  copy[text.size()] = '\0';
+  return copy;
+}
+
+void CheckResult(const barfont::DigitalLinkResult& result, std::string_view input) {
+  const std::string_view text = result.text, refusal = result.refusal;
+  Check(text.empty() != refusal.empty(), "a result or a refusal", input);
+  Check(text.size() < barfont::kDigitalLinkBytes && refusal.size() <= 255, "within bounds", input);
+  for (char c : refusal) Check(c >= 32 && c < 127, "a printable refusal", input);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text = size == 0 ? std::string_view() : barfont::fuzz::HostText(data, size);
+  const auto input = Exact(text);
+  static char uri[barfont::kDigitalLinkBytes], elements[barfont::kDigitalLinkBytes],
+      again[barfont::kDigitalLinkBytes];
+
+  // Element strings to a URI, under the default stem and under the first line.
+  const size_t newline = text.find('\n');
+  const auto stem = Exact(text.substr(0, newline));
+  const auto rest = Exact(newline == std::string_view::npos ? text : text.substr(newline + 1));
+  for (const char* base : {static_cast<const char*>(nullptr), static_cast<const char*>(stem.get())}) {
+    const barfont::DigitalLinkResult written = barfont::WriteGs1DigitalLink(rest.get(), base, uri);
+    CheckResult(written, text);
+    if (written.text[0] == '\0') continue;
+    const barfont::DigitalLinkResult read = barfont::ReadGs1DigitalLink(uri, elements);
+    CheckResult(read, text);
+    Check(read.text[0] != '\0', "a URI written reads back", text);
+    const std::string first = uri;
+    barfont::WriteGs1DigitalLink(elements, base, again);
+    Check(first == again, "its element strings write the same URI", text);
+  }
+
+  // A URI to element strings.
+  const barfont::DigitalLinkResult read = barfont::ReadGs1DigitalLink(input.get(), elements);
+  CheckResult(read, text);
+  if (read.text[0] != '\0') {
+    const barfont::DigitalLinkResult written = barfont::WriteGs1DigitalLink(elements, nullptr, uri);
+    CheckResult(written, text);
+    Check(written.text[0] != '\0', "element strings read write a URI", text);
+    const std::string first = uri;
+    Check(barfont::ReadGs1DigitalLink(uri, elements).text[0] != '\0', "that URI reads", text);
+    barfont::WriteGs1DigitalLink(elements, nullptr, again);
+    Check(first == again, "and writes the same URI again", text);
+  }
+  Check(std::string_view(input.get()) == text, "the input left as it was", text);
+  return 0;
+}
