@@ -2,9 +2,11 @@
 """Times a hard recalculation (calculateAll) of a sheet of 20,000 formula
 cells in a headless Calc, per cell: the extension's CODE128, the legacy
 add-in's CODE128, and Calc's own UPPER() and T() on the same texts, as the
-floor of a text function in a cell. Prints a Markdown table.
+floor of a text function in a cell; then the extension's 2D functions
+(QRCODE, DATAMATRIX, AZTEC) of a typical URL, with T() of the same URL.
+Prints a Markdown table.
 
-usage: calc_recalc.py OXT LIBRARY [CELLS]
+usage: calc_recalc.py OXT LIBRARY [CELLS [CELLS_2D]]
 
 The extension runs in a profile of its own under C.UTF-8, the legacy add-in
 in another under C (it needs a Latin-1 character type): never both in one
@@ -23,15 +25,18 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from host_check import find_host  # noqa: E402
 
 TEXT = "Hello 1234567890"
+# A QR Code of version 3 (29 x 29 modules, 37 with its quiet zone): 19
+# lines of 19 glyphs.
+URL = "https://example.com/products/12345"
 REPEATS = 5
 
 
-def per_cell_us(session, formula, cells, typed=False):
+def per_cell_us(session, formula, cells, typed=False, text=TEXT):
     """`typed`: enter each formula as a user types it (FormulaLocal), the
     only way Calc matches a legacy add-in's name."""
     doc = session.new_spreadsheet()
     sheet = doc.Sheets.getByIndex(0)
-    sheet.getCellRangeByName(f"A1:A{cells}").setDataArray(tuple((TEXT,) for _ in range(cells)))
+    sheet.getCellRangeByName(f"A1:A{cells}").setDataArray(tuple((text,) for _ in range(cells)))
     if typed:
         for row in range(cells):
             sheet.getCellByPosition(1, row).FormulaLocal = formula.format(row=row + 1)
@@ -52,11 +57,12 @@ def per_cell_us(session, formula, cells, typed=False):
 
 
 def main(argv):
-    if len(argv) not in (3, 4):
+    if len(argv) not in (3, 4, 5):
         print(__doc__)
         return 2
     oxt, library = os.path.abspath(argv[1]), os.path.abspath(argv[2])
-    cells = int(argv[3]) if len(argv) == 4 else 20000
+    cells = int(argv[3]) if len(argv) >= 4 else 20000
+    cells_2d = int(argv[4]) if len(argv) == 5 else cells
     soffice, why_not = find_host()
     if soffice is None:
         print(f"skipped: {why_not}")
@@ -71,6 +77,10 @@ def main(argv):
                                                                   cells)))
         results.append(("`=UPPER(A1)`", per_cell_us(session, "=UPPER(A{row})", cells)))
         results.append(("`=T(A1)`", per_cell_us(session, "=T(A{row})", cells)))
+        results_2d = [(f"extension `={name}(A1)`",
+                       per_cell_us(session, f"={name}(A{{row}})", cells_2d, text=URL))
+                      for name in ("qrcode", "datamatrix", "aztec")]
+        results_2d.append(("`=T(A1)`", per_cell_us(session, "=T(A{row})", cells_2d, text=URL)))
     finally:
         session.stop()
     session = CalcSession(soffice, library, locale="C")
@@ -85,6 +95,11 @@ def main(argv):
     print("| Formula | µs per cell |")
     print("|---|--:|")
     for label, us in results:
+        print(f"| {label} | {us:.2f} |")
+    print(f"\nHard recalculation of {cells_2d} cells of `{URL}`, median of {REPEATS}:\n")
+    print("| Formula | µs per cell |")
+    print("|---|--:|")
+    for label, us in results_2d:
         print(f"| {label} | {us:.2f} |")
     return 0
 
