@@ -107,6 +107,12 @@ struct FunctionRow {
   // the command never call it.
   const char* (*cellRefusal)(const char* input) = nullptr;
   FunctionKind kind = FunctionKind::kLinear;
+  // A linear function of an optional second argument: its FontString of the
+  // text and that argument as a text ("" when left out), which the
+  // extension and the command call in place of writeQuietly when the
+  // argument is given.
+  const char* (*writeWithOption)(const char* input, const char* option,
+                                 char* fontString) = nullptr;
   matrix::Function matrixFunction = {};  // kMatrix: what matrix::Encode makes
   // The whole result with the optional arguments, which the extension
   // returns; nullptr where `writeQuietly` gives it.
@@ -269,6 +275,48 @@ inline constexpr FunctionRow kFunctions[] = {
      .glyphFamily = "code128",
      .typed = {.fnc1 = true}},
 
+    // UPC-E and the EAN-13 of ISBN and ISSN: identifiers, refused with the
+    // reason rather than mended; the reading is compared with the digits
+    // the barcode carries.
+    {.hostName = "UPCE",
+     .entryName = nullptr,
+     .entryPoint = nullptr,
+     .description = "UPC-E of 6, 7 or 8 digits or of a zero-suppressible UPC-A, and an add-on",
+     .arguments = {{{"Input Data", "6 digits, 7 (number system 0 or 1 first), 8 (with the check"
+                                   " digit) or a 12-digit UPC-A; then maybe 2 or 5 add-on digits"}}},
+     .write = WriteUPCE,
+     .writeQuietly = WriteUPCE,
+     .refusal = UPCERefusal,
+     .carried = UPCECarried,
+     .glyphFamily = "eanupc",
+     .typed = registry_detail::kDigits},
+    {.hostName = "ISBN",
+     .entryName = nullptr,
+     .entryPoint = nullptr,
+     .description = "EAN-13 of an ISBN-13 or ISBN-10, and a price add-on",
+     .arguments = {{{"ISBN", "Such as ISBN 978-3-16-148410-0 or 0-306-40615-2; then maybe a space"
+                             " and a 5-digit price add-on"}}},
+     .write = WriteISBN,
+     .writeQuietly = WriteISBN,
+     .refusal = BookNumberRefusal,
+     .carried = BookNumberCarried,
+     .glyphFamily = "eanupc",
+     .typed = registry_detail::kDigits},
+    {.hostName = "ISSN",
+     .entryName = nullptr,
+     .entryPoint = nullptr,
+     .description = "EAN-13 of an ISSN (977), and an issue add-on",
+     .arguments = {{{"ISSN", "Such as ISSN 0317-8471; then maybe a space and a 2-digit issue"
+                             " add-on"},
+                    {"Variant", "Optional: the 2-digit sequence variant (by default 00)", true}}},
+     .write = WriteISSN,
+     .writeQuietly = WriteISSN,
+     .refusal = BookNumberRefusal,
+     .carried = BookNumberCarried,
+     .glyphFamily = "eanupc",
+     .typed = registry_detail::kDigits,
+     .writeWithOption = WriteISSNVariant},
+
     // The 2D symbols. In Calc the cell needs wrap off and a row of the lines
     // times the font size.
     registry_detail::Matrix("QRCODE", "QR Code of text, as lines for the font barfont Matrix",
@@ -359,6 +407,11 @@ constexpr bool RowsAreWellFormed() {
     legacy = row.InLegacyCatalogue();
     if (row.Arguments().empty()) return false;
     if (row.kind == FunctionKind::kMatrix && row.InLegacyCatalogue()) return false;
+    // A linear function's FontString takes at most one option, which goes to
+    // its writeWithOption (a function's address is no constant expression in
+    // every build, so that it is there is a test's to check).
+    if (row.kind == FunctionKind::kLinear && !row.GivesPlainText() && row.Arguments().size() > 2)
+      return false;
     // Optional arguments after the others; a plain-text result not in the
     // legacy catalogue.
     for (size_t a = 0; a < row.Arguments().size(); ++a)

@@ -130,8 +130,11 @@ int Run(const barfont::cli::Options& options, const StandardStreams& streams) {
                  function->hostName);
     return kExitUsage;
   }
-  if (!matrix && !options.arguments.empty()) {
-    std::fprintf(stderr, "barfont: %s takes no optional argument (--arg)\n", function->hostName);
+  // A linear function's FontString takes as many as it has options.
+  if (!matrix && !function->GivesPlainText() &&
+      options.arguments.size() > function->Arguments().size() - 1) {
+    std::fprintf(stderr, "barfont: %s takes %s optional argument (--arg)\n", function->hostName,
+                 function->Arguments().size() > 1 ? "one" : "no");
     return kExitUsage;
   }
   FILE* out = TakeOverStandardOutput();

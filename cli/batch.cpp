@@ -23,7 +23,14 @@ bool Batch::Encode(std::string_view utf8, Where where) {
                       std::to_string(kMaxTextBytes) + ", so the text is refused whole");
     return false;
   }
-  WriteResult(function_.writeQuietly, input_.bytes, result_);
+  const std::string_view option = options_.arguments.empty() ? "" : options_.arguments[0];
+  if (function_.writeWithOption != nullptr && !option.empty()) {
+    // --arg's value is a NUL-terminated command-line argument.
+    result_[0] = '\0';
+    if (input_.length > 0) function_.writeWithOption(input_.bytes, option.data(), result_);
+  } else {
+    WriteResult(function_.writeQuietly, input_.bytes, result_);
+  }
   if (result_[0] == '\0') {
     const char* why = input_.length > 0 && function_.refusal ? function_.refusal() : "";
     Refuse(where, why[0] != '\0' ? std::string(why)

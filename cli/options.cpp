@@ -34,7 +34,8 @@ const char kUsageBeforeFamilies[] =
     "  --arg VALUE  an optional argument of a 2D function, in order after the\n"
     "             text (an empty VALUE leaves one out): QRCODE error correction\n"
     "             L, M, Q or H, then version 1-40; DATAMATRIX size ROWSxCOLUMNS;\n"
-    "             AZTEC error correction percent 10, 23, 36 or 50\n"
+    "             AZTEC error correction percent 10, 23, 36 or 50; ISSN variant\n"
+    "             00-99\n"
     "  --read     print what a scanner reads from each text's barcode\n"
     "  --svg      write an SVG of the barcode that TEXT's FontString draws\n"
     "  --glyphs   print the bars of every glyph of a font family as JSON\n";
@@ -126,7 +127,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     return Fail(error, Exclusive(ModeName(mode), outputOption));
   if (options.strict && (standalone || mode == Mode::kRead))
     return Fail(error, Exclusive(ModeName(mode), strictOption));
-  if (!options.arguments.empty() && (standalone || mode == Mode::kRead))
+  if (!options.arguments.empty() && standalone)
     return Fail(error, Exclusive(ModeName(mode), "--arg"));
 
   const int operands = argc - arg;

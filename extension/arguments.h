@@ -17,17 +17,18 @@ inline constexpr Argument kStrictArgument = {
     "empty cell or left out: the barcode as the function makes it",
     true};
 
-// The functions of one text that draw a barcode in a linear font take it.
-// A 2D symbol carries its text byte for byte or is refused, a plain-text
-// result (a Digital Link URI) draws no barcode, and a function with options
-// of its own (IMB) carries its digits as typed or refuses them, so there is
-// nothing for it to refuse; their options keep the places after the text
-// for any to come.
-constexpr bool TakesStrict(const FunctionRow& row) {
-  return row.kind == FunctionKind::kLinear && !row.GivesPlainText() && row.Arguments().size() == 1;
+// The functions that draw a barcode in a linear font take it, after their
+// text and the option their writeWithOption takes (ISSN's variant). A 2D
+// symbol carries its text byte for byte or is refused, a plain-text result
+// (a Digital Link URI) draws no barcode, and IMB carries its digits as typed
+// or refuses them, so there is nothing for it to refuse; their options keep
+// the places after the text for any to come.
+inline bool TakesStrict(const FunctionRow& row) {
+  return row.kind == FunctionKind::kLinear && !row.GivesPlainText() &&
+         (row.Arguments().size() == 1 || row.writeWithOption != nullptr);
 }
 
-constexpr size_t ArgumentCount(const FunctionRow& row) {
+inline size_t ArgumentCount(const FunctionRow& row) {
   return row.Arguments().size() + (TakesStrict(row) ? 1 : 0);
 }
 

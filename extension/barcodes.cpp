@@ -47,10 +47,17 @@ OUString CallWithOptions(const FunctionRow& function, const OUString& data,
     const css::uno::Any options[] = {data1, data2};                         \
     return CallWithOptions(kFunctions[ROW], data, options);                 \
   }
+// A linear function with one option of its own before the strict argument.
+#define BARFONT_UNO_METHOD_OPTION_STRICT(NAME, ROW)                         \
+  OUString Barcodes::NAME(const OUString& data, const css::uno::Any& data1, \
+                          const css::uno::Any& strict) {                    \
+    return CallWithOption(kFunctions[ROW], data, data1, strict);            \
+  }
 #include "extension/methods.inc"
 #undef BARFONT_UNO_METHOD
 #undef BARFONT_UNO_METHOD_OPTIONS1
 #undef BARFONT_UNO_METHOD_OPTIONS2
+#undef BARFONT_UNO_METHOD_OPTION_STRICT
 
 OUString Barcodes::getProgrammaticFuntionName(const OUString& displayName) {
   for (const FunctionRow& row : kFunctions)

@@ -29,10 +29,14 @@ class Barcodes final
 #define BARFONT_UNO_METHOD_OPTIONS2(NAME, ROW)                                       \
   rtl::OUString SAL_CALL NAME(const rtl::OUString& data, const css::uno::Any& data1, \
                               const css::uno::Any& data2) override;
+#define BARFONT_UNO_METHOD_OPTION_STRICT(NAME, ROW)                                  \
+  rtl::OUString SAL_CALL NAME(const rtl::OUString& data, const css::uno::Any& data1, \
+                              const css::uno::Any& strict) override;
 #include "extension/methods.inc"
 #undef BARFONT_UNO_METHOD
 #undef BARFONT_UNO_METHOD_OPTIONS1
 #undef BARFONT_UNO_METHOD_OPTIONS2
+#undef BARFONT_UNO_METHOD_OPTION_STRICT
 
   // XAddIn
   rtl::OUString SAL_CALL getProgrammaticFuntionName(const rtl::OUString& displayName) override;

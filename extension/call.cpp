@@ -115,8 +115,14 @@ rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
   return Call(function, data, IsStrict(function, strict));
 }
 
-rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data, bool strict) {
-  if (function.kind == FunctionKind::kMatrix) return CallMatrix(function, data, {});
+namespace {
+
+bool OptionText(const css::uno::Any& option, std::string& text);  // below
+
+// A linear function's FontString, of the text and the option of a row with
+// a writeWithOption (nullptr for none).
+rtl::OUString CallLinear(const FunctionRow& function, const rtl::OUString& data,
+                         const char* option, bool strict) {
   const sal_Int32 length = data.getLength();
   if (length == 0) return {};
   if (length > kMaxDataLength) Refuse(function, "more than 255 characters");
@@ -133,7 +139,10 @@ rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data, bool 
   std::string carried;  // what the barcode carries, where the function says
   {
     const std::lock_guard<std::mutex> hold(encoderLock);
-    function.writeQuietly(input, encoded);
+    if (option != nullptr && function.writeWithOption != nullptr)
+      function.writeWithOption(input, option, encoded);
+    else
+      function.writeQuietly(input, encoded);
     // Under the lock: the encoders' reasons live in their static storage.
     const char* why = function.cellRefusal != nullptr ? function.cellRefusal(input) : nullptr;
     if (why == nullptr && encoded[0] == '\0')
@@ -171,6 +180,23 @@ rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data, bool 
   for (sal_Int32 i = fontLength; i > 0 && characters[i - 1] == ' '; --i)
     characters[i - 1] = glyphs::kNoBreakSpace;
   return rtl::OUString(characters, fontLength);
+}
+
+}  // namespace
+
+rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data, bool strict) {
+  if (function.kind == FunctionKind::kMatrix) return CallMatrix(function, data, {});
+  return CallLinear(function, data, nullptr, strict);
+}
+
+rtl::OUString CallWithOption(const FunctionRow& function, const rtl::OUString& data,
+                             const css::uno::Any& option, const css::uno::Any& strict) {
+  if (function.writeWithOption == nullptr) Refuse(function, "too many arguments");
+  std::string text;
+  if (!OptionText(option, text))
+    Refuse(function, "an optional argument that is neither a number nor a text");
+  return CallLinear(function, data, text.empty() ? nullptr : text.c_str(),
+                    IsStrict(function, strict));
 }
 
 namespace {

@@ -43,6 +43,12 @@ rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data, bool 
 rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
                    const css::uno::Any& strict);
 
+// Call for a linear function with an option of its own (a row with a
+// writeWithOption, such as ISSN's variant), as Calc passes it: void when
+// left out, a number (its digits) or a text; then the strict argument.
+rtl::OUString CallWithOption(const FunctionRow& function, const rtl::OUString& data,
+                             const css::uno::Any& option, const css::uno::Any& strict);
+
 // The FontString of a 2D function (FunctionKind::kMatrix): lines of glyphs
 // joined with LF, of any Unicode `data` and the optional arguments as Calc
 // passes them (void when left out, a number or a text); the empty text for

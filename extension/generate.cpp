@@ -24,12 +24,14 @@
 
 namespace {
 
-// A linear function takes the text and the strict argument; a 2D function
-// the text and its options. A linear row with options would need a call of
-// its own: refused here, with a message.
+// A linear function takes the text, the one option of a row with a
+// writeWithOption, and the strict argument; a 2D function the text and its
+// options. A linear row with other options would need a call of its own:
+// refused here, with a message.
 bool RowsHaveCalls() {
   for (const barfont::FunctionRow& row : barfont::kFunctions)
-    if (barfont::extension::TakesStrict(row) && row.Arguments().size() != 1) {
+    if (barfont::extension::TakesStrict(row) &&
+        row.Arguments().size() != (row.writeWithOption != nullptr ? 2 : 1)) {
       std::cerr << "generate: " << row.hostName
                 << " is a linear function with options, which the extension cannot call\n";
       return false;
@@ -55,13 +57,15 @@ std::string IdlMethods() {
 std::string CppMethods() {
   std::string methods = "// Generated from addin/registry.h: one line per function.\n";
   // BARFONT_UNO_METHOD for a linear function (the text and the strict
-  // argument); for a 2D one BARFONT_UNO_METHOD_OPTIONSn, n the count of its
-  // options.
+  // argument), BARFONT_UNO_METHOD_OPTION_STRICT for one with an option
+  // between them; for a 2D one BARFONT_UNO_METHOD_OPTIONSn, n the count of
+  // its options.
   for (size_t i = 0; i < std::size(barfont::kFunctions); ++i) {
     const barfont::FunctionRow& row = barfont::kFunctions[i];
     const size_t options = row.Arguments().size() - 1;
+    const bool strict = barfont::extension::TakesStrict(row);
     methods += std::string("BARFONT_UNO_METHOD") +
-               (barfont::extension::TakesStrict(row) ? "" : "_OPTIONS" + std::to_string(options)) +
+               (strict ? (options > 0 ? "_OPTION_STRICT" : "") : "_OPTIONS" + std::to_string(options)) +
                "(" + row.hostName + ", " + std::to_string(i) + ")\n";
   }
   return methods;

@@ -130,8 +130,31 @@ def gs1_rules_seeds():
     yield "list", b"\x01" + bytes(range(256))
 
 
+# UPCE, ISBN and ISSN: byte 0 the function (0 UPCE, 1 ISBN, 2 ISSN), then
+# the cell, and for ISSN a NUL and the variant.
+IDENTIFIERS = {
+    0: ["123456", "0123456", "01234565", "1123456", "012345000065", "012000004575",
+        "045600000081", "045670000080", "01234565 12", "123456 12345", "012345652",
+        "2123456", "01234566", "012345678905", "456008", "120453", "12345a", "0 123456 5"],
+    1: ["978-3-16-148410-0", "ISBN 0-306-40615-2", "isbn-13: 978 3 16 148410 0",
+        "ISBN-10 0306406152", "0-8044-2957-X", "979-10-90636-07-1",
+        "978-3-16-148410-0 51234", "978-3-16-148410-1", "977-3-16-148410-0",
+        "978-3-16-148410-0 12", "X-306-40615-2", "ISBN: 978/3/16"],
+    2: ["ISSN 0317-8471", "03178471", "issn: 0317 8471 05", "2434-561X", "0317-8472",
+        "0317-847", "X317-8471", "ISSN 0317-8471\x0003", "ISSN 0317-8471\x003",
+        "0317-8471 05\x00 17 ", "ISSN 0317-8471\x00123", "ISSN 0317-8471\x00a"],
+}
+
+
+def identifier_seeds():
+    for function, texts in IDENTIFIERS.items():
+        for text in [latin1(t) for t in texts] + EVERY:
+            yield "id", bytes([function]) + text
+
+
 write("entry_points", entry_seeds())
 write("isolation", isolation_seeds())
 write("catalogue", catalogue_seeds())
 write("gs1_128", gs1_seeds())
 write("gs1_rules", gs1_rules_seeds())
+write("identifiers", identifier_seeds())

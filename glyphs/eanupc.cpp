@@ -1,12 +1,14 @@
-// EAN/UPC (ISO/IEC 15420): one font for EAN-13, UPC-A, EAN-8 and the two- and
-// five-digit add-ons. Every digit is two bars and two spaces over 7 modules,
+// EAN/UPC (ISO/IEC 15420): one font for EAN-13, UPC-A, UPC-E, EAN-8 and the
+// two- and five-digit add-ons. Every digit is two bars and two spaces over 7 modules,
 // in number set A (odd parity, space first), set B (even parity, set A's
 // widths mirrored) or set C (set A's widths, bar first).
 //
 // Each glyph stands at the byte the encoders write for it
 // (encoders/eanupc/ean_font_bytes.h): the digits in sets A, B and C, readable,
 // as UPC-A's first (set A with guard bars) and check digit (set C with guard
-// bars) and in the add-on's sets A and B; the guards and the add-on's marks.
+// bars) and in the add-on's sets A and B; the guards (UPC-E's end guard of
+// its own) and the add-on's marks. UPC-E draws its number system and check
+// digit as the readable digits outside its guards, as UPC-A does.
 #include <array>
 #include <string_view>
 
@@ -56,7 +58,7 @@ constexpr Pattern SetBPattern(size_t digit) {
 }
 constexpr Pattern SetCPattern(size_t digit) { return {kSetA[digit], FirstElement::kBar}; }
 
-constexpr size_t kGlyphCount = 8 * 10 + 6;
+constexpr size_t kGlyphCount = 8 * 10 + 7;
 
 constexpr std::array<Glyph, kGlyphCount> Build() {
   std::array<Glyph, kGlyphCount> glyphs{};
@@ -83,6 +85,8 @@ constexpr std::array<Glyph, kGlyphCount> Build() {
                            {.height = Height::kGuard, .symbol = Marker(Role::kStartStop)});
   glyphs[at++] = MakeGlyph(kEanCentreGuard, {"11111", FirstElement::kSpace},
                            {.height = Height::kGuard, .symbol = Marker(Role::kCentreGuard)});
+  glyphs[at++] = MakeGlyph(kUpceEndGuard, {"111111", FirstElement::kSpace},
+                           {.height = Height::kGuard, .symbol = Marker(Role::kStop)});
   glyphs[at++] = MakeGlyph(kEanAddOnStart, {"112"}, {.symbol = Marker(Role::kAddOnStart)});
   glyphs[at++] = MakeGlyph(kEanAddOnSeparator, {"11", FirstElement::kSpace},
                            {.symbol = Marker(Role::kAddOnSeparator)});
@@ -94,6 +98,7 @@ constexpr std::array<Glyph, kGlyphCount> Build() {
 constexpr std::array<Glyph, kGlyphCount> kGlyphs = Build();
 static_assert(CodesDistinct(kGlyphs));
 static_assert(AdvanceOf(kGlyphs, 'J') == kDigitModules && AdvanceOf(kGlyphs, 'T') == kDigitModules);
+static_assert(AdvanceOf(kGlyphs, kUpceEndGuard) == 6);
 
 constexpr SymbolTable kSymbols = MakeSymbolTable(kGlyphs);
 

@@ -6,6 +6,7 @@
 #include "encoders/code128/code128_rules.h"
 #include "encoders/eanupc/ean_font_bytes.h"
 #include "encoders/imb/imb.h"
+#include "encoders/eanupc/upce_rules.h"
 #include "glyphs/families.h"
 #include "glyphs/symbol_table.h"
 
@@ -169,6 +170,68 @@ constexpr std::array<int8_t, 64> MakeLeadingDigits() {
 }
 constexpr std::array<int8_t, 64> kLeadingDigits = MakeLeadingDigits();
 
+// The add-on after a main symbol that ends at `at`, if any: the gap, the
+// add-on start, two or five digits with separators between.
+void ReadEanAddOn(Glyphs symbol, size_t at, Writer& out) {
+  while (at < symbol.size() && Is(symbol[at], Role::kBlank)) ++at;  // the gap before an add-on
+  if (at == symbol.size()) return;
+  if (!Is(symbol[at++], Role::kAddOnStart)) return out.NotWhole();
+  out.Put(' ');
+  size_t count = 0;
+  for (bool digit = true; at < symbol.size(); ++at, digit = !digit) {
+    if (!Is(symbol[at], digit ? Role::kData : Role::kAddOnSeparator)) return out.NotWhole();
+    if (digit) out.Digit(symbol[at].value), ++count;
+  }
+  if (count != 2 && count != 5) out.NotWhole();
+}
+
+// The number system and check digit of UPC-E number sets, set B a 1 bit
+// from the left, or -1: upce::SetBMask read backwards.
+struct NumberSystemAndCheck {
+  int8_t numberSystem = -1, check = -1;
+};
+constexpr std::array<NumberSystemAndCheck, 64> MakeUpceParities() {
+  std::array<NumberSystemAndCheck, 64> parities{};
+  for (int numberSystem = 0; numberSystem < 2; ++numberSystem)
+    for (int check = 0; check < 10; ++check)
+      parities[upce::SetBMask(numberSystem, check)] = {static_cast<int8_t>(numberSystem),
+                                                       static_cast<int8_t>(check)};
+  return parities;
+}
+constexpr std::array<NumberSystemAndCheck, 64> kUpceParities = MakeUpceParities();
+
+// UPC-E: guard, six digits of sets A and B, end guard; read as scanners
+// report it, 8 digits: the number system, the six, the check digit. A
+// scanner checks the digit over the expanded UPC-A and rejects a symbol
+// whose number sets give another.
+void ReadUpce(Glyphs symbol, Writer& out) {
+  const SymbolTable& table = symbol.table();
+  const uint8_t* bytes = symbol.bytes();
+  char digits[2 + upce::kDigits] = {};
+  unsigned setB = 0, notHere = 0;
+  for (size_t i = 0; i < upce::kDigits; ++i) {
+    const uint8_t code = table[bytes[1 + i]].eanLeft;
+    notHere |= code;
+    setB = setB << 1 | (code & SymbolEntry::kSetB) >> 4;
+    digits[1 + i] = static_cast<char>('0' + (code & 0xF));
+  }
+  const NumberSystemAndCheck parity = kUpceParities[setB];
+  if ((notHere & (SymbolEntry::kNotHere | SymbolEntry::kGuardBars)) || parity.check < 0)
+    return out.NotWhole();
+  digits[0] = static_cast<char>('0' + parity.numberSystem);
+  char upca[upce::kUpcaData];
+  upce::Expand(digits[0], digits + 1, upca);
+  int sum = 0;
+  for (size_t k = 0; k < upce::kUpcaData; ++k) sum += (k % 2 == 0 ? 3 : 1) * (upca[k] - '0');
+  if ((10 - sum % 10) % 10 != parity.check) return out.NotWhole();
+  digits[1 + upce::kDigits] = static_cast<char>('0' + parity.check);
+  static_assert(kMaxReading >= sizeof digits);
+  std::memcpy(out.at, digits, sizeof digits);
+  out.at += sizeof digits;
+  out.mainLength = out.Length();
+  ReadEanAddOn(symbol, 2 + upce::kDigits, out);
+}
+
 // EAN-13, UPC-A and EAN-8 (ISO/IEC 15420): guard, left digits, centre guard,
 // right digits, guard; then a two- or five-digit add-on. The number sets of
 // the left half carry the EAN-13 leading digit; a UPC-A is the EAN-13 led by
@@ -181,6 +244,9 @@ void ReadEanUpc(Glyphs symbol, Writer& out) {
   const auto centreAt = [&](size_t at) { return size > at && table[bytes[at]].role == Role::kCentreGuard; };
   const size_t half = centreAt(7) ? 6 : centreAt(5) ? 4 : 0;
   const size_t mainEnd = 2 * half + 3;
+  if (half == 0 && size >= 2 + upce::kDigits && table[bytes[0]].role == Role::kStartStop &&
+      table[bytes[1 + upce::kDigits]].role == Role::kStop)
+    return ReadUpce(symbol, out);
   if (half == 0 || size < mainEnd || table[bytes[0]].role != Role::kStartStop ||
       table[bytes[mainEnd - 1]].role != Role::kStartStop)
     return out.NotWhole();
@@ -212,17 +278,7 @@ void ReadEanUpc(Glyphs symbol, Writer& out) {
   out.at += 2 * half;
   out.mainLength = out.Length();
 
-  size_t at = mainEnd;
-  while (at < symbol.size() && Is(symbol[at], Role::kBlank)) ++at;  // the gap before an add-on
-  if (at == symbol.size()) return;
-  if (!Is(symbol[at++], Role::kAddOnStart)) return out.NotWhole();
-  out.Put(' ');
-  size_t count = 0;
-  for (bool digit = true; at < symbol.size(); ++at, digit = !digit) {
-    if (!Is(symbol[at], digit ? Role::kData : Role::kAddOnSeparator)) return out.NotWhole();
-    if (digit) out.Digit(symbol[at].value), ++count;
-  }
-  if (count != 2 && count != 5) out.NotWhole();
+  ReadEanAddOn(symbol, mainEnd, out);
 }
 
 // The Intelligent Mail barcode: 65 bars, read back to the tracking code and

@@ -19,10 +19,12 @@ const char* WriteEAN13(const char* input, char* fontString) {
   // Compatibility: an EAN-13 symbol carries exactly 13 digits; fewer are
   // drawn here as a partial symbol with a check digit of its own; kept
   // because saved sheets must recompute to the FontStrings they hold.
+  return DrawEAN13(digits, count, addOn, fontString);
+}
 
+const char* DrawEAN13(char* digits, size_t count, const char* addOn, char* fontString) {
   // The bars draw the data after the leading digit, then the check digit.
   digits[count] = static_cast<char>('0' + EanCheckDigit<kDataDigits>(digits, count));
-  digits[count + 1] = '\0';
   const char* body = digits + 1;
 
   const int leading = digits[0] - '0';

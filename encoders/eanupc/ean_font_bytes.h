@@ -14,6 +14,7 @@ inline constexpr char kEanOuterGuard = '(';  // opens and closes a symbol
 inline constexpr char kEanCentreGuard = '*';
 inline constexpr char kEanAddOnStart = '+';
 inline constexpr char kEanAddOnSeparator = '!';
+inline constexpr char kUpceEndGuard = ')';  // closes a UPC-E: 010101
 
 namespace ean_font_bytes {
 

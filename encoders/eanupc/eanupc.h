@@ -86,6 +86,11 @@ inline const char* EncodeEAN13(const char* input) {
   return InOwnStorage<WriteEAN13>(input);
 }
 
+// The EAN-13 FontString of `count` (1 to 12) data digits at `digits`, which
+// has room for the check digit after them, and `addOn` ("" for none): what
+// WriteEAN13 draws once it has the digits.
+const char* DrawEAN13(char* digits, size_t count, const char* addOn, char* fontString);
+
 // Eleven data digits (the typed check digit dropped), then an add-on of two
 // or five digits. Fewer digits give a partial symbol.
 const char* WriteUPCA(const char* input, char* fontString);
@@ -117,5 +122,33 @@ const char* WriteEAN8WithoutMessage(const char* input, char* fontString);
 inline const char* EncodeEAN8WithoutMessage(const char* input) {
   return InOwnStorage<WriteEAN8WithoutMessage>(input);
 }
+
+// The extension's and the command's own EAN/UPC functions; the legacy
+// catalogue has none of them. Each refuses a text it cannot carry as typed,
+// with the reason in its Refusal(), and gives in its Carried() what a
+// scanner reads: the digits and, after a space, the add-on.
+
+// UPC-E: 6 digits (number system 0), 7 (the number system, 0 or 1, first),
+// 8 (and the check digit last) or a UPC-A that zero suppression shortens;
+// then maybe an add-on of 2 or 5 digits.
+const char* WriteUPCE(const char* input, char* fontString);
+inline const char* EncodeUPCE(const char* input) { return InOwnStorage<WriteUPCE>(input); }
+const char* UPCERefusal();
+const char* UPCECarried();
+
+// The EAN-13 of an ISBN: ISBN-13 (978 or 979) or ISBN-10 (made 978), any
+// hyphens and spaces, an optional "ISBN" prefix, the check digit verified;
+// then maybe a price add-on of 5 digits after a space.
+const char* WriteISBN(const char* input, char* fontString);
+inline const char* EncodeISBN(const char* input) { return InOwnStorage<WriteISBN>(input); }
+// The EAN-13 of an ISSN: 977, its 7 digits, the sequence variant (2 digits;
+// "00" when `variant` is empty) and the check digit; then maybe an issue
+// add-on of 2 digits after a space.
+const char* WriteISSNVariant(const char* input, const char* variant, char* fontString);
+const char* WriteISSN(const char* input, char* fontString);
+inline const char* EncodeISSN(const char* input) { return InOwnStorage<WriteISSN>(input); }
+// Of the last WriteISBN or WriteISSN(Variant).
+const char* BookNumberRefusal();
+const char* BookNumberCarried();
 
 }  // namespace barfont

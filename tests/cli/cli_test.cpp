@@ -127,6 +127,32 @@ TEST(Cli, EanAndUpcFunctions) {
   EXPECT_EQ(ean8.out, "(1234*PQRK( \n");
 }
 
+// UPCE, ISBN and ISSN: every usual form passes --strict (the reading is
+// compared with the digits the barcode carries, not the typed text), --read
+// gives what scanners report, a refusal says why, and ISSN's variant comes
+// as --arg, which UPCE refuses.
+TEST(Cli, UpcEIsbnAndIssn) {
+  const Outcome strict = Barfont({"--strict", "upce", "123456", "0-123456-5", "012345000065",
+                                  "1123456 12345", "01234566"});
+  EXPECT_EQ(strict.out, "U(B23EF6)u \nU(B23EF6)u \nU(B23EF6)u \nV(12DE5G)W+=!$!@!&!, \n\n");
+  EXPECT_EQ(strict.err, "barfont: argument 5: the check digit is 5, the text has 6\n");
+  EXPECT_EQ(Barfont({"--read", "UPCE", "123456 12", "654324"}).out, "01234565 12\n06543240\n");
+  const Outcome isbn =
+      Barfont({"--strict", "--read", "isbn", "ISBN 0-306-40615-2", "978-3-16-148410-0 51234"});
+  EXPECT_EQ(isbn.status, 2) << "--read takes no --strict";
+  EXPECT_EQ(Barfont({"--read", "isbn", "ISBN 0-306-40615-2", "978-3-16-148410-0 51234"}).out,
+            "9780306406157\n9783161484100 51234\n");
+  EXPECT_EQ(Barfont({"--strict", "isbn", "ISBN-10: 0-8044-2957-X"}).err, "");
+  EXPECT_EQ(Barfont({"--read", "--arg", "03", "issn", "ISSN 0317-8471", "0317-8471 12"}).out,
+            "9770317847032\n9770317847032 12\n");
+  EXPECT_EQ(Barfont({"--strict", "issn", "ISSN 0317-8471"}).out, "y(7HA3B7*SORKKL( \n");
+  const Outcome variant = Barfont({"--arg", "123", "issn", "ISSN 0317-8471"});
+  EXPECT_EQ(variant.status, 1);
+  EXPECT_EQ(variant.err, "barfont: argument 1: the variant is 2 digits, 00 to 99\n");
+  EXPECT_EQ(Barfont({"--arg", "1", "upce", "123456"}).status, 2);
+  EXPECT_EQ(Barfont({"--arg", "1", "--arg", "2", "issn", "ISSN 0317-8471"}).status, 2);
+}
+
 // The library's refusal message goes to the process's standard output; the
 // command keeps it off its own, where line N answers text N.
 TEST(Cli, RefusedEan8PrintsAnEmptyLineAndNotTheLibrarysMessage) {

@@ -216,6 +216,56 @@ TEST(ExtensionCall, Gs1128GivesTheEncodersFontStringOrItsRefusal) {
   }
 }
 
+// UPCE, ISBN and ISSN are the extension's own: the encoder's FontString or
+// its reason; ISSN's variant comes as Calc passes it, a text, a number or
+// nothing.
+TEST(ExtensionCall, IdentifiersGiveTheEncodersFontStringOrItsReason) {
+  const css::uno::Any none, text(rtl::OUString("03")), number(3.0), wrong(rtl::OUString("123"));
+  const struct {
+    const char* function;
+    const char* data;
+    const css::uno::Any* variant;
+    const char* result;  // the cell, or the refusal's message
+  } cases[] = {
+      {"UPCE", "01234565", nullptr, "U(B23EF6)u\xa0"},
+      {"UPCE", "123456 12", nullptr, "U(B23EF6)u+#!$\xa0"},
+      {"UPCE", "2123456", nullptr, "UPCE: number system 2: a UPC-E carries number system 0 or 1 only"},
+      {"UPCE", "01234566", nullptr, "UPCE: the check digit is 5, the text has 6"},
+      {"ISBN", "ISBN 0-306-40615-2", nullptr, "y(7IA3A6*OKQLPR(\xa0"},
+      {"ISBN", "978-3-16-148410-1", nullptr, "ISBN: the check digit is 0, the text has 1"},
+      {"ISSN", "ISSN 0317-8471", nullptr, "y(7HA3B7*SORKKL(\xa0"},
+      {"ISSN", "ISSN 0317-8471", &none, "y(7HA3B7*SORKKL(\xa0"},
+      {"ISSN", "ISSN 0317-8471", &text, "y(7HA3B7*SORKNM(\xa0"},
+      {"ISSN", "ISSN 0317-8471", &number, "y(7HA3B7*SORKNM(\xa0"},
+      {"ISSN", "ISSN 0317-8471", &wrong, "ISSN: the variant is 2 digits, 00 to 99"},
+      {"ISSN", "0317-847", nullptr,
+       "ISSN: an ISSN has 8 characters, 7 digits and the check digit, then maybe an issue add-on "
+       "of 2; the text holds 7"},
+  };
+  for (const auto& c : cases) {
+    const FunctionRow& function = *FindFunction(c.function);
+    rtl::OUString got;
+    try {
+      got = c.variant ? CallWithOption(function, Latin1(c.data), *c.variant, none)
+                      : Call(function, Latin1(c.data));
+    } catch (const css::lang::IllegalArgumentException& e) {
+      got = e.Message;
+    }
+    EXPECT_EQ(got, Latin1(c.result)) << c.function << " of " << c.data;
+  }
+  // An option for a function of the text alone is refused; the strict
+  // argument refuses none of these, which scan as the digits they carry.
+  EXPECT_THROW(CallWithOption(*FindFunction("UPCE"), Latin1("123456"), text, none),
+               css::lang::IllegalArgumentException);
+  const css::uno::Any strict(true);
+  EXPECT_EQ(CallWithOption(*FindFunction("ISSN"), Latin1("ISSN 0317-8471 12"), text, strict),
+            Latin1("y(7HA3B7*SORKNM( +#!$\xa0"));
+  EXPECT_EQ(Call(*FindFunction("ISBN"), Latin1("ISBN 0-306-40615-2"), strict),
+            Latin1("y(7IA3A6*OKQLPR(\xa0"));
+  EXPECT_EQ(Call(*FindFunction("UPCE"), Latin1("0-123456-5 12"), strict),
+            Latin1("U(B23EF6)u+#!$\xa0"));
+}
+
 // An optional argument comes as Calc passes an `any`: void when left out,
 // else a text; the result may be longer than 255 characters.
 TEST(ExtensionCall, OptionalArgumentsAndLongResults) {

@@ -3,7 +3,8 @@
 // tab-separated line per case, byte strings in hex.
 //
 //   function  family  check  input  zbar-type  zbar-settings  zbar-text
-//   add-on  zxing-format  zxing-options  zxing-text  zxing-reads  zint-rows
+//   add-on  zxing-format  zxing-options  zxing-text  zxing-reads  zbar-reads
+//   zint-rows
 //
 // check is "decoders" or "zint"; settings and options are space-separated.
 // zint-rows, given ZINT: for Postnet and MSI, zint's symbol of the same data
@@ -83,19 +84,19 @@ bool PrintCase(const barfont::scan::Symbology& symbology, const barfont::scan::C
   }
   const bool decoders = symbology.check == barfont::scan::Check::kDecoders;
   const std::string zintRows = decoders || zint.empty() ? "" : ZintRowsOf(zint, symbology, c.input);
-  std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%d\t%s\n", symbology.function,
+  std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%d\t%d\t%s\n", symbology.function,
               std::string(family->id).c_str(), decoders ? "decoders" : "zint",
               Hex(c.input).c_str(), symbology.zbarType, Joined(symbology.zbarSettings).c_str(),
               Hex(c.zbar).c_str(), c.addOn.c_str(), symbology.zxingFormat,
               Joined(symbology.zxingOptions).c_str(), Hex(c.zxing).c_str(), c.zxingReads ? 1 : 0,
-              zintRows.c_str());
+              c.zbarReads ? 1 : 0, zintRows.c_str());
   return true;
 }
 
 void PrintGs1128Case(const barfont::scan::Gs1Case& c) {
   const std::string transmitted = c.Transmitted();
   std::printf("GS1128\tcode128\tdecoders\t%s\tCODE-128\tcode128.enable\t%s\t\tCode128 GS1\t"
-              "--formats Code128 --content-type\t%s\t1\t\n",
+              "--formats Code128 --content-type\t%s\t1\t1\t\n",
               Hex(c.Bracketed()).c_str(), Hex(transmitted).c_str(), Hex(transmitted).c_str());
 }
 
@@ -105,7 +106,7 @@ void PrintItf14Case(const std::string& input) {
   const std::string fontString = barfont::EncodeItf14(input.c_str());
   if (fontString.empty()) return;
   const std::string gtin = barfont::Itf14Carried();
-  std::printf("ITF14\titf14\tdecoders\t%s\tI2/5\ti25.enable\t%s\t\tITF\t--formats ITF\t%s\t1\t\n",
+  std::printf("ITF14\titf14\tdecoders\t%s\tI2/5\ti25.enable\t%s\t\tITF\t--formats ITF\t%s\t1\t1\t\n",
               Hex(input).c_str(), Hex(gtin).c_str(), Hex(gtin).c_str());
 }
 

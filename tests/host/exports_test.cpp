@@ -56,9 +56,10 @@ TEST(Exports, NoCodeOfFunctionsOutsideTheCatalogue) {
   const std::vector<std::string> symbols = OutputLines(
       std::string(BARFONT_NM) + " -C --defined-only --format=just-symbols '" BARFONT_ADDIN_PATH "'");
   ASSERT_TRUE(AnyLineHolds(symbols, "WriteCode39")) << "the symbol table is stripped";
-  for (const char* name : {"Gs1128", "Gs1Check", "barfont::gs1::", "FindFunction", "Shortfall",
-                           "matrix::", "ZBarcode", "Gs1DigitalLink", "Code128Shortest", "Itf14",
-                           "Imb"})
+  for (const char* name :
+       {"Gs1128", "Gs1Check", "barfont::gs1::", "FindFunction", "Shortfall", "matrix::", "ZBarcode",
+        "Gs1DigitalLink", "Code128Shortest", "Itf14", "Imb", "UPCE", "ISBN", "ISSN", "BookNumber",
+        "typed_number::"})
     EXPECT_FALSE(AnyLineHolds(symbols, name)) << name;
 }
 

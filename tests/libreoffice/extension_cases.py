@@ -9,8 +9,9 @@ space); or an error value where the legacy entry point gives the empty text
 for a non-empty input (a refusal), and where the extension refuses a text
 whose legacy barcode no scanner reads as the text (REFUSED).
 
-The extension's own GS1128 has no legacy entry point: its cells (OWN_CASES)
-are literal.
+The extension's own functions (GS1128, UPCE, ISBN, ISSN) have no legacy
+entry point: their cells (OWN_CASES) are literal, as are the formulas with
+an optional argument.
 
 `expected_cells(legacy)` lists (function, label, value, expected), where
 value is a text, a float (a number cell) or None (an empty cell), and
@@ -79,6 +80,15 @@ OWN_FUNCTIONS = [
     ("IMB", "USPS Intelligent Mail barcode, for the font barfont Intelligent Mail",
      [("Tracking code", "20 digits: barcode ID, service type, mailer ID and serial number", False),
       ("Routing code", "Optional: the delivery point ZIP code, 5, 9 or 11 digits", True)]),
+    ("UPCE", "UPC-E of 6, 7 or 8 digits or of a zero-suppressible UPC-A, and an add-on",
+     [("Input Data", "6 digits, 7 (number system 0 or 1 first), 8 (with the check digit) or a "
+       "12-digit UPC-A; then maybe 2 or 5 add-on digits", False)]),
+    ("ISBN", "EAN-13 of an ISBN-13 or ISBN-10, and a price add-on",
+     [("ISBN", "Such as ISBN 978-3-16-148410-0 or 0-306-40615-2; then maybe a space and a 5-digit "
+       "price add-on", False)]),
+    ("ISSN", "EAN-13 of an ISSN (977), and an issue add-on",
+     [("ISSN", "Such as ISSN 0317-8471; then maybe a space and a 2-digit issue add-on", False),
+      ("Variant", "Optional: the 2-digit sequence variant (by default 00)", True)]),
 ]
 
 # A value (text, stem) gives the function a second argument, the stem as a
@@ -139,7 +149,39 @@ OWN_CASES = {
         ("a barcode ID of 05", "05234567094987654321", ERROR),
         ("19 digits", "0123456709498765432", ERROR),
     ],
-}
+    "UPCE": [
+        ("empty cell", None, ""),
+        ("8 digits", "01234565", "U(B23EF6)u\u00a0"),
+        ("6 digits, number system 0", "123456", "U(B23EF6)u\u00a0"),
+        ("a UPC-A suppressed", "012345000065", "U(B23EF6)u\u00a0"),
+        ("number system 1", "1123456", "V(12DE5G)W\u00a0"),
+        ("a 5-digit add-on", "123456 12345", "U(B23EF6)u+=!$!@!&!,\u00a0"),
+        ("a number cell", 654324.0, "U(GFE324)U\u00a0"),
+        ("a wrong check digit", "01234566", ERROR),
+        ("number system 2", "2123456", ERROR),
+        ("a UPC-A with no UPC-E", "012345678905", ERROR),
+        ("5 digits", "12345", ERROR),
+    ],
+    "ISBN": [
+        ("empty cell", None, ""),
+        ("ISBN-13", "978-3-16-148410-0", "y(7ID1G1*OSOLKK(\u00a0"),
+        ("ISBN-10 with the prefix", "ISBN 0-306-40615-2", "y(7IA3A6*OKQLPR(\u00a0"),
+        ("a price add-on", "978-3-16-148410-0 51234", "y(7ID1G1*OSOLKK( +,!#!?!%![\u00a0"),
+        ("a number cell", 9780201379624.0, "y(7IA2A1*NRTQMO(\u00a0"),
+        ("a wrong check digit", "978-3-16-148410-1", ERROR),
+        ("prefix 977", "977-3-16-148410-0", ERROR),
+        ("12 digits", "978-3-16-148410", ERROR),
+    ],
+    "ISSN": [
+        ("empty cell", None, ""),
+        ("with the prefix", "ISSN 0317-8471", "y(7HA3B7*SORKKL(\u00a0"),
+        ("an issue add-on", "0317-8471 05", "y(7HA3B7*SORKKL( +\"!\\\u00a0"),
+        ("a wrong check digit", "0317-8472", ERROR),
+        ("7 characters", "0317-847", ERROR),
+        ("variant 03", ("ISSN 0317-8471", "03"), "y(7HA3B7*SORKNM(\u00a0"),
+        ("an issue add-on, variant 00", ("0317-8471 05", "00"), "y(7HA3B7*SORKKL( +\"!\\\u00a0"),
+        ("a variant of 3 digits", ("ISSN 0317-8471", "123"), ERROR),
+    ]}
 
 # The optional last argument of every linear function, as Calc lists it.
 STRICT_ARGUMENT = (
@@ -162,6 +204,7 @@ STRICT_TEXTS = [
     ("CODE128", "Hello"), ("CODE128A", "Hello"), ("CODE39", "abc-1"),
     ("CODE39MOD43", "CODE 39"), ("POSTNET", "12345-6789"),
     ("GS1128", "(01)09501101530003(10)AB-123"),
+    ("UPCE", "0-123456-5"), ("UPCE", "012345000065 12"), ("ISBN", "ISBN 0-306-40615-2"),
 ]
 
 # The text each function's first input cell gets after reloading, and what
@@ -171,6 +214,9 @@ OWN_CHANGED_INPUT = {
     "GS1DIGITALLINK": ("(01)09501101530003", "https://id.gs1.org/01/09501101530003"),
     "ITF14": ("12345678901231", "\u00cb-CYo{-@\u00cc"),
     "IMB": ("01234567094987654321 01234567891", f"\u00a0{IMB_EXAMPLE}\u00a0"),
+    "UPCE": ("654324", "U(GFE324)U\u00a0"),
+    "ISBN": ("9780201379624", "y(7IA2A1*NRTQMO(\u00a0"),
+    "ISSN": ("2049-3630", "y(7HC0E9*NQNKKM(\u00a0"),
 }
 
 

@@ -77,9 +77,9 @@ def check_function_list(session, checks):
         checks.expect(entry["Description"] == description,
                       f"{name}: description {entry['Description']!r}, expected {description!r}")
         arguments = [(a.Name, a.Description, a.IsOptional) for a in entry["Arguments"]]
-        # The strict argument follows the text of a function that has no
-        # optional argument of its own.
-        strict = [] if any(optional for *_, optional in expected_arguments) else [STRICT_ARGUMENT]
+        # The strict argument comes last, but for the functions with nothing
+        # for it to refuse.
+        strict = [] if name in ("GS1DIGITALLINK", "IMB") else [STRICT_ARGUMENT]
         checks.expect(arguments == expected_arguments + strict, f"{name}: arguments {arguments}")
     print(f"function list: {sum(len(e) for e in seen.values())} of our functions")
 

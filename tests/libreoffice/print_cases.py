@@ -38,6 +38,7 @@ class Case:
     zxing_options: list
     zxing_text: bytes
     zxing_reads: bool   # False below ZXing's fixed minimum length
+    zbar_reads: bool    # False for a UPC-E of number system 1, which zbar does not read
     zint_rows: list     # Postnet and MSI: zint's modules ('1' dark), row by row
 
 
@@ -45,12 +46,14 @@ def _parsed(stdout):
     cases = []
     for line in stdout.decode("ascii").splitlines():
         (function, family, check, text, zbar_type, zbar_settings, zbar_text, add_on,
-         zxing_format, zxing_options, zxing_text, zxing_reads, zint_rows) = line.split("\t")
+         zxing_format, zxing_options, zxing_text, zxing_reads, zbar_reads,
+         zint_rows) = line.split("\t")
         cases.append(Case(function, family, check == "decoders",
                           bytes.fromhex(text).decode("latin-1"), zbar_type,
                           zbar_settings.split(), bytes.fromhex(zbar_text), add_on,
                           zxing_format, zxing_options.split(), bytes.fromhex(zxing_text),
-                          zxing_reads == "1", zint_rows.split("/") if zint_rows else []))
+                          zxing_reads == "1", zbar_reads == "1",
+                          zint_rows.split("/") if zint_rows else []))
     return cases
 
 

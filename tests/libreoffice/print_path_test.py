@@ -222,7 +222,8 @@ def exported_entry_points(library):
 def check_decoders(case, png, reader):
     """What went wrong, if anything, and the line to print."""
     problems = []
-    wanted = [(case.zbar_type, case.zbar_text)]
+    # Where zbar reads no UPC-E (number system 1), it still reads the add-on.
+    wanted = [(case.zbar_type, case.zbar_text)] if case.zbar_reads else []
     if case.add_on:
         wanted.append(("EAN-2" if len(case.add_on) == 2 else "EAN-5", case.add_on.encode()))
     got = decoded_by_zbar(case.zbar_settings, png)
@@ -235,10 +236,11 @@ def check_decoders(case, png, reader):
         return problems, status + ", too short for ZXing"
     text = escaped(case.zxing_text)
     accepted = [[(case.zxing_format, text)]]
-    if case.function == "UPCA" and case.add_on:
+    if case.function in ("UPCA", "UPCE") and case.add_on:
         # ZXing looks for an add-on at most 3.5 guard widths (10.5 modules)
-        # after the symbol; UPC-A's stands 11 modules after it, behind the
-        # readable check digit, within the 7 to 12 that the standard allows.
+        # after the symbol; UPC-A's and UPC-E's stand 11 modules after it,
+        # behind the readable check digit, within the 7 to 12 that the
+        # standard allows.
         # ZXing finds it or not as the pixels round.
         accepted.append([(case.zxing_format, text.split(" ")[0])])
     got = decoded_by_zxing(reader, case.zxing_options, png)

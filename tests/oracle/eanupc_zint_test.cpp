@@ -8,6 +8,7 @@
 #include <string>
 
 #include "encoders/eanupc/eanupc.h"
+#include "encoders/eanupc/upce_rules.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ bool Within(char c, char first, char last) { return c >= first && c <= last; }
 // and spaces draw no bars.
 std::string BarsOf(char c) {
   if (c == '(') return "101";
+  if (c == ')') return "010101";  // UPC-E end guard
   if (c == '*') return "01010";
   if (c == '+') return "1011";
   if (c == '!') return "01";
@@ -91,6 +93,7 @@ class Digits {
  public:
   std::string Take(size_t count) {
     std::string digits;
+    digits.reserve(count);
     while (digits.size() < count) digits += char('0' + random_() % 10);
     return digits;
   }
@@ -103,6 +106,13 @@ class Digits {
     static const std::string separators[] = {"", "", " ", "-", "  ", "/"};
     std::string typed;
     for (char digit : digits) typed += separators[random_() % 6] + digit;
+    return typed;
+  }
+  // Hyphens only: the identifiers take no "/", and a space before the last
+  // digits could tell an add-on.
+  std::string Hyphenated(const std::string& digits) {
+    std::string typed;
+    for (char digit : digits) typed += (random_() % 3 == 0 ? "-" : "") + std::string(1, digit);
     return typed;
   }
   bool Coin() { return random_() % 2 == 0; }
@@ -158,6 +168,83 @@ TEST(ZintOracle, Ean8MakesZintsModules) {
     SCOPED_TRACE(input + " -> " + fontString);
     EXPECT_EQ(Draw(fontString).main, zint.drawn.main);
     EXPECT_EQ(zint.drawn.addOn, "");
+  }
+}
+
+// Every typed form of a UPC-E against zint's UPC-E of the number system and
+// six digits: zint refuses the six where another six are the zero-suppressed
+// form of the same UPC-A, and so does UPCE.
+TEST(ZintOracle, UpcEMakesZintsModules) {
+  Digits digits;
+  int drawn = 0;
+  for (int round = 0; round < 4 * kRounds; ++round) {
+    const std::string numberSystem = digits.Coin() ? "0" : "1";
+    const std::string six = digits.Take(6), addOn = digits.AddOn();
+    zint_symbol* symbol = ZBarcode_Create();
+    symbol->symbology = BARCODE_UPCE;
+    const std::string data = numberSystem + six + (addOn.empty() ? "" : "+" + addOn);
+    const bool refused =
+        ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(data.data()),
+                        int(data.size())) >= ZINT_ERROR;
+    ZBarcode_Delete(symbol);
+    char upca[barfont::upce::kUpcaData];
+    barfont::upce::Expand(numberSystem[0], six.c_str(), upca);
+    const std::string check = std::to_string(barfont::EanCheckDigit(upca, sizeof upca));
+    const std::string forms[] = {
+        numberSystem + six,
+        numberSystem + "-" + six + "-" + check,
+        std::string(upca, sizeof upca) + check,
+        numberSystem == "0" ? six : numberSystem + six,
+    };
+    for (const std::string& form : forms) {
+      const std::string input = digits.Hyphenated(form) + " " + addOn;
+      const std::string fontString = barfont::EncodeUPCE(input.c_str());
+      SCOPED_TRACE(data + ": " + input + " -> " + fontString);
+      if (refused) {
+        // A UPC-A is suppressed to the one form zint takes.
+        if (form.size() != 12) {
+          EXPECT_EQ(fontString, "");
+        }
+        continue;
+      }
+      const Zint zint = Encode(BARCODE_UPCE, data, 51);
+      const Drawn bars = Draw(fontString);
+      EXPECT_EQ(bars.main, zint.drawn.main);
+      EXPECT_EQ(bars.addOn, zint.drawn.addOn);
+      // The readable number system and check digit outside the guards.
+      ASSERT_GE(fontString.size(), 10u);
+      EXPECT_EQ(fontString[0], kReadable[static_cast<size_t>(zint.text[0] - '0')]);
+      EXPECT_EQ(fontString[9], kReadable[static_cast<size_t>(zint.text[7] - '0')]);
+      ++drawn;
+    }
+  }
+  EXPECT_GT(drawn, 4 * kRounds) << "most sixes are UPC-E forms";
+}
+
+// ISBN-10 and ISBN-13, with their check digits, against zint's ISBN.
+TEST(ZintOracle, IsbnMakesZintsModules) {
+  Digits digits;
+  for (int round = 0; round < kRounds; ++round) {
+    std::string isbn;
+    if (digits.Coin()) {
+      isbn = digits.Take(9);
+      int sum = 0;
+      for (size_t k = 0; k < 9; ++k) sum += int(10 - k) * (isbn[k] - '0');
+      const int check = (11 - sum % 11) % 11;
+      isbn += check == 10 ? 'X' : char('0' + check);
+    } else {
+      isbn = (digits.Coin() ? "978" : "979") + digits.Take(9);
+      isbn += char('0' + barfont::EanCheckDigit(isbn.c_str(), 12));
+    }
+    const std::string addOn = digits.Coin() ? digits.Take(5) : "";
+    const Zint zint = Encode(BARCODE_ISBNX, addOn.empty() ? isbn : isbn + "+" + addOn, 95);
+    const std::string input =
+        "ISBN " + digits.Hyphenated(isbn) + (addOn.empty() ? "" : " " + addOn);
+    const std::string fontString = barfont::EncodeISBN(input.c_str());
+    SCOPED_TRACE(input + " -> " + fontString);
+    const Drawn drawn = Draw(fontString);
+    EXPECT_EQ(drawn.main, zint.drawn.main);
+    EXPECT_EQ(drawn.addOn, zint.drawn.addOn);
   }
 }
 

@@ -65,9 +65,12 @@ std::string ShownSymbols(const std::vector<Symbol>& symbols) {
   return out;
 }
 
-std::string FontStringOf(EntryFunction entry, const std::string& input) {
+// As the legacy entry point writes it, or for a function only the extension
+// and the command offer, as they do.
+std::string FontStringOf(const FunctionRow& row, const std::string& input) {
   char result[BARFONT_BUFFER_SIZE] = {};
-  entry(result, input.c_str());
+  if (row.entryPoint != nullptr) row.entryPoint(result, input.c_str());
+  else WriteResult(row.writeQuietly, input.c_str(), result);
   return result;
 }
 
@@ -160,8 +163,8 @@ class Scan : public testing::TestWithParam<Symbology> {
  protected:
   void SetUp() override {
     const FunctionRow* row = FindFunction(GetParam().function);
-    ASSERT_TRUE(row != nullptr && row->InLegacyCatalogue()) << GetParam().function;
-    entry_ = row->entryPoint;
+    ASSERT_TRUE(row != nullptr && row->kind == FunctionKind::kLinear) << GetParam().function;
+    row_ = row;
     family_ = glyphs::FindFamily(row->glyphFamily);
     ASSERT_NE(family_, nullptr);
     dir_ = gWorkDir / GetParam().function;
@@ -172,7 +175,7 @@ class Scan : public testing::TestWithParam<Symbology> {
   std::vector<std::string> Draw(const std::vector<Case>& cases, std::vector<std::string>& fontStrings) {
     std::vector<std::string> svgs;
     for (size_t i = 0; i < cases.size(); ++i) {
-      fontStrings.push_back(FontStringOf(entry_, cases[i].input));
+      fontStrings.push_back(FontStringOf(*row_, cases[i].input));
       const std::string& fontString = fontStrings.back();
       EXPECT_TRUE(!fontString.empty() && AllBytesHaveGlyphs(*family_, fontString))
           << "input " << Shown(cases[i].input) << " gives " << Shown(fontString)
@@ -190,7 +193,7 @@ class Scan : public testing::TestWithParam<Symbology> {
     return svgs;
   }
 
-  EntryFunction entry_ = nullptr;
+  const FunctionRow* row_ = nullptr;
   const glyphs::Family* family_ = nullptr;
   std::filesystem::path dir_;
 };
@@ -228,6 +231,8 @@ TEST_P(Scan, DecodersReadTheData) {
     const std::vector<Symbol>& byZbar = zbar->count(pngs[i]) ? zbar->at(pngs[i]) : std::vector<Symbol>{};
     std::vector<Symbol> wanted = {{symbology.zbarType, c.zbar}};
     if (!c.addOn.empty()) wanted.push_back({c.addOn.size() == 2 ? "EAN-2" : "EAN-5", c.addOn});
+    // Where zbar reads no UPC-E, it still reads the add-on.
+    if (!c.zbarReads) wanted.erase(wanted.begin());
     bool zbarOk = byZbar.size() == wanted.size();
     for (const Symbol& want : wanted) {
       bool found = false;
@@ -317,7 +322,7 @@ TEST_P(Scan, BarsMatchZint) {
   const std::vector<Case> cases = CasesFor(symbology);
   int matched = 0, reported = 0, oddWithOtherCheck = 0, odd = 0;
   for (const Case& c : cases) {
-    const std::string fontString = FontStringOf(entry_, c.input);
+    const std::string fontString = FontStringOf(*row_, c.input);
     const std::vector<PlacedBar> bars = BarsOf(*family_, fontString);
     const std::string digits = DigitsOf(c.input);
     std::string ours, theirs;
@@ -361,7 +366,7 @@ TEST_P(Scan, UnscannableByDesign) {
   const std::vector<Unscannable> listed = UnscannableOf(GetParam());
   if (listed.empty()) GTEST_SKIP() << "every FontString of " << GetParam().function << " is whole";
   for (const Unscannable& u : listed) {
-    const std::string fontString = FontStringOf(entry_, u.input);
+    const std::string fontString = FontStringOf(*row_, u.input);
     switch (u.why) {
       case Why::kNoData:
         EXPECT_EQ(fontString, u.frame) << Shown(u.input) << " should give the frame alone";
@@ -547,6 +552,38 @@ TEST(ScanImb, BarsMatchZintDump) {
     EXPECT_EQ(read, tracking + routing + "\n");
   }
   std::printf("%-12s %4d data: %d bar for bar as zint --dump\n", "IMB", 40, matched);
+}
+
+// Told nothing of UPC-E, zbar reads a UPC-E of number system 0 as the
+// EAN-13 of its expanded UPC-A.
+TEST(UpceScan, ZbarExpandsToTheUpcA) {
+  const glyphs::Family* family = glyphs::FindFamily("eanupc");
+  ASSERT_NE(family, nullptr);
+  const FunctionRow* row = FindFunction("UPCE");
+  ASSERT_NE(row, nullptr);
+  const std::filesystem::path dir = gWorkDir / "UPCE-expanded";
+  std::filesystem::create_directories(dir);
+  const struct {
+    const char* input;
+    const char* ean13;
+  } cases[] = {
+      {"123456", "0012345000065"},  {"0123450", "0012000003455"}, {"01234531", "0012300000451"},
+      {"654324", "0065430000020"},  {"000000", "0000000000000"},  {"999999", "0099999000092"},
+  };
+  std::vector<std::string> svgs, pngs;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    svgs.push_back((dir / (std::to_string(i) + ".svg")).string());
+    std::ofstream(svgs.back()) << glyphs::SvgOf(*family, FontStringOf(*row, cases[i].input));
+    pngs.push_back(svgs.back().substr(0, svgs.back().size() - 4) + ".png");
+  }
+  ASSERT_TRUE(SvgsToPngs(gTools.rsvgConvert, svgs, kDpi, kJobs)) << "rsvg-convert failed";
+  const std::optional<Decoded> zbar = DecodeWithZbar(gTools.zbarimg, {"ean13.enable"}, pngs);
+  ASSERT_TRUE(zbar.has_value()) << "zbarimg failed";
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::vector<Symbol> none;
+    const std::vector<Symbol>& read = zbar->count(pngs[i]) ? zbar->at(pngs[i]) : none;
+    EXPECT_EQ(ShownSymbols(read), ShownSymbols({{"EAN-13", cases[i].ean13}})) << cases[i].input;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFunctions, Scan, testing::ValuesIn(Symbologies()),

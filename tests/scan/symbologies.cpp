@@ -145,6 +145,64 @@ Case Ean8Case(const std::string& input) {
   return Same(input, digits + Mod10Weighted31(digits));
 }
 
+// --- UPC-E, ISBN, ISSN -------------------------------------------------------
+
+// The text before the add-on and the add-on: the last group after a space
+// when it is 2 or 5 digits.
+std::pair<std::string, std::string> MainAndAddOn(const std::string& input) {
+  const std::string trimmed = Trimmed(input);
+  const size_t space = trimmed.rfind(' ');
+  if (space == std::string::npos) return {trimmed, ""};
+  const std::string last = trimmed.substr(space + 1);
+  if (DigitsOf(last) != last || (last.size() != 2 && last.size() != 5)) return {trimmed, ""};
+  return {trimmed.substr(0, space), last};
+}
+
+Case ScannedAs(const std::string& input, const std::string& number, const std::string& addOn) {
+  return {input, number, addOn.empty() ? number : number + " " + addOn, addOn, true};
+}
+
+// 6 digits: number system 0; 7: with it; 8: and the check digit; 12: the
+// UPC-A, whose six are found by the first zero-suppression rule that fits.
+Case UpceCase(const std::string& input) {
+  const auto [main, addOn] = MainAndAddOn(input);
+  const std::string digits = DigitsOf(main);
+  std::string numberSystemAndSix = digits.size() == 6 ? "0" + digits : digits.substr(0, 7);
+  if (digits.size() == 12) {
+    const std::string m = digits.substr(1, 5), p = digits.substr(6, 5);
+    std::string six;
+    if (m[2] <= '2' && m.substr(3) == "00" && p.substr(0, 2) == "00")
+      six = m.substr(0, 2) + p.substr(2) + m[2];
+    else if (m.substr(3) == "00" && p.substr(0, 3) == "000")
+      six = m.substr(0, 3) + p.substr(3) + "3";
+    else if (m[4] == '0' && p.substr(0, 4) == "0000")
+      six = m.substr(0, 4) + p[4] + "4";
+    else
+      six = m + p[4];
+    numberSystemAndSix = digits.substr(0, 1) + six;
+  }
+  const std::string number =
+      numberSystemAndSix + Mod10Weighted31(UpceExpanded(numberSystemAndSix));
+  Case c = ScannedAs(input, number, addOn);
+  c.zbarReads = number[0] == '0';
+  return c;
+}
+
+Case IsbnCase(const std::string& input) {
+  const auto [main, addOn] = MainAndAddOn(input);
+  std::string symbols;
+  for (const char c : main)
+    if ((c >= '0' && c <= '9') || c == 'X' || c == 'x') symbols += c;
+  const std::string twelve = symbols.size() == 10 ? "978" + symbols.substr(0, 9) : symbols.substr(0, 12);
+  return ScannedAs(input, twelve + Mod10Weighted31(twelve), addOn);
+}
+
+Case IssnCase(const std::string& input) {
+  const auto [main, addOn] = MainAndAddOn(input);
+  const std::string twelve = "977" + DigitsOf(main).substr(0, 7) + "00";
+  return ScannedAs(input, twelve + Mod10Weighted31(twelve), addOn);
+}
+
 // --- Data ------------------------------------------------------------------
 
 struct Data {
@@ -215,6 +273,48 @@ std::string RandomEan13(std::mt19937& r) { return RandomEan(r, 12); }
 std::string RandomUpca(std::mt19937& r) { return RandomEan(r, 11); }
 std::string RandomEan8(std::mt19937& r) { return Sprinkled(r, RandomDigits(r, 7)); }
 
+// A UPC-E in one of its forms: six digits that are the zero-suppressed form
+// of their UPC-A (a last digit 3 after a third digit of 3 to 9, 4 after a
+// fourth that is not 0, 5 to 9 after a fifth that is not 0), maybe an add-on.
+std::string RandomUpce(std::mt19937& r) {
+  const std::string numberSystem = Uniform(r, 0, 1) ? "1" : "0";
+  std::string six = RandomDigits(r, 5) + RandomDigits(r, 1);
+  if (six[5] == '3' && six[2] < '3') six[2] = char('3' + Uniform(r, 0, 6));
+  if (six[5] == '4' && six[3] == '0') six[3] = char('1' + Uniform(r, 0, 8));
+  if (six[5] >= '5' && six[4] == '0') six[4] = char('1' + Uniform(r, 0, 8));
+  const std::string upca = UpceExpanded(numberSystem + six);
+  const std::string check(1, Mod10Weighted31(upca));
+  std::string main;
+  switch (Uniform(r, 0, 3)) {
+    case 0: main = numberSystem == "0" ? six : numberSystem + six; break;
+    case 1: main = numberSystem + six; break;
+    case 2: main = numberSystem + "-" + six + "-" + check; break;
+    default: main = upca + check; break;
+  }
+  const int addOn = Uniform(r, 0, 2);
+  return main + (addOn == 0 ? "" : " " + RandomDigits(r, addOn == 1 ? 2 : 5));
+}
+
+std::string RandomIsbn(std::mt19937& r) {
+  std::string isbn;
+  if (Uniform(r, 0, 1)) {
+    isbn = RandomDigits(r, 9);
+    isbn += Mod11Check(isbn);
+  } else {
+    isbn = (Uniform(r, 0, 1) ? "978" : "979") + RandomDigits(r, 9);
+    isbn += Mod10Weighted31(isbn);
+  }
+  std::string typed = Uniform(r, 0, 1) ? "ISBN " : "";
+  for (size_t i = 0; i < isbn.size(); ++i) typed += (i > 0 && Uniform(r, 0, 3) == 0 ? "-" : "") + isbn.substr(i, 1);
+  return typed + (Uniform(r, 0, 1) ? " " + RandomDigits(r, 5) : "");
+}
+
+std::string RandomIssn(std::mt19937& r) {
+  const std::string seven = RandomDigits(r, 7);
+  return "ISSN " + seven.substr(0, 4) + "-" + seven.substr(4) + Mod11Check(seven) +
+         (Uniform(r, 0, 1) ? " " + RandomDigits(r, 2) : "");
+}
+
 const Data& DataOf(const std::string& function) {
   static const std::vector<std::pair<std::string, Data>> kData = {
       {"CODE39", {Code39Case, {"abc 12", "CODE 39", "  HELLO  ", "-.$/+%", "0", "WIKIPEDIA", std::string(100, 'W')}, RandomCode39}},
@@ -248,6 +348,18 @@ const Data& DataOf(const std::string& function) {
          "12345678901-51234", "123456789012 51234", "123456789012345", "51234567890",
          "00000000000", "99999999999 99"},
         RandomUpca}},
+      {"UPCE",
+       {UpceCase,
+        {"123456", "0123456", "01234565", "1123456", "012345000065", "012000004575",
+         "045600000081", "045670000080", "000000", "999999", "1999999", "01234565 12",
+         "123456 12345", "1654321 99"},
+        RandomUpce}},
+      {"ISBN",
+       {IsbnCase,
+        {"978-3-16-148410-0", "ISBN 0-306-40615-2", "0-8044-2957-X", "979-10-90636-07-1",
+         "978-3-16-148410-0 51234", "ISBN 0-306-40615-2 90000"},
+        RandomIsbn}},
+      {"ISSN", {IssnCase, {"ISSN 0317-8471", "0317-8471 05", "2434-561X", "ISSN 2049-3630 99"}, RandomIssn}},
   };
   for (const auto& [name, data] : kData)
     if (name == function) return data;
@@ -261,6 +373,8 @@ const std::vector<Symbology>& Symbologies() {
   static const std::vector<std::string> kEan13Zbar = {"ean13.enable", "ean2.enable", "ean5.enable"};
   static const std::vector<std::string> kUpcaZbar = {"ean13.enable", "upca.enable", "ean2.enable",
                                                       "ean5.enable"};
+  // Without upce.enable zbar reports a UPC-E as the EAN-13 of its UPC-A.
+  static const std::vector<std::string> kUpceZbar = {"upce.enable", "ean2.enable", "ean5.enable"};
   static const std::vector<std::string> kItfZbar = {"i25.enable", "i25.min-length=2"};
   static const std::vector<Symbology> kSymbologies = {
       {"CODE39", Check::kDecoders, "CODE-39", {"code39.enable"}, "Code39", {"--formats", "Code39"}, true},
@@ -278,6 +392,9 @@ const std::vector<Symbology>& Symbologies() {
       {"EAN8", Check::kDecoders, "EAN-8", {"ean8.enable"}, "EAN-8", {"--formats", "EAN-8"}, true},
       {"EAN13", Check::kDecoders, "EAN-13", kEan13Zbar, "EAN-13", {"--formats", "EAN-13", "--addons"}},
       {"UPCA", Check::kDecoders, "UPC-A", kUpcaZbar, "UPC-A", {"--formats", "UPC-A", "--addons"}},
+      {"UPCE", Check::kDecoders, "UPC-E", kUpceZbar, "UPC-E", {"--formats", "UPC-E", "--addons"}},
+      {"ISBN", Check::kDecoders, "EAN-13", kEan13Zbar, "EAN-13", {"--formats", "EAN-13", "--addons"}},
+      {"ISSN", Check::kDecoders, "EAN-13", kEan13Zbar, "EAN-13", {"--formats", "EAN-13", "--addons"}},
   };
   return kSymbologies;
 }
@@ -333,6 +450,24 @@ char Mod10Weighted31(const std::string& digits) {
   int sum = 0, weight = 3;
   for (size_t i = digits.size(); i-- > 0; weight = 4 - weight) sum += (digits[i] - '0') * weight;
   return char('0' + (10 - sum % 10) % 10);
+}
+
+char Mod11Check(const std::string& digits) {
+  int sum = 0;
+  for (size_t i = 0; i < digits.size(); ++i) sum += int(digits.size() + 1 - i) * (digits[i] - '0');
+  const int check = (11 - sum % 11) % 11;
+  return check == 10 ? 'X' : char('0' + check);
+}
+
+// ISO/IEC 15420: the last of the six tells where the zeros go.
+std::string UpceExpanded(const std::string& n) {
+  const std::string d = n.substr(1);
+  switch (d[5]) {
+    case '0': case '1': case '2': return n.substr(0, 1) + d.substr(0, 2) + d[5] + "0000" + d.substr(2, 3);
+    case '3': return n.substr(0, 1) + d.substr(0, 3) + "00000" + d.substr(3, 2);
+    case '4': return n.substr(0, 1) + d.substr(0, 4) + "00000" + d[4];
+    default: return n.substr(0, 1) + d.substr(0, 5) + "0000" + d[5];
+  }
 }
 
 char PostnetCheck(const std::string& digits) {

@@ -16,6 +16,7 @@ struct Case {
   std::string zxing;  // the whole text as the ZXing reader reports it
   std::string addOn;  // the EAN-2 or EAN-5 digits zbar reports apart, or ""
   bool zxingReads = true;  // false below ZXing's fixed minimum length
+  bool zbarReads = true;   // false for a UPC-E of number system 1, which zbar does not read
 };
 
 // A FontString no scanner can read, and why.
@@ -67,5 +68,9 @@ std::string DigitsOf(const std::string& text);
 char Mod43Char(const std::string& code39Text);
 char Mod10Weighted31(const std::string& digits);  // I2of5, EAN/UPC: 3 on the last digit
 char PostnetCheck(const std::string& digits);
+char Mod11Check(const std::string& digits);  // ISBN-10, ISSN: weights down to 2, "X" for 10
+
+// The UPC-A data digits (11) of a UPC-E's number system and six digits.
+std::string UpceExpanded(const std::string& numberSystemAndSix);
 
 }  // namespace barfont::scan

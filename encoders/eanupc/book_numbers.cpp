@@ -1,0 +1,155 @@
+// ISBN (ISO 2108) and ISSN (ISO 3297) as the EAN-13 barcodes of their
+// "Bookland" and 977 prefixes. Both are identifiers: a wrong check digit or
+// length is refused, never mended.
+#include <cstring>
+#include <string_view>
+
+#include "encoders/eanupc/eanupc.h"
+#include "encoders/eanupc/typed_number.h"
+#include "text/trimmed_input.h"
+
+namespace barfont {
+namespace {
+
+typed_number::Reason reason;
+// The 13 digits (the check digit last, as DrawEAN13 leaves it) and the
+// add-on of the last FontString, "" after a refusal; BookNumberCarried puts
+// them together when it is asked.
+char lastDigits[13 + 1];
+char lastAddOn[5 + 1];
+
+const char* Refuse(char* fontString) {
+  fontString[0] = '\0';
+  lastDigits[0] = '\0';
+  return fontString;
+}
+
+// The modulo 11 check character of `count` digits weighted count + 1 down
+// to 2 (ISBN-10: 10 to 2; ISSN: 8 to 2), "X" for 10.
+char Mod11Check(const char* digits, size_t count) {
+  int sum = 0;
+  for (size_t k = 0; k < count; ++k) sum += static_cast<int>(count + 1 - k) * (digits[k] - '0');
+  const int check = (11 - sum % 11) % 11;
+  return check == 10 ? 'X' : static_cast<char>('0' + check);
+}
+
+bool CheckDigitRefused(char wanted, char typed) {
+  if (wanted == typed) return false;
+  reason << "the check digit is " << std::string_view(&wanted, 1) << ", the text has "
+         << std::string_view(&typed, 1);
+  return true;
+}
+
+// The EAN-13 of the twelve data digits in lastDigits and the add-on.
+const char* WriteEan13Of(std::string_view addOn, char* fontString) {
+  std::memcpy(lastAddOn, addOn.data(), addOn.size());
+  lastAddOn[addOn.size()] = '\0';
+  lastDigits[13] = '\0';
+  return DrawEAN13(lastDigits, 12, lastAddOn, fontString);
+}
+
+}  // namespace
+
+const char* WriteISBN(const char* input, char* fontString) {
+  reason.Clear();
+  const typed_number::Symbols typed =
+      typed_number::Collect(typed_number::WithoutPrefix(input, "ISBN", {"-13", "-10"}));
+  if (typed.other) {
+    reason << "the text holds a character other than digits, hyphens, spaces and the check"
+              " digit X";
+    return Refuse(fontString);
+  }
+  const size_t main = typed_number::MainLength(typed, {10, 13}, {5}, false);
+  if (main == typed_number::kNoGroup) {
+    reason << "an ISBN has 10 or 13 digits, then maybe a price add-on of 5; the text holds "
+           << typed.count;
+    return Refuse(fontString);
+  }
+  const char* symbols = typed.text;
+  const size_t lastX = main == 10 ? 9 : main;  // only an ISBN-10's check digit may be X
+  for (size_t k = 0; typed.x && k < typed.count; ++k)
+    if (symbols[k] == 'X' && k != lastX) {
+      reason << "only the check digit of an ISBN-10 is X";
+      return Refuse(fontString);
+    }
+  char* twelve = lastDigits;
+  if (main == 10) {
+    if (CheckDigitRefused(Mod11Check(symbols, 9), symbols[9])) return Refuse(fontString);
+    std::memcpy(twelve, "978", 3);
+    std::memcpy(twelve + 3, symbols, 9);
+  } else {
+    const std::string_view prefix(symbols, 3);
+    if (prefix != "978" && prefix != "979") {
+      reason << "an ISBN-13 starts with 978 or 979, this one with " << prefix;
+      return Refuse(fontString);
+    }
+    if (CheckDigitRefused(static_cast<char>('0' + EanCheckDigit<12>(symbols, 12)), symbols[12]))
+      return Refuse(fontString);
+    std::memcpy(twelve, symbols, 12);
+  }
+  return WriteEan13Of({symbols + main, typed.count - main}, fontString);
+}
+
+const char* WriteISSNVariant(const char* input, const char* variant, char* fontString) {
+  reason.Clear();
+  const typed_number::Symbols typed =
+      typed_number::Collect(typed_number::WithoutPrefix(input, "ISSN"));
+  if (typed.other) {
+    reason << "the text holds a character other than digits, hyphens, spaces and the check"
+              " digit X";
+    return Refuse(fontString);
+  }
+  const size_t main = typed_number::MainLength(typed, {8}, {2}, false);
+  if (main == typed_number::kNoGroup) {
+    reason << "an ISSN has 8 characters, 7 digits and the check digit, then maybe an issue"
+              " add-on of 2; the text holds "
+           << typed.count;
+    return Refuse(fontString);
+  }
+  const char* symbols = typed.text;
+  for (size_t k = 0; typed.x && k < typed.count; ++k)
+    if (symbols[k] == 'X' && k != 7) {
+      reason << "only the check digit of an ISSN is X";
+      return Refuse(fontString);
+    }
+  if (CheckDigitRefused(Mod11Check(symbols, 7), symbols[7])) return Refuse(fontString);
+
+  // The sequence variant: two digits, one for a number that dropped its
+  // leading zero, 00 where none is given.
+  const std::string_view given = TrimSpaces(variant);
+  const bool digits =
+      !given.empty() && given.size() <= 2 && IsDigit(given.front()) && IsDigit(given.back());
+  if (!given.empty() && !digits) {
+    reason << "the variant is 2 digits, 00 to 99";
+    return Refuse(fontString);
+  }
+  char* twelve = lastDigits;
+  std::memcpy(twelve, "977", 3);
+  std::memcpy(twelve + 3, symbols, 7);
+  twelve[10] = given.size() == 2 ? given[0] : '0';
+  twelve[11] = given.empty() ? '0' : given.back();
+  return WriteEan13Of({symbols + main, typed.count - main}, fontString);
+}
+
+const char* WriteISSN(const char* input, char* fontString) {
+  return WriteISSNVariant(input, "", fontString);
+}
+
+const char* BookNumberRefusal() { return reason.Text(); }
+const char* BookNumberCarried() {
+  static char carried[13 + 1 + 5 + 1];
+  carried[0] = '\0';
+  if (lastDigits[0] == '\0') return carried;
+  std::memcpy(carried, lastDigits, 13);
+  size_t at = 13;
+  if (lastAddOn[0] != '\0') {
+    carried[at++] = ' ';
+    const size_t length = std::strlen(lastAddOn);
+    std::memcpy(carried + at, lastAddOn, length);
+    at += length;
+  }
+  carried[at] = '\0';
+  return carried;
+}
+
+}  // namespace barfont

@@ -1,0 +1,116 @@
+#include <cstring>
+#include <string_view>
+
+#include "encoders/eanupc/eanupc.h"
+#include "encoders/eanupc/typed_number.h"
+#include "encoders/eanupc/upce_rules.h"
+
+namespace barfont {
+namespace {
+
+typed_number::Reason reason;
+// The 8 digits and the add-on of the last FontString, "" after a refusal;
+// UPCECarried puts them together when it is asked.
+char lastDigits[8 + 1];
+char lastAddOn[5 + 1];
+
+const char* Refuse(char* fontString) {
+  fontString[0] = '\0';
+  lastDigits[0] = '\0';
+  return fontString;
+}
+
+}  // namespace
+
+const char* WriteUPCE(const char* input, char* fontString) {
+  reason.Clear();
+  const typed_number::Symbols typed = typed_number::Collect(input);
+  if (typed.other || typed.x) {
+    reason << "the text holds a character other than digits, spaces and hyphens";
+    return Refuse(fontString);
+  }
+  const size_t main = typed_number::MainLength(typed, {6, 7, 8, 12}, {2, 5}, true);
+  if (main == typed_number::kNoGroup) {
+    reason << "it takes 6, 7 or 8 digits or the 12 of a UPC-A, then maybe an add-on of 2 or 5;"
+              " the text holds "
+           << typed.count;
+    return Refuse(fontString);
+  }
+  const char* digits = typed.text;
+  // 6 digits are number system 0's; 7 lead with the number system; 8 end
+  // with the check digit too; 12 are a UPC-A to suppress.
+  const char numberSystem = main == 6 ? '0' : digits[0];
+  if (numberSystem != '0' && numberSystem != '1') {
+    reason << "number system " << std::string_view(&numberSystem, 1)
+           << ": a UPC-E carries number system 0 or 1 only";
+    return Refuse(fontString);
+  }
+  char six[upce::kDigits];
+  if (main == 12) {
+    if (!upce::Suppress(digits, six)) {
+      reason << "the UPC-A " << std::string_view(digits, 12)
+             << " has no zero-suppressed form: it takes a UPC-A barcode";
+      return Refuse(fontString);
+    }
+  } else {
+    std::memcpy(six, digits + (main == 6 ? 0 : 1), upce::kDigits);
+  }
+  char upca[upce::kUpcaData];
+  upce::Expand(numberSystem, six, upca);
+  // Six digits of which another six are the zero-suppressed form of the
+  // same UPC-A (such as 456008 for 456084) are no UPC-E.
+  char canonical[upce::kDigits];
+  if (main != 12 && !upce::IsSuppressedForm(six) && upce::Suppress(upca, canonical)) {
+    reason << "the UPC-E of the UPC-A " << std::string_view(upca, upce::kUpcaData) << " is "
+           << std::string_view(canonical, upce::kDigits);
+    return Refuse(fontString);
+  }
+  const int check = EanCheckDigit<upce::kUpcaData>(upca, upce::kUpcaData);
+  const char checkDigit = static_cast<char>('0' + check);
+  if ((main == 8 || main == 12) && digits[main - 1] != checkDigit) {
+    reason << "the check digit is " << std::string_view(&checkDigit, 1) << ", the text has "
+           << std::string_view(&digits[main - 1], 1);
+    return Refuse(fontString);
+  }
+
+  // Number system, start guard, the six in the sets their parity asks, end
+  // guard, check digit; readable digits outside the guards, as UPC-A's.
+  const unsigned setB =
+      upce::kSetBMasks[static_cast<size_t>(numberSystem - '0')][static_cast<size_t>(check)];
+  const auto& sets = ean_font_bytes::kNumberSetFontBytes.byte;
+  size_t at = 0;
+  fontString[at++] = EanReadableFontByte(numberSystem - '0');
+  fontString[at++] = kEanOuterGuard;
+  for (size_t k = 0; k < upce::kDigits; ++k)
+    fontString[at++] = sets[(setB >> (upce::kDigits - 1 - k)) & 1][six[k] - '0'];
+  fontString[at++] = kUpceEndGuard;
+  fontString[at++] = EanReadableFontByte(check);
+
+  const size_t addOnLength = typed.count - main;
+  std::memcpy(lastAddOn, digits + main, addOnLength);
+  lastAddOn[addOnLength] = '\0';
+  EanEndSymbol(fontString, at, lastAddOn, false);
+
+  lastDigits[0] = numberSystem;
+  std::memcpy(lastDigits + 1, six, upce::kDigits);
+  lastDigits[1 + upce::kDigits] = checkDigit;
+  lastDigits[2 + upce::kDigits] = '\0';
+  return fontString;
+}
+
+const char* UPCERefusal() { return reason.Text(); }
+const char* UPCECarried() {
+  static char carried[8 + 1 + 5 + 1];
+  const size_t digits = std::strlen(lastDigits), addOn = std::strlen(lastAddOn);
+  std::memcpy(carried, lastDigits, digits);
+  size_t at = digits;
+  if (digits > 0 && addOn > 0) {
+    carried[at++] = ' ';
+    std::memcpy(carried + at, lastAddOn, addOn);
+    at += addOn;
+  }
+  carried[at] = '\0';
+  return carried;
+}
+
+}  // namespace barfont

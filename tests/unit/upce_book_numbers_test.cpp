@@ -1,0 +1,247 @@
+// UPC-E, ISBN and ISSN: what each typed form carries, read back through the
+// font's glyphs as a scanner reads the barcode, and the refusals.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "addin/registry.h"
+#include "encoders/eanupc/eanupc.h"
+#include "encoders/eanupc/upce_rules.h"
+#include "glyphs/families.h"
+#include "glyphs/reading.h"
+
+namespace barfont {
+namespace {
+
+using Writer = const char* (*)(const char*, char*);
+
+// What a scanner reads from the FontString of `input`, or "refused: " and
+// the reason.
+std::string Scanned(Writer write, const char* (*refusal)(), const std::string& input) {
+  WorkString fontString;
+  write(input.c_str(), fontString);
+  if (fontString[0] == '\0') return std::string("refused: ") + refusal();
+  glyphs::Reading reading;
+  glyphs::Read(glyphs::kEanUpcFamily, fontString, reading);
+  EXPECT_EQ(reading.problem, glyphs::ReadProblem::kNone) << input << " -> " << fontString;
+  return std::string(reading.Text());
+}
+
+struct Case {
+  std::string input, scanned;
+};
+
+TEST(UPCE, EachTypedFormCarriesTheEightDigits) {
+  const Case cases[] = {
+      {"123456", "01234565"},        // number system 0 assumed
+      {"0123456", "01234565"},       // the number system first
+      {"01234565", "01234565"},      // and the check digit last
+      {" 0-123456-5 ", "01234565"},  // separators
+      {"1123456", "11234562"},       // number system 1: the other parity
+      {"012345000065", "01234565"},  // a UPC-A, zero suppressed: last digit 5 to 9
+      {"012000004575", "01245705"},  // manufacturer ending 000 to 200: last digit 0 to 2
+      {"045600000081", "04560831"},  // manufacturer ending 00: last digit 3
+      {"045670000080", "04567840"},  // manufacturer ending 0: last digit 4
+      {"000000", "00000000"},
+      // The add-on: after a space, or told by the count as EAN-13's.
+      {"01234565 12", "01234565 12"},
+      {"123456 12345", "01234565 12345"},
+      {"012345652", "01234565 52"},  // 9 digits: 7 and an add-on of 2
+      {"0123456512", "01234565 12"},
+      {"012345 65", "00123457 65"},  // the space tells 6 and an add-on, not 8
+      {"01234565", "01234565"},      // without it, 8 digits
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Scanned(WriteUPCE, UPCERefusal, c.input), c.scanned) << c.input;
+}
+
+TEST(UPCE, RefusesWithTheReason) {
+  const Case cases[] = {
+      {"12345", "it takes 6, 7 or 8 digits or the 12 of a UPC-A"},
+      {"2123456", "number system 2: a UPC-E carries number system 0 or 1 only"},
+      {"912345000065", "number system 9"},
+      {"01234566", "the check digit is 5, the text has 6"},
+      {"012345678905", "the UPC-A 012345678905 has no zero-suppressed form"},
+      {"012000004571", "the check digit is 5, the text has 1"},
+      {"456008", "the UPC-E of the UPC-A 04560000008 is 456083"},  // not 456084: rule 2 first
+      {"120453", "the UPC-E of the UPC-A 01200000045 is 120450"},
+      {"0123456789012345678", "the text holds 19"},
+      {"12345a", "a character other than digits, spaces and hyphens"},
+      {"123456X", "a character other than digits"},
+      {std::string(255, '\xFF'), "a character other than digits"},
+      {std::string(255, '7'), "the text holds 255"},
+  };
+  for (const Case& c : cases) {
+    const std::string scanned = Scanned(WriteUPCE, UPCERefusal, c.input);
+    EXPECT_TRUE(scanned.starts_with("refused: ") && scanned.find(c.scanned) != std::string::npos)
+        << c.input << ": " << scanned;
+  }
+}
+
+// Every six digits expand to a UPC-A that suppresses to six digits of the
+// same expansion: themselves, or (for those of more than one form) the
+// form a UPC-E takes.
+TEST(UPCE, ZeroSuppressionAndExpansionAgreeForEverySixDigits) {
+  char six[upce::kDigits], upca[upce::kUpcaData], back[upce::kDigits], again[upce::kUpcaData];
+  int forms = 0;
+  for (int value = 0; value < 1000000; ++value) {
+    for (int k = 5, v = value; k >= 0; --k, v /= 10) six[k] = static_cast<char>('0' + v % 10);
+    upce::Expand('0', six, upca);
+    ASSERT_TRUE(upce::Suppress(upca, back)) << std::string(upca, 11);
+    upce::Expand('0', back, again);
+    ASSERT_EQ(std::string(again, 11), std::string(upca, 11)) << std::string(six, 6);
+    const bool form = std::memcmp(back, six, upce::kDigits) == 0;
+    ASSERT_EQ(upce::IsSuppressedForm(six), form) << std::string(six, 6);
+    forms += form;
+  }
+  // The other forms: d3 of 0 to 2 before a last digit 3, d4 of 0 before 4,
+  // d5 of 0 before 5 to 9.
+  EXPECT_EQ(forms, 1000000 - 3 * 10000 - 10000 - 5 * 10000);
+}
+
+// The number sets carry the number system and the check digit; a symbol
+// whose sets give a check digit the expanded UPC-A does not have is no
+// UPC-E a scanner reads.
+TEST(UPCE, ReadingChecksTheDigitTheNumberSetsCarry) {
+  WorkString fontString;
+  WriteUPCE("01234565", fontString);
+  ASSERT_STREQ(fontString, "U(B23EF6)u ");
+  glyphs::Reading reading;
+  std::string changed = fontString;
+  changed[2] = '1';  // set A for set B: the sets now tell another check digit
+  glyphs::Read(glyphs::kEanUpcFamily, changed, reading);
+  EXPECT_EQ(reading.problem, glyphs::ReadProblem::kNotWhole);
+  changed = fontString;
+  changed[8] = '(';  // no end guard
+  glyphs::Read(glyphs::kEanUpcFamily, changed, reading);
+  EXPECT_EQ(reading.problem, glyphs::ReadProblem::kNotWhole);
+  changed = fontString;
+  changed[2] = 'b';  // a UPC-A first digit's guard-long bars
+  glyphs::Read(glyphs::kEanUpcFamily, changed, reading);
+  EXPECT_EQ(reading.problem, glyphs::ReadProblem::kNotWhole);
+}
+
+TEST(ISBN, TheStandardsExamplesAndTheirForms) {
+  const Case cases[] = {
+      {"978-3-16-148410-0", "9783161484100"},
+      {"ISBN 978-3-16-148410-0", "9783161484100"},
+      {"isbn-13: 978 3 16 148410 0", "9783161484100"},
+      {"0-306-40615-2", "9780306406157"},  // ISBN-10 made 978
+      {"ISBN-10 0306406152", "9780306406157"},
+      {"0-8044-2957-X", "9780804429573"},  // check digit X
+      {"0-8044-2957-x", "9780804429573"},
+      {"979-10-90636-07-1", "9791090636071"},
+      {"978-3-16-148410-0 51234", "9783161484100 51234"},  // price add-on
+      {"0-306-40615-2 90000", "9780306406157 90000"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Scanned(WriteISBN, BookNumberRefusal, c.input), c.scanned) << c.input;
+}
+
+TEST(ISBN, RefusesRatherThanMends) {
+  const Case cases[] = {
+      {"978-3-16-148410-1", "the check digit is 0, the text has 1"},
+      {"0-306-40615-3", "the check digit is 2, the text has 3"},
+      {"0-8044-2957-3", "the check digit is X, the text has 3"},
+      {"977-3-16-148410-0", "an ISBN-13 starts with 978 or 979, this one with 977"},
+      {"978-3-16-14841", "an ISBN has 10 or 13 digits"},
+      {"978-3-16-148410-0 12", "an ISBN has 10 or 13 digits"},  // no 2-digit add-on
+      {"978316148410051234", "an ISBN has 10 or 13 digits"},    // the add-on after a space
+      {"X-306-40615-2", "only the check digit of an ISBN-10 is X"},
+      {"978-3-16-148410-X", "only the check digit of an ISBN-10 is X"},
+      {"ISBN: 978/3/16", "a character other than digits, hyphens, spaces"},
+      {"", "an ISBN has 10 or 13 digits"},
+  };
+  for (const Case& c : cases) {
+    const std::string scanned = Scanned(WriteISBN, BookNumberRefusal, c.input);
+    EXPECT_TRUE(scanned.starts_with("refused: ") && scanned.find(c.scanned) != std::string::npos)
+        << c.input << ": " << scanned;
+  }
+}
+
+TEST(ISSN, TheStandardsExampleAndTheVariant) {
+  const Case cases[] = {
+      {"ISSN 0317-8471", "9770317847001"},
+      {"03178471", "9770317847001"},
+      {"issn: 0317 8471 05", "9770317847001 05"},  // issue add-on
+      {"2434-561X", "9772434561006"},              // check digit X
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Scanned(WriteISSN, BookNumberRefusal, c.input), c.scanned) << c.input;
+
+  const struct {
+    const char* variant;
+    std::string scanned;
+  } variants[] = {
+      {"", "9770317847001"},
+      {"00", "9770317847001"},
+      {"03", "9770317847032"},
+      {"3", "9770317847032"},  // a number that lost its leading zero
+      {" 17 ", "9770317847179"},
+      {"123", "refused: the variant is 2 digits, 00 to 99"},
+      {"a", "refused: the variant is 2 digits, 00 to 99"},
+  };
+  for (const auto& v : variants) {
+    WorkString fontString;
+    WriteISSNVariant("0317-8471", v.variant, fontString);
+    std::string scanned = std::string("refused: ") + BookNumberRefusal();
+    if (fontString[0] != '\0') {
+      glyphs::Reading reading;
+      glyphs::Read(glyphs::kEanUpcFamily, fontString, reading);
+      scanned = reading.Text();
+    }
+    EXPECT_EQ(scanned, v.scanned) << v.variant;
+  }
+}
+
+TEST(ISSN, RefusesRatherThanMends) {
+  const Case cases[] = {
+      {"0317-8472", "the check digit is 1, the text has 2"},
+      {"0317-847", "an ISSN has 8 characters"},
+      {"0317-8471 123", "an ISSN has 8 characters"},
+      {"X317-8471", "only the check digit of an ISSN is X"},
+      {"ISSN 0317_8471", "a character other than digits"},
+  };
+  for (const Case& c : cases) {
+    const std::string scanned = Scanned(WriteISSN, BookNumberRefusal, c.input);
+    EXPECT_TRUE(scanned.starts_with("refused: ") && scanned.find(c.scanned) != std::string::npos)
+        << c.input << ": " << scanned;
+  }
+}
+
+// What the command compares the reading with: the digits the barcode
+// carries, not the typed text.
+TEST(BookNumbers, CarriedIsWhatTheBarcodeHolds) {
+  WorkString fontString;
+  WriteISBN("ISBN 0-306-40615-2 51234", fontString);
+  EXPECT_STREQ(BookNumberCarried(), "9780306406157 51234");
+  WriteISSN("0317-8472", fontString);
+  EXPECT_STREQ(BookNumberCarried(), "");
+  WriteUPCE("123456 12", fontString);
+  EXPECT_STREQ(UPCECarried(), "01234565 12");
+}
+
+}  // namespace
+}  // namespace barfont
+
+namespace barfont {
+namespace {
+
+// A linear function's option goes to its writeWithOption: a row with one has
+// the other.
+// A linear row's writeWithOption takes its one option; only IMB, whose
+// writer takes the routing code after its text, joins it instead.
+TEST(Registry, LinearRowsWithAnOptionHaveItsWriter) {
+  for (const FunctionRow& row : kFunctions) {
+    if (row.kind != FunctionKind::kLinear || row.GivesPlainText()) continue;
+    if (row.writeWithOption != nullptr) {
+      EXPECT_EQ(row.Arguments().size(), 2u) << row.hostName;
+    } else if (row.Arguments().size() == 2) {
+      EXPECT_STREQ(row.hostName, "IMB");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace barfont
