@@ -70,8 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(everyByteHasAGlyph, "a byte without a glyph reported", fontString);
 
   Check(Same(*reading, *ReadAlone(family, fontString)), "the same twice", fontString);
-  // Every family closes its FontStrings with a blank space glyph.
-  const std::string padded = " " + std::string(fontString) + " ";
-  Check(Same(*reading, *ReadAlone(family, padded)), "the same between quiet zones", fontString);
+  // A linear family closes its FontStrings with a blank space glyph, which
+  // more of changes nothing; the matrix family holds its quiet zone in its
+  // lines and has no space.
+  const barfont::glyphs::Glyph* space = barfont::glyphs::FindGlyph(family, ' ');
+  if (space != nullptr && space->barCount == 0) {
+    const std::string padded = " " + std::string(fontString) + " ";
+    Check(Same(*reading, *ReadAlone(family, padded)), "the same between quiet zones", fontString);
+  }
   return 0;
 }
