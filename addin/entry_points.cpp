@@ -30,8 +30,8 @@ void RunEntryPoint(char* result, const char* input) {
 }  // namespace
 }  // namespace barfont
 
-#define BARFONT_ENTRY_POINT(name) \
-  void name(char* result, const char* input) { \
+#define BARFONT_ENTRY_POINT(name)                                 \
+  void name(char* result, const char* input) {                    \
     barfont::RunEntryPoint<barfont::RowOf(#name)>(result, input); \
   }
 

@@ -111,8 +111,7 @@ struct FunctionRow {
   // text and that argument as a text ("" when left out), which the
   // extension and the command call in place of writeQuietly when the
   // argument is given.
-  const char* (*writeWithOption)(const char* input, const char* option,
-                                 char* fontString) = nullptr;
+  const char* (*writeWithOption)(const char* input, const char* option, char* fontString) = nullptr;
   matrix::Function matrixFunction = {};  // kMatrix: what matrix::Encode makes
   // The whole result with the optional arguments, which the extension
   // returns; nullptr where `writeQuietly` gives it.
@@ -174,12 +173,12 @@ constexpr FunctionRow Matrix(const char* hostName, const char* description,
           .matrixFunction = function};
 }
 
-constexpr FunctionRow Legacy(const char* entryName, EntryFunction entryPoint,
-                             const char* hostName, const char* description,
-                             FontStringWriter write, std::string_view glyphFamily,
-                             TypedRules typed, Argument argument = kInputData) {
-  return {hostName, entryName, entryPoint, description, {argument}, write, write, nullptr,
-          nullptr,  glyphFamily, typed};
+constexpr FunctionRow Legacy(const char* entryName, EntryFunction entryPoint, const char* hostName,
+                             const char* description, FontStringWriter write,
+                             std::string_view glyphFamily, TypedRules typed,
+                             Argument argument = kInputData) {
+  return {hostName, entryName, entryPoint, description, {argument}, write,
+          write,    nullptr,   nullptr,    glyphFamily, typed};
 }
 
 constexpr FunctionRow WithCellRefusal(FunctionRow row, const char* (*cellRefusal)(const char*)) {
@@ -282,8 +281,9 @@ inline constexpr FunctionRow kFunctions[] = {
      .entryName = nullptr,
      .entryPoint = nullptr,
      .description = "UPC-E of 6, 7 or 8 digits or of a zero-suppressible UPC-A, and an add-on",
-     .arguments = {{{"Input Data", "6 digits, 7 (number system 0 or 1 first), 8 (with the check"
-                                   " digit) or a 12-digit UPC-A; then maybe 2 or 5 add-on digits"}}},
+     .arguments = {{{"Input Data",
+                     "6 digits, 7 (number system 0 or 1 first), 8 (with the check"
+                     " digit) or a 12-digit UPC-A; then maybe 2 or 5 add-on digits"}}},
      .write = WriteUPCE,
      .writeQuietly = WriteUPCE,
      .refusal = UPCERefusal,

@@ -159,8 +159,7 @@ void RegisterAll() {
     }
     Register(*workload, row, "typical", workload->typical);
     for (size_t length : kInputLengths)
-      Register(*workload, row, "len" + std::to_string(length),
-               LongInput(*workload, length));
+      Register(*workload, row, "len" + std::to_string(length), LongInput(*workload, length));
   }
   benchmark::AddCustomContext("functions", functions);
   if (!skipped.empty()) {

@@ -47,8 +47,8 @@ double CpuSecondsOf(std::vector<const char*> argv) {
   posix_spawn_file_actions_addopen(&files, 0, InputFile(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &files, nullptr,
-                                  const_cast<char* const*>(argv.data()), nullptr);
+  const int spawned =
+      posix_spawn(&pid, argv[0], &files, nullptr, const_cast<char* const*>(argv.data()), nullptr);
   posix_spawn_file_actions_destroy(&files);
   if (spawned != 0) return -1;
   int status = 0;

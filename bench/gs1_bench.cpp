@@ -78,11 +78,10 @@ void Zint(benchmark::State& state, const Gs1Case* c) {
 
 [[maybe_unused]] const bool registered = [] {
   for (const Gs1Case& c : kCases) {
-    benchmark::RegisterBenchmark((std::string("GS1128/") + c.name + "/barfont").c_str(),
-                                 Barfont, &c);
+    benchmark::RegisterBenchmark((std::string("GS1128/") + c.name + "/barfont").c_str(), Barfont,
+                                 &c);
     if (c.squared != nullptr) {
-      benchmark::RegisterBenchmark((std::string("GS1128/") + c.name + "/zint").c_str(), Zint,
-                                   &c);
+      benchmark::RegisterBenchmark((std::string("GS1128/") + c.name + "/zint").c_str(), Zint, &c);
       benchmark::RegisterBenchmark((std::string("GS1DIGITALLINK/") + c.name + "/write").c_str(),
                                    DigitalLink<false>, &c);
       benchmark::RegisterBenchmark((std::string("GS1DIGITALLINK/") + c.name + "/read").c_str(),

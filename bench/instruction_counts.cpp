@@ -30,9 +30,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no entry point or workload '%s'\n", argv[1]);
     return 2;
   }
-  const std::string input = std::strcmp(argv[2], "typical") == 0
-                                ? std::string(workload->typical)
-                                : barfont::bench::LongInput(*workload, std::strtoul(argv[2], nullptr, 10));
+  const std::string input =
+      std::strcmp(argv[2], "typical") == 0
+          ? std::string(workload->typical)
+          : barfont::bench::LongInput(*workload, std::strtoul(argv[2], nullptr, 10));
   const long calls = std::strtol(argv[3], nullptr, 10);
   char result[256];
   for (long call = 0; call < calls; ++call) row->entryPoint(result, input.c_str());

@@ -23,7 +23,7 @@ struct ZintRecipe {
 
 struct Workload {
   std::string_view function;  // host name, as the registry has it
-  const char* typical;  // a cell text as a user would type it
+  const char* typical;        // a cell text as a user would type it
   // The long texts are `lead` followed by `pattern` repeated, cut to length.
   const char* lead;
   const char* pattern;

@@ -107,8 +107,8 @@ bool EncodeLines(AnyBatch& batch, FILE* out) {
 }
 
 template <typename AnyBatch>
-int RunBatch(AnyBatch& batch, const barfont::cli::Options& options,
-             const StandardStreams& streams, FILE* out);
+int RunBatch(AnyBatch& batch, const barfont::cli::Options& options, const StandardStreams& streams,
+             FILE* out);
 
 int Run(const barfont::cli::Options& options, const StandardStreams& streams) {
   const barfont::FunctionRow* function = barfont::FindFunction(options.name);
@@ -161,8 +161,8 @@ int Run(const barfont::cli::Options& options, const StandardStreams& streams) {
 
 // The texts of the arguments, else the lines of standard input.
 template <typename AnyBatch>
-int RunBatch(AnyBatch& batch, const barfont::cli::Options& options,
-             const StandardStreams& streams, FILE* out) {
+int RunBatch(AnyBatch& batch, const barfont::cli::Options& options, const StandardStreams& streams,
+             FILE* out) {
   bool read = true;
   if (!options.texts.empty()) {
     long number = 1;

@@ -33,8 +33,9 @@ bool Batch::Encode(std::string_view utf8, Where where) {
   }
   if (result_[0] == '\0') {
     const char* why = input_.length > 0 && function_.refusal ? function_.refusal() : "";
-    Refuse(where, why[0] != '\0' ? std::string(why)
-                                  : std::string(function_.hostName) + " gives no barcode for this text");
+    Refuse(where, why[0] != '\0'
+                      ? std::string(why)
+                      : std::string(function_.hostName) + " gives no barcode for this text");
     return false;
   }
   return true;

@@ -121,8 +121,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   }
 
   const Mode mode = options.mode;
-  const bool standalone = mode == Mode::kHelp || mode == Mode::kVersion || mode == Mode::kList ||
-                          mode == Mode::kGlyphs;
+  const bool standalone =
+      mode == Mode::kHelp || mode == Mode::kVersion || mode == Mode::kList || mode == Mode::kGlyphs;
   if (!outputOption.empty() && (standalone || mode == Mode::kSvg))
     return Fail(error, Exclusive(ModeName(mode), outputOption));
   if (options.strict && (standalone || mode == Mode::kRead))
@@ -133,7 +133,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   const int operands = argc - arg;
   if (mode == Mode::kHelp || mode == Mode::kVersion || mode == Mode::kList) {
     if (operands > 0)
-      return Fail(error, std::string(ModeName(mode)) + " takes no argument, got '" + argv[arg] + "'");
+      return Fail(error,
+                  std::string(ModeName(mode)) + " takes no argument, got '" + argv[arg] + "'");
     return options;
   }
   if (operands == 0)

@@ -16,7 +16,7 @@ struct Options {
   Mode mode = Mode::kEncode;
   Output output = Output::kUtf8;
   bool strict = false;
-  std::string_view name;               // FUNCTION, or FAMILY for --glyphs
+  std::string_view name;                // FUNCTION, or FAMILY for --glyphs
   std::vector<std::string_view> texts;  // none: the lines of standard input
   // --arg values: a 2D function's optional arguments after the text, in order.
   std::vector<std::string_view> arguments;

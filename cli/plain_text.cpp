@@ -42,17 +42,15 @@ void PlainTextBatch::Text(std::string_view utf8, Where where) {
   }
   result_[0] = '\0';
   if (input_.length > 0) {
-    if (options_.mode == Mode::kRead)
-      function_.readBack(input_.bytes, result_);
-    else if (function_.writeLong != nullptr)
-      function_.writeLong(input_.bytes, {}, result_);
-    else
-      function_.writeQuietly(input_.bytes, result_);
+    if (options_.mode == Mode::kRead) function_.readBack(input_.bytes, result_);
+    else if (function_.writeLong != nullptr) function_.writeLong(input_.bytes, {}, result_);
+    else function_.writeQuietly(input_.bytes, result_);
   }
   if (result_[0] == '\0') {
     const char* why = input_.length > 0 && function_.refusal ? function_.refusal() : "";
-    Refuse(where, why[0] != '\0' ? std::string(why)
-                                  : std::string(function_.hostName) + " gives nothing for this text");
+    Refuse(where, why[0] != '\0'
+                      ? std::string(why)
+                      : std::string(function_.hostName) + " gives nothing for this text");
     return WriteLine("");
   }
   WriteLine(result_);

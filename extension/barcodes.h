@@ -54,8 +54,8 @@ class Barcodes final
   css::lang::Locale SAL_CALL getLocale() override;
 
   // XCompatibilityNames: the names under which .xls files store the calls.
-  css::uno::Sequence<css::sheet::LocalizedName> SAL_CALL getCompatibilityNames(
-      const rtl::OUString& name) override;
+  css::uno::Sequence<css::sheet::LocalizedName> SAL_CALL
+  getCompatibilityNames(const rtl::OUString& name) override;
 
   // XServiceName
   rtl::OUString SAL_CALL getServiceName() override;

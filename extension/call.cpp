@@ -41,8 +41,8 @@ std::string Unreadable(const FunctionRow& function, const glyphs::Family& family
   if (std::string why = glyphs::Unscannable(family, reading); !why.empty()) return why;
   // What the reading holds besides the data: the check characters the
   // function adds, Codabar's start and stop.
-  const size_t frame = static_cast<size_t>(function.typed.checkCharacters) +
-                       (function.typed.startAndStop ? 2 : 0);
+  const size_t frame =
+      static_cast<size_t>(function.typed.checkCharacters) + (function.typed.startAndStop ? 2 : 0);
   if (reading.Main().size() <= frame && reading.AddOn().empty())
     return "the barcode carries no data";
   return {};
@@ -121,8 +121,8 @@ bool OptionText(const css::uno::Any& option, std::string& text);  // below
 
 // A linear function's FontString, of the text and the option of a row with
 // a writeWithOption (nullptr for none).
-rtl::OUString CallLinear(const FunctionRow& function, const rtl::OUString& data,
-                         const char* option, bool strict) {
+rtl::OUString CallLinear(const FunctionRow& function, const rtl::OUString& data, const char* option,
+                         bool strict) {
   const sal_Int32 length = data.getLength();
   if (length == 0) return {};
   if (length > kMaxDataLength) Refuse(function, "more than 255 characters");
@@ -141,8 +141,7 @@ rtl::OUString CallLinear(const FunctionRow& function, const rtl::OUString& data,
     const std::lock_guard<std::mutex> hold(encoderLock);
     if (option != nullptr && function.writeWithOption != nullptr)
       function.writeWithOption(input, option, encoded);
-    else
-      function.writeQuietly(input, encoded);
+    else function.writeQuietly(input, encoded);
     // Under the lock: the encoders' reasons live in their static storage.
     const char* why = function.cellRefusal != nullptr ? function.cellRefusal(input) : nullptr;
     if (why == nullptr && encoded[0] == '\0')
@@ -164,8 +163,8 @@ rtl::OUString CallLinear(const FunctionRow& function, const rtl::OUString& data,
       glyphs::TypedComparison comparison(function.typed);
       std::string warning;
       glyphs::TypedWarning(*family, comparison, typed,
-                           function.carried != nullptr ? std::string_view(carried) : typed,
-                           reading, warning);
+                           function.carried != nullptr ? std::string_view(carried) : typed, reading,
+                           warning);
       if (!warning.empty()) Refuse(function, warning);
     }
   } else if (strict) {

@@ -64,9 +64,10 @@ std::string CppMethods() {
     const barfont::FunctionRow& row = barfont::kFunctions[i];
     const size_t options = row.Arguments().size() - 1;
     const bool strict = barfont::extension::TakesStrict(row);
-    methods += std::string("BARFONT_UNO_METHOD") +
-               (strict ? (options > 0 ? "_OPTION_STRICT" : "") : "_OPTIONS" + std::to_string(options)) +
-               "(" + row.hostName + ", " + std::to_string(i) + ")\n";
+    methods +=
+        std::string("BARFONT_UNO_METHOD") +
+        (strict ? (options > 0 ? "_OPTION_STRICT" : "") : "_OPTIONS" + std::to_string(options)) +
+        "(" + row.hostName + ", " + std::to_string(i) + ")\n";
   }
   return methods;
 }
@@ -76,7 +77,9 @@ std::string FunctionNames() {
   std::string names;
   const size_t count = std::size(barfont::kFunctions);
   for (size_t i = 0; i < count; ++i)
-    names += std::string(i == 0 ? "" : i + 1 == count ? " and " : ", ") +
+    names += std::string(i == 0           ? ""
+                         : i + 1 == count ? " and "
+                                          : ", ") +
              barfont::kFunctions[i].hostName;
   return names;
 }

@@ -60,8 +60,7 @@ void CheckFunctionData(uint16_t f, uint16_t p) {
   if (f < BARFONT_FUNCTION_COUNT) {
     const barfont::FunctionRow& row = barfont::LegacyRow(f);
     if (!HoldsPadded(entry.get(), row.entryName) || !HoldsPadded(host.get(), row.hostName) ||
-        *count != 2 || types[0] != BARFONT_PARAM_TYPE_TEXT ||
-        types[1] != BARFONT_PARAM_TYPE_TEXT)
+        *count != 2 || types[0] != BARFONT_PARAM_TYPE_TEXT || types[1] != BARFONT_PARAM_TYPE_TEXT)
       Fail("a catalogue row answered wrongly", "GetFunctionData", f, p);
   } else if (!Emptied(entry.get()) || !Emptied(host.get()) || *count != 0 ||
              types[0] != kUntouchedType || types[1] != kUntouchedType) {
@@ -80,11 +79,12 @@ void CheckParameterDescription(uint16_t f, uint16_t p) {
   if (f >= BARFONT_FUNCTION_COUNT || p > 1) {
     right = Emptied(name.get()) && Emptied(description.get());
   } else if (p == 0) {
-    right = Emptied(name.get()) &&
-            HoldsPadded(description.get(), barfont::LegacyRow(f).description);
+    right =
+        Emptied(name.get()) && HoldsPadded(description.get(), barfont::LegacyRow(f).description);
   } else {
     const barfont::Argument& input = barfont::LegacyRow(f).arguments[0];
-    right = HoldsPadded(name.get(), input.name) && HoldsPadded(description.get(), input.description);
+    right =
+        HoldsPadded(name.get(), input.name) && HoldsPadded(description.get(), input.description);
   }
   if (!right) Fail("a wrong parameter description", "GetParameterDescription", f, p);
 }

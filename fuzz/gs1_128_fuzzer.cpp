@@ -24,7 +24,8 @@ void Check(bool holds, const char* broken, std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The replay driver passes no buffer at all for an empty file.
-  const std::string_view text = size == 0 ? std::string_view() : barfont::fuzz::HostText(data, size);
+  const std::string_view text =
+      size == 0 ? std::string_view() : barfont::fuzz::HostText(data, size);
   const auto input = std::make_unique<char[]>(text.size() + 1);
   if (!text.empty()) std::memcpy(input.get(), text.data(), text.size());
   input[text.size()] = '\0';

@@ -39,7 +39,8 @@ void CheckResult(const barfont::DigitalLinkResult& result, std::string_view inpu
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view text = size == 0 ? std::string_view() : barfont::fuzz::HostText(data, size);
+  const std::string_view text =
+      size == 0 ? std::string_view() : barfont::fuzz::HostText(data, size);
   const auto input = Exact(text);
   static char uri[barfont::kDigitalLinkBytes], elements[barfont::kDigitalLinkBytes],
       again[barfont::kDigitalLinkBytes];
@@ -48,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t newline = text.find('\n');
   const auto stem = Exact(text.substr(0, newline));
   const auto rest = Exact(newline == std::string_view::npos ? text : text.substr(newline + 1));
-  for (const char* base : {static_cast<const char*>(nullptr), static_cast<const char*>(stem.get())}) {
+  for (const char* base :
+       {static_cast<const char*>(nullptr), static_cast<const char*>(stem.get())}) {
     const barfont::DigitalLinkResult written = barfont::WriteGs1DigitalLink(rest.get(), base, uri);
     CheckResult(written, text);
     if (written.text[0] == '\0') continue;

@@ -22,8 +22,8 @@ int capturedStdout = -1;  // read end of the pipe behind file descriptor 1
 bool IsRefusedByEan8(std::string_view input) {
   // The digits are counted in the first 255 characters after trimming, which
   // for shorter inputs is all of them.
-  const auto digits = std::count_if(input.begin(), input.end(),
-                                    [](char c) { return c >= '0' && c <= '9'; });
+  const auto digits =
+      std::count_if(input.begin(), input.end(), [](char c) { return c >= '0' && c <= '9'; });
   return digits != 7;
 }
 
@@ -64,10 +64,8 @@ void Fail(const char* broken, const char* function, std::string_view input) {
   std::fprintf(stderr, "\n*** %s(\"", function);
   for (const char byte : input) {
     const auto c = static_cast<unsigned char>(byte);
-    if (c >= 32 && c < 127 && c != '"' && c != '\\')
-      std::fputc(c, stderr);
-    else
-      std::fprintf(stderr, "\\x%02x", c);
+    if (c >= 32 && c < 127 && c != '"' && c != '\\') std::fputc(c, stderr);
+    else std::fprintf(stderr, "\\x%02x", c);
   }
   std::fprintf(stderr, "\") [%zu bytes]: %s\n", input.size(), broken);
   std::abort();
@@ -89,7 +87,8 @@ Outcome CallChecked(const EntryPick& entry, std::string_view input) {
     Fail("the input text was changed", entry.name, input);
   const void* end = std::memchr(result.get(), '\0', BARFONT_BUFFER_SIZE);
   if (end == nullptr) Fail("no NUL within the 256-byte result", entry.name, input);
-  outcome.result.assign(result.get(), static_cast<size_t>(static_cast<const char*>(end) - result.get()));
+  outcome.result.assign(result.get(),
+                        static_cast<size_t>(static_cast<const char*>(end) - result.get()));
 
   const std::string& r = outcome.result;
   if (!r.empty() && (r.back() != ' ' || (r.size() > 1 && r[r.size() - 2] == ' ')))

@@ -20,7 +20,7 @@ inline constexpr std::string_view kEan8Refusal =
     "spaces or dashes.";
 
 struct EntryPick {
-  const char* name;        // exported name
+  const char* name;  // exported name
   EntryFunction function;
 };
 

@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 namespace {
 
 using barfont::glyphs::Family;
-using barfont::glyphs::ReadProblem;
 using barfont::glyphs::Reading;
+using barfont::glyphs::ReadProblem;
 
 static_assert(offsetof(Reading, text) + sizeof Reading::text == sizeof(Reading),
               "the text ends the Reading, so that a byte past it is past the allocation");
@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view fontString(reinterpret_cast<const char*>(data + 1), size - 1);
 
   const std::unique_ptr<Reading> reading = ReadAlone(family, fontString);
-  Check(reading->length <= barfont::glyphs::kMaxReading, "at most kMaxReading characters", fontString);
+  Check(reading->length <= barfont::glyphs::kMaxReading, "at most kMaxReading characters",
+        fontString);
   Check(reading->mainLength <= reading->length, "the main symbol within the reading", fontString);
   if (reading->problem != ReadProblem::kNone)
     Check(reading->length == 0 && reading->mainLength == 0, "no text with a problem", fontString);
@@ -66,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(fontString.find(static_cast<char>(reading->byte)) != std::string_view::npos &&
               barfont::glyphs::FindGlyph(family, reading->byte) == nullptr,
           "the byte without a glyph is the input's", fontString);
-  else
-    Check(everyByteHasAGlyph, "a byte without a glyph reported", fontString);
+  else Check(everyByteHasAGlyph, "a byte without a glyph reported", fontString);
 
   Check(Same(*reading, *ReadAlone(family, fontString)), "the same twice", fontString);
   // A linear family closes its FontStrings with a blank space glyph, which

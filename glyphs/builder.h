@@ -14,13 +14,13 @@ enum class FirstElement { kBar, kSpace };
 struct Pattern {
   std::string_view elements;  // '1'..'9' modules, 'n' narrow, 'w' wide
   FirstElement first = FirstElement::kBar;
-  int wide = 0;               // modules of a 'w'
-  int narrow = 1;             // modules of an 'n'
+  int wide = 0;    // modules of a 'w'
+  int narrow = 1;  // modules of an 'n'
 };
 
 struct Layout {
-  int lead = 0;               // blank modules before the pattern
-  int trail = 0;              // blank modules after it
+  int lead = 0;   // blank modules before the pattern
+  int trail = 0;  // blank modules after it
   Height height = Height::kFull;
   char text = 0;
   Symbol symbol = {};

@@ -27,8 +27,8 @@ constexpr int kDigitModules = 7;
 // more than the 9 of UPC-A; after a UPC-A it also makes the 9 to 12 module gap
 // before an add-on.
 constexpr int kReadableModules = 11;
-constexpr int kLeadingQuietZone = 11;   // EAN-13; UPC-A 9, EAN-8 7
-constexpr int kTrailingQuietZone = 7;   // EAN-13 and EAN-8; UPC-A 9, add-ons 5
+constexpr int kLeadingQuietZone = 11;  // EAN-13; UPC-A 9, EAN-8 7
+constexpr int kTrailingQuietZone = 7;  // EAN-13 and EAN-8; UPC-A 9, add-ons 5
 static_assert(kReadableModules >= kLeadingQuietZone);
 // The closing space, and the space before an EAN-13 add-on: EAN-13 and EAN-8
 // ask for 7 blank modules on the right, an add-on for 7 to 12 before it and 5

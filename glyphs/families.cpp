@@ -30,7 +30,8 @@ constexpr bool ListsTheIds(std::string_view listed) {
   }
   return listed.empty();
 }
-static_assert(ListsTheIds(BARFONT_FAMILIES), "BARFONT_FAMILIES in glyphs/CMakeLists.txt is not kIds");
+static_assert(ListsTheIds(BARFONT_FAMILIES),
+              "BARFONT_FAMILIES in glyphs/CMakeLists.txt is not kIds");
 
 }  // namespace
 

@@ -41,8 +41,8 @@ inline constexpr size_t kMaxBars = 5;
 
 // What a glyph stands for in its symbology, as a scanner sees it.
 enum class Role : uint8_t {
-  kBlank,           // no symbol: a quiet zone or a readable digit
-  kData,            // a symbol character
+  kBlank,  // no symbol: a quiet zone or a readable digit
+  kData,   // a symbol character
   kStart,
   kStop,
   kStartStop,       // opens and closes the symbol: Code 39 "*", the EAN/UPC outer guard
@@ -70,7 +70,7 @@ struct Glyph {
   uint8_t advance;  // modules, blank ones included
   uint8_t barCount;
   std::array<Bar, kMaxBars> bars;
-  char text;        // readable digit drawn with the glyph, or 0
+  char text;  // readable digit drawn with the glyph, or 0
   Symbol symbol;
 
   constexpr std::span<const Bar> Bars() const { return {bars.data(), barCount}; }
@@ -79,7 +79,7 @@ struct Glyph {
 struct SymbolTable;  // glyphs/symbol_table.h
 
 struct Family {
-  std::string_view id;        // names the family to --glyphs and the font build (BARFONT_FAMILIES)
+  std::string_view id;  // names the family to --glyphs and the font build (BARFONT_FAMILIES)
   std::string_view fontName;
   // Heights in modules. A full bar stands on top of the text area; guard bars
   // reach down from the same top; Postnet bars stand on the baseline.
@@ -99,7 +99,7 @@ struct Family {
   // last one.
   int leadingQuietZone;
   int trailingQuietZone;
-  double moduleMm;  // printed width of a module: the preview's scale
+  double moduleMm;                // printed width of a module: the preview's scale
   std::span<const Glyph> glyphs;  // ordered by code
   const SymbolTable* symbols;     // the glyphs by byte, made from them (MakeSymbolTable)
   // A 2D family: a FontString is lines of glyphs joined with LF, each line

@@ -42,13 +42,15 @@ constexpr std::array<std::array<char, 10>, 100> kPairs = Pairs();
 constexpr std::array<Glyph, 104> Build() {
   std::array<Glyph, 104> glyphs{};
   for (size_t pair = 0; pair < 100; ++pair)
-    glyphs[pair] = MakeGlyph(static_cast<unsigned char>(kI2of5PairFontBytes[pair]),
-                             {{kPairs[pair].data(), kPairs[pair].size()}, FirstElement::kBar, kWide},
-                             {.symbol = Data(static_cast<int>(pair))});
-  glyphs[100] = MakeGlyph(static_cast<unsigned char>(kI2of5Start), {"nnnn", FirstElement::kBar, kWide},
-                          {.lead = kQuietZone, .symbol = Marker(Role::kStart)});
-  glyphs[101] = MakeGlyph(static_cast<unsigned char>(kI2of5Stop), {"wnn", FirstElement::kBar, kWide},
-                          {.symbol = Marker(Role::kStop)});
+    glyphs[pair] =
+        MakeGlyph(static_cast<unsigned char>(kI2of5PairFontBytes[pair]),
+                  {{kPairs[pair].data(), kPairs[pair].size()}, FirstElement::kBar, kWide},
+                  {.symbol = Data(static_cast<int>(pair))});
+  glyphs[100] =
+      MakeGlyph(static_cast<unsigned char>(kI2of5Start), {"nnnn", FirstElement::kBar, kWide},
+                {.lead = kQuietZone, .symbol = Marker(Role::kStart)});
+  glyphs[101] = MakeGlyph(static_cast<unsigned char>(kI2of5Stop),
+                          {"wnn", FirstElement::kBar, kWide}, {.symbol = Marker(Role::kStop)});
   glyphs[102] = BlankGlyph(' ', kQuietZone);
   glyphs[103] = BlankGlyph(kNoBreakSpace, kQuietZone);
   return SortedByCode(glyphs);

@@ -37,13 +37,14 @@ constexpr std::array<std::array<char, 8>, 10> kDigits = Digits();
 constexpr std::array<Glyph, 14> Build() {
   std::array<Glyph, 14> glyphs{};
   for (size_t digit = 0; digit < 10; ++digit)
-    glyphs[digit] = MakeGlyph('0' + static_cast<int>(digit),
-                              {{kDigits[digit].data(), kDigits[digit].size()}, FirstElement::kBar,
-                               kWide},
-                              {.symbol = Data(static_cast<int>(digit))});
+    glyphs[digit] =
+        MakeGlyph('0' + static_cast<int>(digit),
+                  {{kDigits[digit].data(), kDigits[digit].size()}, FirstElement::kBar, kWide},
+                  {.symbol = Data(static_cast<int>(digit))});
   glyphs[10] = MakeGlyph(kBracketFrameStart, {"wn", FirstElement::kBar, kWide},
                          {.lead = kQuietZone, .symbol = Marker(Role::kStart)});
-  glyphs[11] = MakeGlyph(kBracketFrameStop, {"nwn", FirstElement::kBar, kWide}, {.symbol = Marker(Role::kStop)});
+  glyphs[11] = MakeGlyph(kBracketFrameStop, {"nwn", FirstElement::kBar, kWide},
+                         {.symbol = Marker(Role::kStop)});
   glyphs[12] = BlankGlyph(' ', kQuietZone);
   glyphs[13] = BlankGlyph(kNoBreakSpace, kQuietZone);
   return SortedByCode(glyphs);

@@ -5,8 +5,8 @@
 
 #include "encoders/code128/code128_rules.h"
 #include "encoders/eanupc/ean_font_bytes.h"
-#include "encoders/imb/imb.h"
 #include "encoders/eanupc/upce_rules.h"
+#include "encoders/imb/imb.h"
 #include "glyphs/families.h"
 #include "glyphs/symbol_table.h"
 
@@ -67,8 +67,12 @@ struct Writer {
 };
 
 bool Is(const SymbolEntry& entry, Role role) { return entry.role == role; }
-bool Opens(const SymbolEntry& entry) { return Is(entry, Role::kStart) || Is(entry, Role::kStartStop); }
-bool Closes(const SymbolEntry& entry) { return Is(entry, Role::kStop) || Is(entry, Role::kStartStop); }
+bool Opens(const SymbolEntry& entry) {
+  return Is(entry, Role::kStart) || Is(entry, Role::kStartStop);
+}
+bool Closes(const SymbolEntry& entry) {
+  return Is(entry, Role::kStop) || Is(entry, Role::kStartStop);
+}
 
 // Start, data characters, stop: the data characters, or an empty span and
 // the symbol marked not whole.
@@ -163,7 +167,8 @@ constexpr std::array<int8_t, 64> MakeLeadingDigits() {
   leading.fill(-1);
   for (int digit = 0; digit < 10; ++digit) {
     size_t mask = 0;
-    for (size_t i = 0; i < 6; ++i) mask = mask << 1 | (ean_font_bytes::kLeadingParity[digit][i] == 'B');
+    for (size_t i = 0; i < 6; ++i)
+      mask = mask << 1 | (ean_font_bytes::kLeadingParity[digit][i] == 'B');
     leading[mask] = static_cast<int8_t>(digit);
   }
   return leading;
@@ -241,7 +246,9 @@ void ReadEanUpc(Glyphs symbol, Writer& out) {
   const uint8_t* bytes = symbol.bytes();
   const size_t size = symbol.size();
   // Guard, six digits, centre guard, six digits, guard (EAN-8: four and four).
-  const auto centreAt = [&](size_t at) { return size > at && table[bytes[at]].role == Role::kCentreGuard; };
+  const auto centreAt = [&](size_t at) {
+    return size > at && table[bytes[at]].role == Role::kCentreGuard;
+  };
   const size_t half = centreAt(7) ? 6 : centreAt(5) ? 4 : 0;
   const size_t mainEnd = 2 * half + 3;
   if (half == 0 && size >= 2 + upce::kDigits && table[bytes[0]].role == Role::kStartStop &&
@@ -301,7 +308,8 @@ void ReadImb(Glyphs symbol, Writer& out) {
 void Read(const Family& family, std::string_view fontString, Reading& reading) {
   reading.length = reading.mainLength = 0;
   const SymbolTable& table = *family.symbols;
-  const Glyphs glyphs(table, reinterpret_cast<const uint8_t*>(fontString.data()), fontString.size());
+  const Glyphs glyphs(table, reinterpret_cast<const uint8_t*>(fontString.data()),
+                      fontString.size());
   // Quiet zones and readable digits at the ends are no part of the symbol.
   size_t first = 0, count = glyphs.size();
   while (first < count && Is(glyphs[first], Role::kBlank)) ++first;

@@ -54,9 +54,10 @@ std::string SvgOf(const Family& family, std::string_view fontString) {
   const auto top = [&](int above) { return kPageMargin + drawing - above; };
 
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(pageWidth * family.moduleMm) +
-         "mm\" height=\"" + Number(pageHeight * family.moduleMm) + "mm\" viewBox=\"0 0 " +
-         std::to_string(pageWidth) + " " + std::to_string(pageHeight) + "\">\n";
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+         Number(pageWidth * family.moduleMm) + "mm\" height=\"" +
+         Number(pageHeight * family.moduleMm) + "mm\" viewBox=\"0 0 " + std::to_string(pageWidth) +
+         " " + std::to_string(pageHeight) + "\">\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n<g fill=\"#000\">\n";
   const auto rect = [&](int x, int y, int w, int h) {
     svg += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
@@ -72,7 +73,8 @@ std::string SvgOf(const Family& family, std::string_view fontString) {
     if (at.glyph == nullptr) {
       texts += "<rect x=\"" + std::to_string(x + 1) + "\" y=\"" + std::to_string(top(drawing)) +
                "\" width=\"" + std::to_string(kMissingModules - 2) + "\" height=\"" +
-               std::to_string(drawing) + "\" fill=\"none\" stroke=\"#c00\" stroke-width=\"0.5\"/>\n";
+               std::to_string(drawing) +
+               "\" fill=\"none\" stroke=\"#c00\" stroke-width=\"0.5\"/>\n";
       continue;
     }
     const int barsTop = bearer + family.textHeight + family.barHeight;

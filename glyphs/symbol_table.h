@@ -43,8 +43,9 @@ constexpr SymbolTable MakeSymbolTable(std::span<const Glyph> glyphs) {
     if (symbol.role != Role::kData) continue;
     const bool guardBars = glyph.barCount > 0 && glyph.bars[0].height == Height::kGuard;
     if (symbol.numberSet == 'A' || symbol.numberSet == 'B')
-      entry.eanLeft = static_cast<uint8_t>(symbol.value | (symbol.numberSet == 'B' ? SymbolEntry::kSetB : 0) |
-                                           (guardBars ? SymbolEntry::kGuardBars : 0));
+      entry.eanLeft =
+          static_cast<uint8_t>(symbol.value | (symbol.numberSet == 'B' ? SymbolEntry::kSetB : 0) |
+                               (guardBars ? SymbolEntry::kGuardBars : 0));
     if (symbol.numberSet == 'C') entry.eanRight = symbol.value;
   }
   return table;

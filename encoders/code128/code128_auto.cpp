@@ -36,7 +36,8 @@ struct Input {
 constexpr std::array<int16_t, 256> MakeValueTable() {
   std::array<int16_t, 256> values{};
   for (int byte = 0; byte < 256; ++byte)
-    values[static_cast<size_t>(byte)] = static_cast<int16_t>(Code128ValueOf(static_cast<uint8_t>(byte)));
+    values[static_cast<size_t>(byte)] =
+        static_cast<int16_t>(Code128ValueOf(static_cast<uint8_t>(byte)));
   return values;
 }
 constexpr std::array<int16_t, 256> kValueOf = MakeValueTable();
@@ -99,7 +100,7 @@ bool PairAt(const Input& input, size_t at, Set current) {
 
 void SwitchTo(Set wanted, Set& current, Data& data) {
   if (current == wanted) return;
-  data.Append(wanted == Set::kA ? kCode128CodeA
+  data.Append(wanted == Set::kA   ? kCode128CodeA
               : wanted == Set::kB ? kCode128CodeB
                                   : kCode128CodeC);
   current = wanted;

@@ -82,7 +82,8 @@ bool MakePlan(std::string_view data, Plan& plan, std::array<Cost, kSets>& fewest
     const int cheapest = b <= cc && b <= a ? kB : cc <= a ? kC : kA;
     const Cost changed = static_cast<Cost>((cheapest == kB ? b : cheapest == kC ? cc : a) + 1);
     const auto changeFrom = [&](Cost take) { return take <= changed ? kSets : cheapest; };
-    plan.changes[at] = static_cast<uint8_t>(changeFrom(a) | changeFrom(b) << 2 | changeFrom(cc) << 4);
+    plan.changes[at] =
+        static_cast<uint8_t>(changeFrom(a) | changeFrom(b) << 2 | changeFrom(cc) << 4);
     afterPair = next[kC];
     next = {std::min(a, changed), std::min(b, changed), std::min(cc, changed)};
     nextIsDigit = (c & kDigit) != 0;
@@ -101,8 +102,10 @@ constexpr std::array<Kind, 256> kKindOf = [] {
   std::array<Kind, 256> kinds{};
   for (size_t byte = 0; byte < 256; ++byte) {
     const uint8_t c = kClassOf[byte];
-    kinds[byte] = c & kFnc1 ? kFnc1OfEvery : c & kDigit ? kDigitOfSetB : c & kInB ? kOtherOfSetB
-                                                                              : kNotInSetB;
+    kinds[byte] = c & kFnc1    ? kFnc1OfEvery
+                  : c & kDigit ? kDigitOfSetB
+                  : c & kInB   ? kOtherOfSetB
+                               : kNotInSetB;
   }
   return kinds;
 }();
@@ -114,9 +117,9 @@ struct StepInSetsBAndC {
 constexpr StepInSetsBAndC StepOf(Kind kind, Cost nextB, Cost nextC, Cost afterPair,
                                  bool nextIsDigit) {
   const auto b = static_cast<Cost>(nextB + 1);
-  const Cost cc = kind == kFnc1OfEvery                       ? static_cast<Cost>(nextC + 1)
+  const Cost cc = kind == kFnc1OfEvery                  ? static_cast<Cost>(nextC + 1)
                   : kind == kDigitOfSetB && nextIsDigit ? static_cast<Cost>(afterPair + 1)
-                                                             : kNever;
+                                                        : kNever;
   const auto changed = static_cast<Cost>(std::min(b, cc) + 1);
   const auto changes = static_cast<uint8_t>(kSets | (b <= changed ? kSets : kC) << 2 |
                                             (cc <= changed ? kSets : kB) << 4);
@@ -133,7 +136,9 @@ constexpr int kDifferences = 2 * kSpread + 1;
 constexpr size_t kStates = kDifferences * kDifferences * 2;
 constexpr size_t StateOf(int cFromNext, int cFromAfter, bool nextIsDigit) {
   return (static_cast<size_t>(cFromNext + kSpread) * kDifferences +
-          static_cast<size_t>((nextIsDigit ? cFromAfter : 0) + kSpread)) * 2 + nextIsDigit;
+          static_cast<size_t>((nextIsDigit ? cFromAfter : 0) + kSpread)) *
+             2 +
+         nextIsDigit;
 }
 struct Transition {
   uint8_t next;      // the state for the position before
@@ -247,7 +252,8 @@ struct Symbols {
   size_t length = 0;
 
   void Append(int32_t value) {
-    bytes[length++] = static_cast<char>(code128_detail::kCode128FontBytes[static_cast<size_t>(value)]);
+    bytes[length++] =
+        static_cast<char>(code128_detail::kCode128FontBytes[static_cast<size_t>(value)]);
     weightedSum += value * static_cast<int32_t>(length);
   }
 };

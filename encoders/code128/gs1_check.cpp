@@ -25,14 +25,10 @@ bool Refused(const char* refusal) { return refusal[0] != '\0'; }
 
 std::string_view OutsideWhat(Charset charset) {
   switch (charset) {
-    case Charset::kDigits:
-      return "is not a digit";
-    case Charset::kCset82:
-      return "is outside GS1's 82-character set";
-    case Charset::kCset39:
-      return "is outside GS1's 39-character set (# - / 0-9 A-Z)";
-    case Charset::kCset64:
-      return "is outside base64url (- 0-9 A-Z _ a-z, = at the end)";
+    case Charset::kDigits: return "is not a digit";
+    case Charset::kCset82: return "is outside GS1's 82-character set";
+    case Charset::kCset39: return "is outside GS1's 39-character set (# - / 0-9 A-Z)";
+    case Charset::kCset64: return "is outside base64url (- 0-9 A-Z _ a-z, = at the end)";
   }
   return "";
 }

@@ -150,10 +150,8 @@ constexpr bool IsIso3166Alpha2(std::string_view code) {
     const size_t middle = (low + high) / 2;
     const std::string_view at = kIso3166Alpha2.substr(middle * 2, 2);
     if (at == code) return true;
-    if (at < code)
-      low = middle + 1;
-    else
-      high = middle;
+    if (at < code) low = middle + 1;
+    else high = middle;
   }
   return false;
 }

@@ -125,8 +125,8 @@ std::string_view TrimmedSpaces(std::string_view text) {
 
 DigitalLinkResult WriteGs1DigitalLink(const char* elementStrings, const char* stem, char* uri) {
   uri[0] = '\0';
-  std::string_view base = stem != nullptr && stem[0] != '\0' ? TrimmedSpaces(stem)
-                                                               : kDefaultDigitalLinkStem;
+  std::string_view base =
+      stem != nullptr && stem[0] != '\0' ? TrimmedSpaces(stem) : kDefaultDigitalLinkStem;
   const size_t scheme = SchemeLength(base);
   if (scheme == 0) return Refuse("the stem must start with http:// or https://");
   for (const char c : base)
@@ -149,8 +149,7 @@ DigitalLinkResult WriteGs1DigitalLink(const char* elementStrings, const char* st
     if (found == nullptr) continue;
     if (key != nullptr)
       return Refuse("two primary keys, (%.*s) and (%.*s): a Digital Link has one",
-                    int(key->ai.size()), key->ai.data(), int(found->ai.size()),
-                    found->ai.data());
+                    int(key->ai.size()), key->ai.data(), int(found->ai.size()), found->ai.data());
     key = found;
     keyAt = i;
   }
@@ -161,7 +160,8 @@ DigitalLinkResult WriteGs1DigitalLink(const char* elementStrings, const char* st
   // others go to the query.
   const auto present = [&](const std::array<std::string_view, 3>& sequence) {
     int count = 0;
-    for (size_t i = 0; i < elements.size(); ++i) count += PlaceIn(sequence, elements[i].digits) >= 0;
+    for (size_t i = 0; i < elements.size(); ++i)
+      count += PlaceIn(sequence, elements[i].digits) >= 0;
     return count;
   };
   const auto& sequence = present(key->sequences[1]) > present(key->sequences[0])
@@ -317,8 +317,7 @@ DigitalLinkResult ReadGs1DigitalLink(const char* uri, char* elementStrings) {
   }
   if (out.overflowed) {
     elementStrings[0] = '\0';
-    return Refuse("the element strings would be longer than %zu characters",
-                  kDigitalLinkBytes - 1);
+    return Refuse("the element strings would be longer than %zu characters", kDigitalLinkBytes - 1);
   }
   if (const char* fault = CheckGs1ElementStrings(elementStrings); fault[0] != '\0') {
     elementStrings[0] = '\0';

@@ -358,8 +358,7 @@ const char* CheckLint(std::string_view ai, Lint lint, const Part& p, bool placed
     case Lint::kHh:
     case Lint::kHhmi:
     case Lint::kMi:
-    case Lint::kSs:
-      return kOk;
+    case Lint::kSs: return kOk;
     case Lint::kCsum:
       if (CheckDigitOf(t) != t.back())
         return Refusal("AI (", ai, ") has check digit ", t.back(), ", its digits give ",
@@ -375,10 +374,8 @@ const char* CheckLint(std::string_view ai, Lint lint, const Part& p, bool placed
                        ", its characters give ", std::string_view(pair.data(), 2));
       return kOk;
     }
-    case Lint::kGcpPos1:
-      return CheckCompanyPrefix(ai, p, 0);
-    case Lint::kGcpPos2:
-      return CheckCompanyPrefix(ai, p, 1);
+    case Lint::kGcpPos1: return CheckCompanyPrefix(ai, p, 0);
+    case Lint::kGcpPos2: return CheckCompanyPrefix(ai, p, 1);
     case Lint::kIso3166:
       if (!IsIso3166Numeric(t)) return Refusal(named, " is not an ISO 3166 numeric code");
       return kOk;
@@ -426,8 +423,7 @@ const char* CheckLint(std::string_view ai, Lint lint, const Part& p, bool placed
     case Lint::kMediaType:
       if (!IsMediaType(t)) return Refusal(named, " is not an AIDC media type (01 to 10, 80 to 99)");
       return kOk;
-    case Lint::kPositionInSequence:
-      return CheckPositionInSequence(ai, t);
+    case Lint::kPositionInSequence: return CheckPositionInSequence(ai, t);
     case Lint::kNonZero:
       if (t.find_first_not_of('0') == std::string_view::npos)
         return Refusal(named, " is zero, which is not allowed");
@@ -448,8 +444,7 @@ const char* CheckLint(std::string_view ai, Lint lint, const Part& p, bool placed
         return Refusal("AI (", ai, "): piece ", piece, " is more than the total ", total);
       return kOk;
     }
-    case Lint::kIban:
-      return CheckIban(ai, t);
+    case Lint::kIban: return CheckIban(ai, t);
     case Lint::kNoZeroPrefix:
       if (t[0] == '0') return Refusal(named, " starts with a 0, which is not allowed");
       return kOk;
@@ -463,10 +458,8 @@ const char* CheckLint(std::string_view ai, Lint lint, const Part& p, bool placed
     case Lint::kLongitude:
       if (t > "3600000000") return Refusal(named, " is more than 3600000000 (180 degrees east)");
       return kOk;
-    case Lint::kCouponCode:
-      return CheckCouponCode(ai, t);
-    case Lint::kCouponPosOffer:
-      return CheckCouponPosOffer(ai, t);
+    case Lint::kCouponCode: return CheckCouponCode(ai, t);
+    case Lint::kCouponPosOffer: return CheckCouponPosOffer(ai, t);
   }
   return kOk;
 }

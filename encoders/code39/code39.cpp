@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "text/trimmed_input.h"
 #include "text/ascii.h"
+#include "text/trimmed_input.h"
 #include "text/work_string.h"
 
 namespace barfont {

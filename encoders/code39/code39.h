@@ -13,9 +13,7 @@ inline constexpr char kCode39Space = '=';
 // Passes every character through (upper-cased, space as "="). The empty text
 // when the trimmed input holds more than 252 characters.
 const char* WriteCode39(const char* input, char* fontString);
-inline const char* EncodeCode39(const char* input) {
-  return InOwnStorage<WriteCode39>(input);
-}
+inline const char* EncodeCode39(const char* input) { return InOwnStorage<WriteCode39>(input); }
 
 // Keeps only the 43 characters of Code 39 and adds the modulo 43 check
 // character before the stop. The empty text when more than 251 characters

@@ -101,7 +101,7 @@ struct AddOnFontBytes {
   char setA, setB;
 };
 inline constexpr AddOnFontBytes kAddOnFontBytes[] = {
-    {'"', 'z'}, {'#', '='}, {'$', '?'}, {'%', '@'}, {'&', '['},
+    {'"', 'z'},  {'#', '='}, {'$', '?'}, {'%', '@'}, {'&', '['},
     {',', '\\'}, {'.', ']'}, {'/', '_'}, {':', '{'}, {';', '}'},
 };
 static_assert(std::size(kAddOnFontBytes) == 10);

@@ -82,9 +82,7 @@ size_t EanSplitAddOn(WorkString& digits, size_t count, size_t dataLength, WorkSt
 // or five digits. Fewer digits give a partial symbol; no digit at all gives
 // the empty text.
 const char* WriteEAN13(const char* input, char* fontString);
-inline const char* EncodeEAN13(const char* input) {
-  return InOwnStorage<WriteEAN13>(input);
-}
+inline const char* EncodeEAN13(const char* input) { return InOwnStorage<WriteEAN13>(input); }
 
 // The EAN-13 FontString of `count` (1 to 12) data digits at `digits`, which
 // has room for the check digit after them, and `addOn` ("" for none): what
@@ -94,9 +92,7 @@ const char* DrawEAN13(char* digits, size_t count, const char* addOn, char* fontS
 // Eleven data digits (the typed check digit dropped), then an add-on of two
 // or five digits. Fewer digits give a partial symbol.
 const char* WriteUPCA(const char* input, char* fontString);
-inline const char* EncodeUPCA(const char* input) {
-  return InOwnStorage<WriteUPCA>(input);
-}
+inline const char* EncodeUPCA(const char* input) { return InOwnStorage<WriteUPCA>(input); }
 
 // Why an EAN-13 or a UPC-A of `input` would not carry the digits as typed:
 // fewer than the data digits (a partial symbol, which no scanner reads),
@@ -113,9 +109,7 @@ const char* EAN8Shortfall(const char* input);
 // Exactly seven digits. Any other count writes a refusal message to standard
 // output and gives the empty text.
 const char* WriteEAN8(const char* input, char* fontString);
-inline const char* EncodeEAN8(const char* input) {
-  return InOwnStorage<WriteEAN8>(input);
-}
+inline const char* EncodeEAN8(const char* input) { return InOwnStorage<WriteEAN8>(input); }
 // EncodeEAN8 for hosts that report a refusal themselves: the same
 // FontString, the empty text for a refusal, and no message.
 const char* WriteEAN8WithoutMessage(const char* input, char* fontString);

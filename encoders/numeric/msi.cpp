@@ -19,9 +19,9 @@ namespace {
 constexpr int32_t DoubledDigitSum(int32_t digitSum, int32_t fiveOrMore) {
   return 2 * digitSum - 9 * fiveOrMore;
 }
-static_assert(DoubledDigitSum(2 + 4, 0) == 4 + 8);       // 24 x 2 = 48
-static_assert(DoubledDigitSum(5 + 6, 2) == 1 + 1 + 2);   // 56 x 2 = 112
-static_assert(DoubledDigitSum(9 + 9, 2) == 1 + 9 + 8);   // 99 x 2 = 198
+static_assert(DoubledDigitSum(2 + 4, 0) == 4 + 8);      // 24 x 2 = 48
+static_assert(DoubledDigitSum(5 + 6, 2) == 1 + 1 + 2);  // 56 x 2 = 112
+static_assert(DoubledDigitSum(9 + 9, 2) == 1 + 9 + 8);  // 99 x 2 = 198
 
 }  // namespace
 

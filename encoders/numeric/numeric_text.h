@@ -10,9 +10,7 @@
 namespace barfont::numeric {
 
 // The modulo 10 check digit of a sum that is zero or more.
-inline char ModTenCheckDigit(int32_t sum) {
-  return static_cast<char>('0' + (10 - sum % 10) % 10);
-}
+inline char ModTenCheckDigit(int32_t sum) { return static_cast<char>('0' + (10 - sum % 10) % 10); }
 
 // Closes the Postnet and MSI frame around the `count` digits that stand in
 // `out` after its "(": writes the "(", `check`, ")" and a space. `count` is at

@@ -34,8 +34,7 @@ extern "C" {
  * the catalogue) has only its first byte written. */
 BARFONT_API void GetFunctionCount(uint16_t* count);
 BARFONT_API void GetFunctionData(const uint16_t* function_index, char* entry_name,
-                                 uint16_t* param_count, uint32_t* param_types,
-                                 char* host_name);
+                                 uint16_t* param_count, uint32_t* param_types, char* host_name);
 BARFONT_API void GetParameterDescription(const uint16_t* function_index,
                                          const uint16_t* param_index, char* name,
                                          char* description);

@@ -47,7 +47,8 @@ std::vector<std::string> HostileInputs() {
           std::string(255, '9'),
           std::string(300, '7'),
           std::string(1000, ' ') + "12345" + std::string(1000, ' '),
-          "\xCA" "0123"};
+          "\xCA"
+          "0123"};
 }
 
 std::vector<std::string> InputsFor(std::string_view function) {
@@ -82,10 +83,10 @@ TEST(Allocations, NoFunctionAllocates) {
 // GS1-128 neither, whether it encodes or refuses (and writes its message).
 TEST(Allocations, Gs1128AllocatesNothing) {
   std::vector<std::string> inputs = HostileInputs();
-  inputs.insert(inputs.end(), {"(01)04012345678901(17)271231(10)L2026-07(21)SN0042",
-                               "(00)340123450000000000(410)4012345000016(420)10115",
-                               "(01)0950110153000", "(17)151301", "(10)AB#", "(99)x(99)y",
-                               "(" + std::string(300, '1') + ")"});
+  inputs.insert(inputs.end(),
+                {"(01)04012345678901(17)271231(10)L2026-07(21)SN0042",
+                 "(00)340123450000000000(410)4012345000016(420)10115", "(01)0950110153000",
+                 "(17)151301", "(10)AB#", "(99)x(99)y", "(" + std::string(300, '1') + ")"});
   for (const std::string& input : inputs) {
     uint64_t allocations = 0;
     {
@@ -102,8 +103,8 @@ TEST(Allocations, Gs1128AllocatesNothing) {
 // refusal (formatted into static storage).
 TEST(Allocations, Gs1DigitalLinkAllocatesNothing) {
   std::vector<std::string> inputs = HostileInputs();
-  inputs.insert(inputs.end(), {"(01)09520123456788(10)ABC1(21)12345(17)180426",
-                               "(17)180426", "(01)09520123456788(414)9520123456788",
+  inputs.insert(inputs.end(), {"(01)09520123456788(10)ABC1(21)12345(17)180426", "(17)180426",
+                               "(01)09520123456788(414)9520123456788",
                                "https://example.com/id/01/09520123456788/10/A%2F1?17=180426&x=1",
                                "https://id.gs1.org/01/09520123456788/21/1/10/2",
                                "https://id.gs1.org/01/09520123456788/10/%2"});
@@ -112,7 +113,8 @@ TEST(Allocations, Gs1DigitalLinkAllocatesNothing) {
     uint64_t allocations = 0;
     {
       AllocationScope counted;
-      Kept(const_cast<char*>(WriteGs1DigitalLink(input.c_str(), "https://example.com/", uri).refusal));
+      Kept(const_cast<char*>(
+          WriteGs1DigitalLink(input.c_str(), "https://example.com/", uri).refusal));
       Kept(const_cast<char*>(ReadGs1DigitalLink(input.c_str(), elements).refusal));
       allocations = counted.count();
     }

@@ -1,8 +1,8 @@
 // The barfont command as a user runs it: a child process with its own
 // standard input, output and error.
 #include <fcntl.h>
-#include <signal.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,8 +132,8 @@ TEST(Cli, EanAndUpcFunctions) {
 // gives what scanners report, a refusal says why, and ISSN's variant comes
 // as --arg, which UPCE refuses.
 TEST(Cli, UpcEIsbnAndIssn) {
-  const Outcome strict = Barfont({"--strict", "upce", "123456", "0-123456-5", "012345000065",
-                                  "1123456 12345", "01234566"});
+  const Outcome strict = Barfont(
+      {"--strict", "upce", "123456", "0-123456-5", "012345000065", "1123456 12345", "01234566"});
   EXPECT_EQ(strict.out, "U(B23EF6)u \nU(B23EF6)u \nU(B23EF6)u \nV(12DE5G)W+=!$!@!&!, \n\n");
   EXPECT_EQ(strict.err, "barfont: argument 5: the check digit is 5, the text has 6\n");
   EXPECT_EQ(Barfont({"--read", "UPCE", "123456 12", "654324"}).out, "01234565 12\n06543240\n");
@@ -266,13 +266,20 @@ TEST(Cli, OptionRules) {
 // write fails, and when standard output is closed.
 TEST(Cli, FailedWritesAreErrors) {
   const std::vector<std::vector<std::string>> modes = {
-      {"--list"}, {"--help"}, {"--version"}, {"--glyphs", "code39"},
-      {"code39", "a"}, {"code39"}, {"--svg", "code39", "a"}, {"--read", "code39", "a"},
+      {"--list"},
+      {"--help"},
+      {"--version"},
+      {"--glyphs", "code39"},
+      {"code39", "a"},
+      {"code39"},
+      {"--svg", "code39", "a"},
+      {"--read", "code39", "a"},
   };
   for (const std::vector<std::string>& args : modes) {
     const Outcome full = Spawn(args, {.input = "a\n", .outputPath = "/dev/full"});
     EXPECT_EQ(full.status, 1) << args[0];
-    EXPECT_TRUE(Has(full.err, "standard output: No space left on device")) << args[0] << ": " << full.err;
+    EXPECT_TRUE(Has(full.err, "standard output: No space left on device"))
+        << args[0] << ": " << full.err;
     const Outcome closed = Spawn(args, {.input = "a\n", .closeOutput = true});
     EXPECT_EQ(closed.status, 1) << args[0];
     EXPECT_TRUE(Has(closed.err, "standard output")) << args[0] << ": " << closed.err;
@@ -293,8 +300,9 @@ TEST(Cli, FailedReadsAreErrors) {
 // With standard error closed, the messages must not take its place on
 // standard output: line N still answers input N.
 TEST(Cli, NoDiagnosticOnStandardOutput) {
-  const Outcome run = Spawn({"ean8"}, {.input = "1234567\n123\n\xff\n" + std::string(300, '1') + "\n",
-                                     .closeError = true});
+  const Outcome run =
+      Spawn({"ean8"},
+            {.input = "1234567\n123\n\xff\n" + std::string(300, '1') + "\n", .closeError = true});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "(1234*PQRK( \n\n\n\n");
   const Outcome warned = Spawn({"ean13", "1234567890123"}, {.input = "", .closeError = true});
@@ -322,8 +330,8 @@ TEST(Cli, TextsOf256BytesOrMoreAreRefusedWhole) {
   }
   // The cut the host would never make: EAN-8 would see seven digits in 255
   // bytes of '1234567', spaces and '8'.
-  const Outcome lines = Barfont({"ean8"}, "1234567" + std::string(247, ' ') + "8\n" +
-                                              "1234567" + std::string(300, ' ') + "8\n");
+  const Outcome lines = Barfont({"ean8"}, "1234567" + std::string(247, ' ') + "8\n" + "1234567" +
+                                              std::string(300, ' ') + "8\n");
   EXPECT_EQ(lines.status, 1);
   EXPECT_EQ(lines.out, "\n\n");
   EXPECT_TRUE(Has(lines.err, "line 1: EAN8 gives no barcode")) << lines.err;
@@ -367,8 +375,14 @@ TEST(Cli, WarnsWhenTheBarcodeScansAsOtherThanTyped) {
       {"CODE39MOD43", "12#3", "will scan as \"1236\""},
       {"CODE128", "A\x7f", "will scan as \"A\""},
       {"CODE128", " keeps spaces ", ""},
-      {"CODE128", "\xC3\x8A" "0123", ""},  // FNC1 first: the GS1 mark
-      {"CODE128", "AB\xC3\x8A" "CD", ""},  // FNC1 later: GS
+      {"CODE128",
+       "\xC3\x8A"
+       "0123",
+       ""},  // FNC1 first: the GS1 mark
+      {"CODE128",
+       "AB\xC3\x8A"
+       "CD",
+       ""},  // FNC1 later: GS
       {"CODE128A", "a", "will scan as \"\\x01\""},
       {"CODE128A", "HELLO", ""},
       {"CODE128B", "caf\xC3\xA9", "byte 233 has no glyph"},
@@ -399,16 +413,19 @@ TEST(Cli, WarnsWhenTheBarcodeScansAsOtherThanTyped) {
       EXPECT_TRUE(Has(run.err, c.warning)) << shown << ": " << run.err;
       EXPECT_EQ(strict.status, 1) << shown;
       EXPECT_EQ(strict.out, "\n") << shown;
-      EXPECT_TRUE(Has(strict.err, "argument 1: refused (--strict): ")) << shown << ": " << strict.err;
+      EXPECT_TRUE(Has(strict.err, "argument 1: refused (--strict): "))
+          << shown << ": " << strict.err;
     }
   }
 }
 
 TEST(Cli, StrictKeepsLineNForInputN) {
-  const Outcome run = Barfont({"--strict", "ean13"}, "123456789012\n1234567890123\n1234567890128\n");
+  const Outcome run =
+      Barfont({"--strict", "ean13"}, "123456789012\n1234567890123\n1234567890128\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "V(23E5GH*STKLMS( \n\nV(23E5GH*STKLMS( \n");
-  EXPECT_TRUE(Has(run.err, "line 2: refused (--strict): \"1234567890123\" will scan as")) << run.err;
+  EXPECT_TRUE(Has(run.err, "line 2: refused (--strict): \"1234567890123\" will scan as"))
+      << run.err;
   EXPECT_FALSE(Has(run.err, "line 1")) << run.err;
   EXPECT_FALSE(Has(run.err, "line 3")) << run.err;
   const Outcome svg = Barfont({"--strict", "--svg", "code39", "A=B"});
@@ -432,7 +449,9 @@ TEST(Cli, ReadPrintsWhatAScannerReads) {
       {{"ean8", "123-4567"}, "12345670\n"},
       {{"code39", "abc 12", "A=B"}, "ABC 12\nA B\n"},
       {{"code39mod43", "CODE 39"}, "CODE 39R\n"},
-      {{"code128", "Hello, World!", "12345678", "\tA", "AB\xC3\x8A" "CD"},
+      {{"code128", "Hello, World!", "12345678", "\tA",
+        "AB\xC3\x8A"
+        "CD"},
        "Hello, World!\n12345678\n\\x09A\nAB\\x1dCD\n"},
       {{"code128a", "a\\"}, "\\x01\\\\\n"},
       {{"code128c", "123"}, "1230\n"},
@@ -502,7 +521,8 @@ TEST(Cli, Gs1128EncodesOrSaysWhichElementIsWrong) {
                                           "(00)106141411234567897\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "\xC3\x8D\xC3\x8A!)R+!U\xC3\x82#1/!3O\xC3\x8E \n\n"
-                     "\xC3\x8D\xC3\x8A\xC3\x82*]II,BXn\xC3\x85" "B\xC3\x8E \n");
+                     "\xC3\x8D\xC3\x8A\xC3\x82*]II,BXn\xC3\x85"
+                     "B\xC3\x8E \n");
   EXPECT_EQ(run.err, "barfont: line 2: AI (01) needs 14 digits, got 13\n");
 
   const Outcome hex = Barfont({"--hex", "GS1128", "(01)09501101530003"});
@@ -535,10 +555,12 @@ TEST(Cli, Gs1DigitalLinkWritesAndReadsUris) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "https://id.gs1.org/01/09520123456788/10/ABC1/21/12345?17=180426\n\n"
                      "https://id.gs1.org/414/9520123456788/254/32a%2Fb\n");
-  EXPECT_EQ(run.err, "barfont: line 2: no primary key: a Digital Link needs one, such as (01) or (00)\n");
+  EXPECT_EQ(run.err,
+            "barfont: line 2: no primary key: a Digital Link needs one, such as (01) or (00)\n");
 
-  const Outcome read = Barfont(
-      {"--read", "GS1DIGITALLINK", "https://example.com/id/01/09520123456788/21/12%2F3?17=180426&x=1"});
+  const Outcome read =
+      Barfont({"--read", "GS1DIGITALLINK",
+               "https://example.com/id/01/09520123456788/21/12%2F3?17=180426&x=1"});
   EXPECT_EQ(read.status, 0);
   EXPECT_EQ(read.out, "(01)09520123456788(21)12/3(17)180426\n");
   const Outcome badRead = Barfont({"--read", "GS1DIGITALLINK", "https://id.gs1.org/17/180426"});

@@ -1,9 +1,9 @@
 // The extension's functions against the legacy entry points they must match,
 // character for character, and the texts the legacy host cannot pass.
-#include <com/sun/star/lang/IllegalArgumentException.hpp>
-#include <com/sun/star/uno/Sequence.hxx>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <com/sun/star/lang/IllegalArgumentException.hpp>
+#include <com/sun/star/uno/Sequence.hxx>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,7 +47,8 @@ TEST(ExtensionCall, EqualsTheLegacyEntryPointOnRandomTexts) {
         continue;
       }
       try {
-        EXPECT_EQ(Call(function, data), InCell(legacy)) << function.hostName << " of " << Hex(input);
+        EXPECT_EQ(Call(function, data), InCell(legacy))
+            << function.hostName << " of " << Hex(input);
       } catch (const css::lang::IllegalArgumentException&) {
       }
     }
@@ -188,8 +189,8 @@ TEST(ExtensionCall, Gs1128GivesTheEncodersFontStringOrItsRefusal) {
   const FunctionRow& gs1128 = *FindFunction("GS1128");
   const std::string valid = "(01)09501101530003(17)150119(10)AB-123";
   EXPECT_EQ(Call(gs1128, Latin1(valid)), InCell(EncodeGs1128(valid.c_str()).fontString));
-  EXPECT_EQ(Call(gs1128, Latin1("  (00)106141411234567897 ")),
-            Latin1("\xCD\xCA\xC2*]II,BXn\xC5" "B\xCE\xA0"));
+  EXPECT_EQ(Call(gs1128, Latin1("  (00)106141411234567897 ")), Latin1("\xCD\xCA\xC2*]II,BXn\xC5"
+                                                                      "B\xCE\xA0"));
   const struct {
     const char* data;
     const char* message;
@@ -229,7 +230,8 @@ TEST(ExtensionCall, IdentifiersGiveTheEncodersFontStringOrItsReason) {
   } cases[] = {
       {"UPCE", "01234565", nullptr, "U(B23EF6)u\xa0"},
       {"UPCE", "123456 12", nullptr, "U(B23EF6)u+#!$\xa0"},
-      {"UPCE", "2123456", nullptr, "UPCE: number system 2: a UPC-E carries number system 0 or 1 only"},
+      {"UPCE", "2123456", nullptr,
+       "UPCE: number system 2: a UPC-E carries number system 0 or 1 only"},
       {"UPCE", "01234566", nullptr, "UPCE: the check digit is 5, the text has 6"},
       {"ISBN", "ISBN 0-306-40615-2", nullptr, "y(7IA3A6*OKQLPR(\xa0"},
       {"ISBN", "978-3-16-148410-1", nullptr, "ISBN: the check digit is 0, the text has 1"},

@@ -85,11 +85,10 @@ bool PrintCase(const barfont::scan::Symbology& symbology, const barfont::scan::C
   const bool decoders = symbology.check == barfont::scan::Check::kDecoders;
   const std::string zintRows = decoders || zint.empty() ? "" : ZintRowsOf(zint, symbology, c.input);
   std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%d\t%d\t%s\n", symbology.function,
-              std::string(family->id).c_str(), decoders ? "decoders" : "zint",
-              Hex(c.input).c_str(), symbology.zbarType, Joined(symbology.zbarSettings).c_str(),
-              Hex(c.zbar).c_str(), c.addOn.c_str(), symbology.zxingFormat,
-              Joined(symbology.zxingOptions).c_str(), Hex(c.zxing).c_str(), c.zxingReads ? 1 : 0,
-              c.zbarReads ? 1 : 0, zintRows.c_str());
+              std::string(family->id).c_str(), decoders ? "decoders" : "zint", Hex(c.input).c_str(),
+              symbology.zbarType, Joined(symbology.zbarSettings).c_str(), Hex(c.zbar).c_str(),
+              c.addOn.c_str(), symbology.zxingFormat, Joined(symbology.zxingOptions).c_str(),
+              Hex(c.zxing).c_str(), c.zxingReads ? 1 : 0, c.zbarReads ? 1 : 0, zintRows.c_str());
   return true;
 }
 
@@ -106,8 +105,9 @@ void PrintItf14Case(const std::string& input) {
   const std::string fontString = barfont::EncodeItf14(input.c_str());
   if (fontString.empty()) return;
   const std::string gtin = barfont::Itf14Carried();
-  std::printf("ITF14\titf14\tdecoders\t%s\tI2/5\ti25.enable\t%s\t\tITF\t--formats ITF\t%s\t1\t1\t\n",
-              Hex(input).c_str(), Hex(gtin).c_str(), Hex(gtin).c_str());
+  std::printf(
+      "ITF14\titf14\tdecoders\t%s\tI2/5\ti25.enable\t%s\t\tITF\t--formats ITF\t%s\t1\t1\t\n",
+      Hex(input).c_str(), Hex(gtin).c_str(), Hex(gtin).c_str());
 }
 
 // --inputs: a case for each line "FUNCTION<tab>INPUT-IN-HEX" of standard input.

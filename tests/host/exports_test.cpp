@@ -28,9 +28,9 @@ std::vector<std::string> OutputLines(const std::string& command) {
 
 std::set<std::string> DefinedDynamicSymbols() {
   std::set<std::string> symbols;
-  for (const std::string& symbol : OutputLines(std::string(BARFONT_NM) +
-                                               " -D --defined-only --format=just-symbols '" +
-                                               BARFONT_ADDIN_PATH + "'"))
+  for (const std::string& symbol :
+       OutputLines(std::string(BARFONT_NM) + " -D --defined-only --format=just-symbols '" +
+                   BARFONT_ADDIN_PATH + "'"))
     if (!symbol.empty()) symbols.insert(symbol);
   return symbols;
 }
@@ -53,13 +53,13 @@ TEST(Exports, ExactlyTheCatalogueFunctionsAndTheEntryPoints) {
 // the add-in: no symbol of their encoders, nor of the registry's run-time
 // lookup, in its whole symbol table.
 TEST(Exports, NoCodeOfFunctionsOutsideTheCatalogue) {
-  const std::vector<std::string> symbols = OutputLines(
-      std::string(BARFONT_NM) + " -C --defined-only --format=just-symbols '" BARFONT_ADDIN_PATH "'");
+  const std::vector<std::string> symbols =
+      OutputLines(std::string(BARFONT_NM) +
+                  " -C --defined-only --format=just-symbols '" BARFONT_ADDIN_PATH "'");
   ASSERT_TRUE(AnyLineHolds(symbols, "WriteCode39")) << "the symbol table is stripped";
-  for (const char* name :
-       {"Gs1128", "Gs1Check", "barfont::gs1::", "FindFunction", "Shortfall", "matrix::", "ZBarcode",
-        "Gs1DigitalLink", "Code128Shortest", "Itf14", "Imb", "UPCE", "ISBN", "ISSN", "BookNumber",
-        "typed_number::"})
+  for (const char* name : {"Gs1128", "Gs1Check", "barfont::gs1::", "FindFunction", "Shortfall",
+                           "matrix::", "ZBarcode", "Gs1DigitalLink", "Code128Shortest", "Itf14",
+                           "Imb", "UPCE", "ISBN", "ISSN", "BookNumber", "typed_number::"})
     EXPECT_FALSE(AnyLineHolds(symbols, name)) << name;
 }
 

@@ -79,8 +79,7 @@ constexpr Row kCatalogue[] = {
     {"soCode128C", "CODE128C", "Encoded Data For Code128C", "Input Data", "Data To Be Encoded"},
     {"soCodabar", "CODABAR", "Data Formatted for Codabar", "Data To Be Encoded",
      "Data To Be Encoded"},
-    {"soI2of5", "I2OF5", "Encoded Data For Interleaved 2 of 5", "Input Data",
-     "Data To Be Encoded"},
+    {"soI2of5", "I2OF5", "Encoded Data For Interleaved 2 of 5", "Input Data", "Data To Be Encoded"},
     {"soI2of5mod10", "I2OF5MOD10", "Encoded Data For Interleaved 2 of 5 mod 10", "Input Data",
      "Data To Be Encoded"},
     {"soPostnet", "POSTNET", "Encoded Data For Postnet", "Input Data", "Data To Be Encoded"},
@@ -219,8 +218,9 @@ TEST_F(HostTest, EmptyInputWritesTheEmptyTextAndNothingElse) {
 TEST_F(HostTest, AnyInputGivesABoundedResult) {
   std::mt19937 random(20261222);
   std::vector<std::string> inputs = {
-      std::string(400, '9'), std::string(400, ' '), std::string(255, '\xFF'),
-      " " + std::string(253, '1') + " ", std::string(255, '\x01'),
+      std::string(400, '9'),    std::string(400, ' '),
+      std::string(255, '\xFF'), " " + std::string(253, '1') + " ",
+      std::string(255, '\x01'),
   };
   for (int i = 0; i < 200; ++i) {
     std::string text(1 + random() % 400, ' ');
@@ -255,13 +255,26 @@ const EntryCase kEntryCases[] = {
     {"soCode39", std::string(253, 'A'), ""},
     {"soCode39mod43", "CODE 39", "!CODE=39R! "},
     {"soCode39mod43", "#*", "!0! "},
-    {"soCode128", "12345", "\xCD,B\xC8" "5V\xCE "},
+    {"soCode128", "12345",
+     "\xCD,B\xC8"
+     "5V\xCE "},
     {"soCode128", " 1234", "\xCD\xC8\xC2\xC7,B\xCA\xCE "},
-    {"soCode128", "\xCA" "AB", "\xCD\xCA\xC8" "AB8\xCE "},
+    {"soCode128",
+     "\xCA"
+     "AB",
+     "\xCD\xCA\xC8"
+     "AB8\xCE "},
     {"soCode128", std::string(252, 'A'), ""},
-    {"soCode128A", " a b ", "\xCB" "a\xC2" "bY\xCE "},
-    {"soCode128A", "ABC", "\xCB" "ABC\xC2\xCE "},
-    {"soCode128B", "AB", "\xCC" "AB\xCA\xCE "},
+    {"soCode128A", " a b ",
+     "\xCB"
+     "a\xC2"
+     "bY\xCE "},
+    {"soCode128A", "ABC",
+     "\xCB"
+     "ABC\xC2\xCE "},
+    {"soCode128B", "AB",
+     "\xCC"
+     "AB\xCA\xCE "},
     {"soCode128B", "   ", "\xCC!\xCE "},
     {"soCode128B", std::string(252, 'A'), ""},
     {"soCode128C", "123", "\xCD,>j\xCE "},

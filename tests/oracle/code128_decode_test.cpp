@@ -102,7 +102,8 @@ Scan DrawAndRead(const std::string& fontString) {
   std::vector<uint8_t> image(static_cast<size_t>(width * kHeight));
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < width; ++x)
-      image[static_cast<size_t>(y * width + x)] = modules[static_cast<size_t>(x / kPixels)] == '1' ? 0 : 255;
+      image[static_cast<size_t>(y * width + x)] =
+          modules[static_cast<size_t>(x / kPixels)] == '1' ? 0 : 255;
   ZXing::DecodeHints hints;
   hints.setFormats(ZXing::BarcodeFormat::Code128);
   const ZXing::Result result =
@@ -156,16 +157,45 @@ std::string Trimmed(const std::string& text) { return std::string(TrimSpaces(tex
 
 TEST_F(Code128Decoded, AutomaticSetsReadBackAsTheInput) {
   const std::string cases[] = {
-      "HI",      "1234",       "12345",  "1234567", " 1234",       "12  ab",  "\tA",
-      "\x01" "a", "\t\t\t",     "00",     "120034",  "\xCA" "0123", "\xCA" "AB",
-      "AB\xCA" "CD", "1234\xCA" "5678", "A\x01" "B_b", "\x01 A", "\x01" "12345",
-      "A\x7F" "B", "\xE9" "AB", std::string(250, '9'), std::string(125, '\x01'),
+      "HI",
+      "1234",
+      "12345",
+      "1234567",
+      " 1234",
+      "12  ab",
+      "\tA",
+      "\x01"
+      "a",
+      "\t\t\t",
+      "00",
+      "120034",
+      "\xCA"
+      "0123",
+      "\xCA"
+      "AB",
+      "AB\xCA"
+      "CD",
+      "1234\xCA"
+      "5678",
+      "A\x01"
+      "B_b",
+      "\x01 A",
+      "\x01"
+      "12345",
+      "A\x7F"
+      "B",
+      "\xE9"
+      "AB",
+      std::string(250, '9'),
+      std::string(125, '\x01'),
   };
-  for (const std::string& input : cases) ExpectReads(EncodeCode128Auto, input, CarriedByAuto(input));
+  for (const std::string& input : cases)
+    ExpectReads(EncodeCode128Auto, input, CarriedByAuto(input));
 }
 
 TEST_F(Code128Decoded, AutomaticSetsReadBackForRandomTexts) {
-  const std::string favoured = "0123456789    \x01\x09\x1F\xCA\x7F\xFF" "aZ_`~";
+  const std::string favoured = "0123456789    \x01\x09\x1F\xCA\x7F\xFF"
+                               "aZ_`~";
   std::mt19937 random(128);
   for (int round = 0; round < 400; ++round) {
     std::string input(1 + random() % 125, ' ');
@@ -198,7 +228,8 @@ TEST_F(Code128Decoded, SetCReadsBackAsTheDigitsPaddedToPairs) {
   std::mt19937 random(5);
   for (int round = 0; round < 200; ++round) {
     std::string input(1 + random() % 256, ' ');
-    for (char& c : input) c = random() % 5 == 0 ? "A -x"[random() % 4] : static_cast<char>('0' + random() % 10);
+    for (char& c : input)
+      c = random() % 5 == 0 ? "A -x"[random() % 4] : static_cast<char>('0' + random() % 10);
     std::string digits;
     for (char c : Trimmed(input))
       if (c >= '0' && c <= '9') digits += c;

@@ -107,8 +107,7 @@ Gs1Case RandomCase(std::mt19937& random) {
       const std::string& ai = c.elements[i].ai;
       price |= ai.compare(0, 3, "392") == 0;
       countOrMeasure |= ai == "30" || ai.compare(0, 3, "310") == 0;
-      for (size_t j = 0; j < i; ++j)
-        repeated |= ai.compare(0, 3, c.elements[j].ai, 0, 3) == 0;
+      for (size_t j = 0; j < i; ++j) repeated |= ai.compare(0, 3, c.elements[j].ai, 0, 3) == 0;
     }
     if (!repeated && (!price || countOrMeasure) && DataCharacters(c) <= 48) return c;
   }
@@ -132,8 +131,8 @@ std::string Gs1Case::Transmitted(bool separatorAfter235) const {
   std::string text;
   for (size_t i = 0; i < elements.size(); ++i) {
     text += elements[i].ai + elements[i].data;
-    const bool separated = !PredefinedLength(elements[i].ai) &&
-                           (separatorAfter235 || elements[i].ai != "235");
+    const bool separated =
+        !PredefinedLength(elements[i].ai) && (separatorAfter235 || elements[i].ai != "235");
     if (i + 1 < elements.size() && separated) text += '\x1d';
   }
   return text;

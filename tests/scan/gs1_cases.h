@@ -15,7 +15,7 @@ struct Gs1Element {
 struct Gs1Case {
   std::vector<Gs1Element> elements;
 
-  std::string Bracketed() const;      // "(01)09501101530003(10)AB1", the input
+  std::string Bracketed() const;        // "(01)09501101530003(10)AB1", the input
   std::string SquareBracketed() const;  // "[01]09501101530003[10]AB1", for zint
   // The elements as transmitted: each AI and its data, a GS (29) after each
   // element not of predefined length but the last. zint 2.11 takes (235)

@@ -61,7 +61,8 @@ std::string Shown(const std::string& bytes) {
 
 std::string ShownSymbols(const std::vector<Symbol>& symbols) {
   std::string out = symbols.empty() ? "nothing" : "";
-  for (const Symbol& symbol : symbols) out += (out.empty() ? "" : ", ") + symbol.type + " " + Shown(symbol.text);
+  for (const Symbol& symbol : symbols)
+    out += (out.empty() ? "" : ", ") + symbol.type + " " + Shown(symbol.text);
   return out;
 }
 
@@ -139,7 +140,8 @@ std::vector<std::optional<std::string>> ReadByCommand(const char* function,
   for (size_t end; (end = out->find('\n', at)) != std::string::npos; at = end + 1) {
     const std::string hex = out->substr(at, end - at);
     std::string bytes;
-    for (size_t i = 0; i + 1 < hex.size() + 1; i += 3) bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+    for (size_t i = 0; i + 1 < hex.size() + 1; i += 3)
+      bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
     readings.push_back(bytes);
   }
   return readings;
@@ -148,7 +150,8 @@ std::vector<std::optional<std::string>> ReadByCommand(const char* function,
 // The text a decoder reports for the whole barcode: the main symbol and the
 // EAN/UPC add-on after a space, as ZXing reports both; nullopt when it did not
 // find the main symbol.
-std::optional<std::string> WholeText(const std::vector<Symbol>& symbols, const std::string& mainType) {
+std::optional<std::string> WholeText(const std::vector<Symbol>& symbols,
+                                     const std::string& mainType) {
   std::optional<std::string> main;
   std::string addOn;
   for (const Symbol& symbol : symbols) {
@@ -172,7 +175,8 @@ class Scan : public testing::TestWithParam<Symbology> {
   }
 
   // Each case's FontString, drawn into an SVG file of its own.
-  std::vector<std::string> Draw(const std::vector<Case>& cases, std::vector<std::string>& fontStrings) {
+  std::vector<std::string> Draw(const std::vector<Case>& cases,
+                                std::vector<std::string>& fontStrings) {
     std::vector<std::string> svgs;
     for (size_t i = 0; i < cases.size(); ++i) {
       fontStrings.push_back(FontStringOf(*row_, cases[i].input));
@@ -205,7 +209,8 @@ std::vector<Case> CasesFor(const Symbology& symbology) {
 
 TEST_P(Scan, DecodersReadTheData) {
   const Symbology& symbology = GetParam();
-  if (symbology.check != Check::kDecoders) GTEST_SKIP() << "no decoder reads " << symbology.function;
+  if (symbology.check != Check::kDecoders)
+    GTEST_SKIP() << "no decoder reads " << symbology.function;
   const std::vector<Case> cases = CasesFor(symbology);
   std::vector<std::string> fontStrings;
   const std::vector<std::string> svgs = Draw(cases, fontStrings);
@@ -214,7 +219,8 @@ TEST_P(Scan, DecodersReadTheData) {
   for (const std::string& svg : svgs) pngs.push_back(svg.substr(0, svg.size() - 4) + ".png");
 
   const std::optional<Decoded> zbar = DecodeWithZbar(gTools.zbarimg, symbology.zbarSettings, pngs);
-  const std::optional<Decoded> zxing = DecodeWithZxing(gTools.zxingReader, symbology.zxingOptions, pngs);
+  const std::optional<Decoded> zxing =
+      DecodeWithZxing(gTools.zxingReader, symbology.zxingOptions, pngs);
   ASSERT_TRUE(zbar.has_value()) << "zbarimg failed";
   ASSERT_TRUE(zxing.has_value()) << "the ZXing reader failed";
 
@@ -228,7 +234,8 @@ TEST_P(Scan, DecodersReadTheData) {
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
-    const std::vector<Symbol>& byZbar = zbar->count(pngs[i]) ? zbar->at(pngs[i]) : std::vector<Symbol>{};
+    const std::vector<Symbol>& byZbar =
+        zbar->count(pngs[i]) ? zbar->at(pngs[i]) : std::vector<Symbol>{};
     std::vector<Symbol> wanted = {{symbology.zbarType, c.zbar}};
     if (!c.addOn.empty()) wanted.push_back({c.addOn.size() == 2 ? "EAN-2" : "EAN-5", c.addOn});
     // Where zbar reads no UPC-E, it still reads the add-on.
@@ -244,19 +251,22 @@ TEST_P(Scan, DecodersReadTheData) {
 
     if (!c.zxingReads) continue;
     ++zxingChecked;
-    const std::vector<Symbol>& byZxing = zxing->count(pngs[i]) ? zxing->at(pngs[i]) : std::vector<Symbol>{};
-    if (byZxing.size() == 1 && byZxing[0].type == symbology.zxingFormat && byZxing[0].text == c.zxing)
+    const std::vector<Symbol>& byZxing =
+        zxing->count(pngs[i]) ? zxing->at(pngs[i]) : std::vector<Symbol>{};
+    if (byZxing.size() == 1 && byZxing[0].type == symbology.zxingFormat &&
+        byZxing[0].text == c.zxing)
       ++zxingRead;
     else report(i, "ZXing", std::string(symbology.zxingFormat) + " " + Shown(c.zxing), byZxing);
   }
   // --read against the decoders: zbar's text wherever zbar read the barcode,
   // else ZXing's.
-  const std::vector<std::optional<std::string>> byCommand = ReadByCommand(symbology.function, cases);
+  const std::vector<std::optional<std::string>> byCommand =
+      ReadByCommand(symbology.function, cases);
   ASSERT_EQ(byCommand.size(), cases.size()) << "barfont --read failed";
   int compared = 0, agreed = 0;
   for (size_t i = 0; i < cases.size(); ++i) {
-    std::optional<std::string> decoded =
-        WholeText(zbar->count(pngs[i]) ? zbar->at(pngs[i]) : std::vector<Symbol>{}, symbology.zbarType);
+    std::optional<std::string> decoded = WholeText(
+        zbar->count(pngs[i]) ? zbar->at(pngs[i]) : std::vector<Symbol>{}, symbology.zbarType);
     const char* decoder = "zbar";
     if (!decoded && zxing->count(pngs[i]) && zxing->at(pngs[i]).size() == 1) {
       decoded = zxing->at(pngs[i])[0].text;
@@ -272,7 +282,8 @@ TEST_P(Scan, DecodersReadTheData) {
   }
   EXPECT_EQ(agreed, compared);
   std::printf("%-12s %4zu data: zbar read %d, ZXing read %d of %d, --read agreed on %d of %d",
-              symbology.function, cases.size(), zbarRead, zxingRead, zxingChecked, agreed, compared);
+              symbology.function, cases.size(), zbarRead, zxingRead, zxingChecked, agreed,
+              compared);
   if (zxingChecked < int(cases.size()))
     std::printf(" (%zu below ZXing's fixed minimum length)", cases.size() - size_t(zxingChecked));
   std::printf("\n");
@@ -312,7 +323,8 @@ std::string ZintPostnetClasses(const std::vector<std::string>& rows) {
   std::vector<PlacedBar> bars;
   for (size_t x = 0; x < rows[1].size(); ++x)
     if (rows[1][x] == '1')
-      bars.push_back({int(x), 1, rows[0][x] == '1' ? glyphs::Height::kTall : glyphs::Height::kShort});
+      bars.push_back(
+          {int(x), 1, rows[0][x] == '1' ? glyphs::Height::kTall : glyphs::Height::kShort});
   return PostnetClasses(bars);
 }
 
@@ -356,7 +368,8 @@ TEST_P(Scan, BarsMatchZint) {
   }
   std::printf("%-12s %4zu data: %d bar for bar as zint", symbology.function, cases.size(), matched);
   if (odd > 0)
-    std::printf(" (%d of %d odd-length data carry a check digit other than zint's)", oddWithOtherCheck, odd);
+    std::printf(" (%d of %d odd-length data carry a check digit other than zint's)",
+                oddWithOtherCheck, odd);
   std::printf("\n");
   EXPECT_EQ(matched, int(cases.size()));
 }
@@ -411,7 +424,8 @@ TEST(Gs1128Scan, DecodersReadTheElementStrings) {
     theirs.push_back((dir / ("zint-" + std::to_string(i) + ".png")).string());
     int status = -1;
     Capture({gTools.zint, "-b", "16", "--filetype=png", "-o", theirs.back(), "-d",
-             cases[i].SquareBracketed()}, &status);
+             cases[i].SquareBracketed()},
+            &status);
     EXPECT_EQ(status, 0) << "zint refused " << cases[i].SquareBracketed();
 
     // Symbol characters from start to stop: ours one a byte but the closing
@@ -452,20 +466,24 @@ TEST(Gs1128Scan, DecodersReadTheElementStrings) {
     const Symbol byZxing = one(*zxing, ours[i]), byZbar = one(*zbar, ours[i]);
     const Symbol zint = one(*zxing, theirs[i]);
     const bool zxingOk = byZxing.type == "Code128 GS1" && byZxing.text == expected;
-    const bool zbarOk = byZbar.type == "CODE-128" && byZbar.modifiers == "GS1" && byZbar.text == expected;
+    const bool zbarOk =
+        byZbar.type == "CODE-128" && byZbar.modifiers == "GS1" && byZbar.text == expected;
     const bool zintOk = zint.type == "Code128 GS1" && zint.text == cases[i].Transmitted(false);
     zxingRead += zxingOk, zbarRead += zbarOk, zintRead += zintOk;
     if (!(zxingOk && zbarOk && zintOk) && reported++ < kReportedFailures)
       ADD_FAILURE() << cases[i].Bracketed() << " -> " << Shown(fontStrings[i]) << ": should read "
-                    << Shown(expected) << "; ZXing read " << byZxing.type << " " << Shown(byZxing.text)
-                    << ", zbar " << byZbar.type << " " << byZbar.modifiers << " " << Shown(byZbar.text)
-                    << ", ZXing of zint's symbol " << zint.type << " " << Shown(zint.text);
+                    << Shown(expected) << "; ZXing read " << byZxing.type << " "
+                    << Shown(byZxing.text) << ", zbar " << byZbar.type << " " << byZbar.modifiers
+                    << " " << Shown(byZbar.text) << ", ZXing of zint's symbol " << zint.type << " "
+                    << Shown(zint.text);
   }
   std::printf("%-12s %4zu data: ZXing read %d as GS1, zbar %d as GS1, ZXing read zint's symbol as "
-              "the data %d\n", "GS1128", cases.size(), zxingRead, zbarRead, zintRead);
-  std::printf("GS1128 symbol characters, start to stop: as many as zint in %d, fewer in %d, more in "
-              "%d; in all %d, zint %d. The table:\n%s",
-              sameLength, shorter, longer, ourTotal, zintTotal, tableLengths.c_str());
+              "the data %d\n",
+              "GS1128", cases.size(), zxingRead, zbarRead, zintRead);
+  std::printf(
+      "GS1128 symbol characters, start to stop: as many as zint in %d, fewer in %d, more in "
+      "%d; in all %d, zint %d. The table:\n%s",
+      sameLength, shorter, longer, ourTotal, zintTotal, tableLengths.c_str());
   EXPECT_EQ(zxingRead, int(cases.size()));
   EXPECT_EQ(zbarRead, int(cases.size()));
   EXPECT_EQ(zintRead, int(cases.size()));
@@ -567,8 +585,8 @@ TEST(UpceScan, ZbarExpandsToTheUpcA) {
     const char* input;
     const char* ean13;
   } cases[] = {
-      {"123456", "0012345000065"},  {"0123450", "0012000003455"}, {"01234531", "0012300000451"},
-      {"654324", "0065430000020"},  {"000000", "0000000000000"},  {"999999", "0099999000092"},
+      {"123456", "0012345000065"}, {"0123450", "0012000003455"}, {"01234531", "0012300000451"},
+      {"654324", "0065430000020"}, {"000000", "0000000000000"},  {"999999", "0099999000092"},
   };
   std::vector<std::string> svgs, pngs;
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -603,12 +621,14 @@ int main(int argc, char** argv) {
   if (gTools.rsvgConvert.empty()) missing += " rsvg-convert (librsvg2-bin)";
   if (gTools.zbarimg.empty()) missing += " zbarimg (zbar-tools)";
   if (gTools.zint.empty()) missing += " zint (zint)";
-  if (gTools.zxingReader.empty()) missing += " the ZXing reader (libzxing-dev and libpng-dev at build time)";
+  if (gTools.zxingReader.empty())
+    missing += " the ZXing reader (libzxing-dev and libpng-dev at build time)";
   if (!missing.empty()) {
     std::printf("scan test skipped, missing:%s; scripts/deps installs them\n", missing.c_str());
     return barfont::scan::kSkipped;
   }
-  if (const char* seed = std::getenv("BARFONT_SCAN_SEED")) barfont::scan::gSeed = unsigned(std::atoi(seed));
+  if (const char* seed = std::getenv("BARFONT_SCAN_SEED"))
+    barfont::scan::gSeed = unsigned(std::atoi(seed));
   if (const char* count = std::getenv("BARFONT_SCAN_RANDOM"))
     barfont::scan::gRandomPerSymbology = std::max(200, std::atoi(count));
   std::printf("%d random data per function from seed %u (BARFONT_SCAN_RANDOM, BARFONT_SCAN_SEED)\n",

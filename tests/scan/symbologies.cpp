@@ -48,7 +48,9 @@ std::string Sprinkled(std::mt19937& random, const std::string& digits) {
   return text;
 }
 
-Case Same(const std::string& input, const std::string& text) { return {input, text, text, "", true}; }
+Case Same(const std::string& input, const std::string& text) {
+  return {input, text, text, "", true};
+}
 
 // --- Code 39 ---------------------------------------------------------------
 
@@ -175,14 +177,11 @@ Case UpceCase(const std::string& input) {
       six = m.substr(0, 2) + p.substr(2) + m[2];
     else if (m.substr(3) == "00" && p.substr(0, 3) == "000")
       six = m.substr(0, 3) + p.substr(3) + "3";
-    else if (m[4] == '0' && p.substr(0, 4) == "0000")
-      six = m.substr(0, 4) + p[4] + "4";
-    else
-      six = m + p[4];
+    else if (m[4] == '0' && p.substr(0, 4) == "0000") six = m.substr(0, 4) + p[4] + "4";
+    else six = m + p[4];
     numberSystemAndSix = digits.substr(0, 1) + six;
   }
-  const std::string number =
-      numberSystemAndSix + Mod10Weighted31(UpceExpanded(numberSystemAndSix));
+  const std::string number = numberSystemAndSix + Mod10Weighted31(UpceExpanded(numberSystemAndSix));
   Case c = ScannedAs(input, number, addOn);
   c.zbarReads = number[0] == '0';
   return c;
@@ -193,7 +192,8 @@ Case IsbnCase(const std::string& input) {
   std::string symbols;
   for (const char c : main)
     if ((c >= '0' && c <= '9') || c == 'X' || c == 'x') symbols += c;
-  const std::string twelve = symbols.size() == 10 ? "978" + symbols.substr(0, 9) : symbols.substr(0, 12);
+  const std::string twelve =
+      symbols.size() == 10 ? "978" + symbols.substr(0, 9) : symbols.substr(0, 12);
   return ScannedAs(input, twelve + Mod10Weighted31(twelve), addOn);
 }
 
@@ -236,7 +236,8 @@ std::string RandomCode128(std::mt19937& r) {
 // Never spaces alone, in sets A and B: they trim to a symbol without data.
 std::string RandomCode128A(std::mt19937& r) {
   std::string text(1, char(Uniform(r, 33, 95)));
-  for (int n = Uniform(r, 0, 29); n > 0; --n) text += char(Uniform(r, 0, 5) ? Uniform(r, 32, 95) : Uniform(r, 97, 126));
+  for (int n = Uniform(r, 0, 29); n > 0; --n)
+    text += char(Uniform(r, 0, 5) ? Uniform(r, 32, 95) : Uniform(r, 97, 126));
   return text;
 }
 std::string RandomCode128B(std::mt19937& r) {
@@ -244,9 +245,15 @@ std::string RandomCode128B(std::mt19937& r) {
   for (int n = Uniform(r, 0, 29); n > 0; --n) text += char(Uniform(r, 32, 126));
   return text;
 }
-std::string RandomCode128C(std::mt19937& r) { return Sprinkled(r, RandomDigits(r, Uniform(r, 1, 50))); }
-std::string RandomI2of5(std::mt19937& r) { return Sprinkled(r, RandomDigits(r, Uniform(r, 5, 40))); }
-std::string RandomI2of5Mod10(std::mt19937& r) { return Sprinkled(r, RandomDigits(r, Uniform(r, 5, 40))); }
+std::string RandomCode128C(std::mt19937& r) {
+  return Sprinkled(r, RandomDigits(r, Uniform(r, 1, 50)));
+}
+std::string RandomI2of5(std::mt19937& r) {
+  return Sprinkled(r, RandomDigits(r, Uniform(r, 5, 40)));
+}
+std::string RandomI2of5Mod10(std::mt19937& r) {
+  return Sprinkled(r, RandomDigits(r, Uniform(r, 5, 40)));
+}
 std::string RandomCodabar(std::mt19937& r) {
   return RandomOf(r, "0123456789-$:/.+0123456789xAB ", Uniform(r, 1, 30));
 }
@@ -305,7 +312,8 @@ std::string RandomIsbn(std::mt19937& r) {
     isbn += Mod10Weighted31(isbn);
   }
   std::string typed = Uniform(r, 0, 1) ? "ISBN " : "";
-  for (size_t i = 0; i < isbn.size(); ++i) typed += (i > 0 && Uniform(r, 0, 3) == 0 ? "-" : "") + isbn.substr(i, 1);
+  for (size_t i = 0; i < isbn.size(); ++i)
+    typed += (i > 0 && Uniform(r, 0, 3) == 0 ? "-" : "") + isbn.substr(i, 1);
   return typed + (Uniform(r, 0, 1) ? " " + RandomDigits(r, 5) : "");
 }
 
@@ -317,25 +325,67 @@ std::string RandomIssn(std::mt19937& r) {
 
 const Data& DataOf(const std::string& function) {
   static const std::vector<std::pair<std::string, Data>> kData = {
-      {"CODE39", {Code39Case, {"abc 12", "CODE 39", "  HELLO  ", "-.$/+%", "0", "WIKIPEDIA", std::string(100, 'W')}, RandomCode39}},
+      {"CODE39",
+       {Code39Case,
+        {"abc 12", "CODE 39", "  HELLO  ", "-.$/+%", "0", "WIKIPEDIA", std::string(100, 'W')},
+        RandomCode39}},
       {"CODE39MOD43",
        {Code39Mod43Case, {"CODE 39", "a-b", "12#3", "Z3", "Z1", "#*5", "$/+%"}, RandomCode39Mod43}},
       {"CODE128",
        {Code128Case,
-        {"1234", "12345", "1234567", "123", "00", "\tA", "\x01" "a", "  ", " 1234",
-         "12  ab", "A\x7f" "B", "\t\t\t", "\xca" "0123", "\xca" "AB", "AB\xca" "CD", "Hello, World!",
-         "0000000000", "~}|{`_^", "\xe9" "AB", "\x7f" "12345",
+        {"1234",
+         "12345",
+         "1234567",
+         "123",
+         "00",
+         "\tA",
+         "\x01"
+         "a",
+         "  ",
+         " 1234",
+         "12  ab",
+         "A\x7f"
+         "B",
+         "\t\t\t",
+         "\xca"
+         "0123",
+         "\xca"
+         "AB",
+         "AB\xca"
+         "CD",
+         "Hello, World!",
+         "0000000000",
+         "~}|{`_^",
+         "\xe9"
+         "AB",
+         "\x7f"
+         "12345",
          std::string(40, 'x') + std::string(40, '7') + "\t" + std::string(40, 'Q')},
         RandomCode128}},
-      {"CODE128A", {Code128ACase, {"ABC", " a b ", "a", "HELLO WORLD", "09:45", "_^]"}, RandomCode128A}},
+      {"CODE128A",
+       {Code128ACase, {"ABC", " a b ", "a", "HELLO WORLD", "09:45", "_^]"}, RandomCode128A}},
       {"CODE128B", {Code128BCase, {"ABC", " a b ", "HI", "AB", "AAA", "~{|}"}, RandomCode128B}},
-      {"CODE128C", {Code128CCase, {"123", "5", "00", "99", "A1", "1 2", "9595969798", std::string(200, '9')}, RandomCode128C}},
-      {"I2OF5", {I2of5Case, {"1234", "123", "1-23", "  12 34  ", "9999", "94", "5", "123456", "9493949596979899", std::string(200, '8')}, RandomI2of5}},
-      {"I2OF5MOD10", {I2of5Mod10Case, {"1234", "123", "7", "12345670", "ABC", "99999"}, RandomI2of5Mod10}},
-      {"CODABAR", {CodabarCase, {"12.50$", "A123B", "C12D", "  12 34  ", "1", "-$:/.+", "abc"}, RandomCodabar}},
+      {"CODE128C",
+       {Code128CCase,
+        {"123", "5", "00", "99", "A1", "1 2", "9595969798", std::string(200, '9')},
+        RandomCode128C}},
+      {"I2OF5",
+       {I2of5Case,
+        {"1234", "123", "1-23", "  12 34  ", "9999", "94", "5", "123456", "9493949596979899",
+         std::string(200, '8')},
+        RandomI2of5}},
+      {"I2OF5MOD10",
+       {I2of5Mod10Case, {"1234", "123", "7", "12345670", "ABC", "99999"}, RandomI2of5Mod10}},
+      {"CODABAR",
+       {CodabarCase,
+        {"12.50$", "A123B", "C12D", "  12 34  ", "1", "-$:/.+", "abc"},
+        RandomCodabar}},
       {"POSTNET", {nullptr, {"12345", "12345-6789", "19", "12345678901", "0"}, RandomPostnet}},
       {"MSI", {nullptr, {"1234", "123", "1526", "80523", "7", " 12-34 ", "0"}, RandomMsi}},
-      {"EAN8", {Ean8Case, {"1234567", "123-4567", " 1 2 3 4 5 6 7 ", "5512345", "9999999", "0000000"}, RandomEan8}},
+      {"EAN8",
+       {Ean8Case,
+        {"1234567", "123-4567", " 1 2 3 4 5 6 7 ", "5512345", "9999999", "0000000"},
+        RandomEan8}},
       {"EAN13",
        {Ean13Case,
         {"1234567890128", "123456789012", "1-234567-89012-8", "1234567890121", "123456789012 12",
@@ -345,21 +395,24 @@ const Data& DataOf(const std::string& function) {
       {"UPCA",
        {UpcaCase,
         {"12345678901", "123456789012", "1-23456-78901-2", "123456789015", "12345678901 12",
-         "12345678901-51234", "123456789012 51234", "123456789012345", "51234567890",
-         "00000000000", "99999999999 99"},
+         "12345678901-51234", "123456789012 51234", "123456789012345", "51234567890", "00000000000",
+         "99999999999 99"},
         RandomUpca}},
       {"UPCE",
        {UpceCase,
-        {"123456", "0123456", "01234565", "1123456", "012345000065", "012000004575",
-         "045600000081", "045670000080", "000000", "999999", "1999999", "01234565 12",
-         "123456 12345", "1654321 99"},
+        {"123456", "0123456", "01234565", "1123456", "012345000065", "012000004575", "045600000081",
+         "045670000080", "000000", "999999", "1999999", "01234565 12", "123456 12345",
+         "1654321 99"},
         RandomUpce}},
       {"ISBN",
        {IsbnCase,
         {"978-3-16-148410-0", "ISBN 0-306-40615-2", "0-8044-2957-X", "979-10-90636-07-1",
          "978-3-16-148410-0 51234", "ISBN 0-306-40615-2 90000"},
         RandomIsbn}},
-      {"ISSN", {IssnCase, {"ISSN 0317-8471", "0317-8471 05", "2434-561X", "ISSN 2049-3630 99"}, RandomIssn}},
+      {"ISSN",
+       {IssnCase,
+        {"ISSN 0317-8471", "0317-8471 05", "2434-561X", "ISSN 2049-3630 99"},
+        RandomIssn}},
   };
   for (const auto& [name, data] : kData)
     if (name == function) return data;
@@ -372,29 +425,80 @@ const Data& DataOf(const std::string& function) {
 const std::vector<Symbology>& Symbologies() {
   static const std::vector<std::string> kEan13Zbar = {"ean13.enable", "ean2.enable", "ean5.enable"};
   static const std::vector<std::string> kUpcaZbar = {"ean13.enable", "upca.enable", "ean2.enable",
-                                                      "ean5.enable"};
+                                                     "ean5.enable"};
   // Without upce.enable zbar reports a UPC-E as the EAN-13 of its UPC-A.
   static const std::vector<std::string> kUpceZbar = {"upce.enable", "ean2.enable", "ean5.enable"};
   static const std::vector<std::string> kItfZbar = {"i25.enable", "i25.min-length=2"};
   static const std::vector<Symbology> kSymbologies = {
-      {"CODE39", Check::kDecoders, "CODE-39", {"code39.enable"}, "Code39", {"--formats", "Code39"}, true},
-      {"CODE39MOD43", Check::kDecoders, "CODE-39", {"code39.enable"}, "Code39", {"--formats", "Code39"}, true},
-      {"CODE128", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
-      {"CODE128A", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
-      {"CODE128B", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
-      {"CODE128C", Check::kDecoders, "CODE-128", {"code128.enable"}, "Code128", {"--formats", "Code128"}},
+      {"CODE39",
+       Check::kDecoders,
+       "CODE-39",
+       {"code39.enable"},
+       "Code39",
+       {"--formats", "Code39"},
+       true},
+      {"CODE39MOD43",
+       Check::kDecoders,
+       "CODE-39",
+       {"code39.enable"},
+       "Code39",
+       {"--formats", "Code39"},
+       true},
+      {"CODE128",
+       Check::kDecoders,
+       "CODE-128",
+       {"code128.enable"},
+       "Code128",
+       {"--formats", "Code128"}},
+      {"CODE128A",
+       Check::kDecoders,
+       "CODE-128",
+       {"code128.enable"},
+       "Code128",
+       {"--formats", "Code128"}},
+      {"CODE128B",
+       Check::kDecoders,
+       "CODE-128",
+       {"code128.enable"},
+       "Code128",
+       {"--formats", "Code128"}},
+      {"CODE128C",
+       Check::kDecoders,
+       "CODE-128",
+       {"code128.enable"},
+       "Code128",
+       {"--formats", "Code128"}},
       {"I2OF5", Check::kDecoders, "I2/5", kItfZbar, "ITF", {"--formats", "ITF"}},
       {"I2OF5MOD10", Check::kDecoders, "I2/5", kItfZbar, "ITF", {"--formats", "ITF"}},
-      {"CODABAR", Check::kDecoders, "Codabar", {"codabar.enable", "codabar.min-length=1"}, "Codabar",
+      {"CODABAR",
+       Check::kDecoders,
+       "Codabar",
+       {"codabar.enable", "codabar.min-length=1"},
+       "Codabar",
        {"--formats", "Codabar", "--codabar-start-end"}},
       {"POSTNET", Check::kZintBars, "", {}, "", {}},
       {"MSI", Check::kZintBars, "", {}, "", {}},
       {"EAN8", Check::kDecoders, "EAN-8", {"ean8.enable"}, "EAN-8", {"--formats", "EAN-8"}, true},
-      {"EAN13", Check::kDecoders, "EAN-13", kEan13Zbar, "EAN-13", {"--formats", "EAN-13", "--addons"}},
+      {"EAN13",
+       Check::kDecoders,
+       "EAN-13",
+       kEan13Zbar,
+       "EAN-13",
+       {"--formats", "EAN-13", "--addons"}},
       {"UPCA", Check::kDecoders, "UPC-A", kUpcaZbar, "UPC-A", {"--formats", "UPC-A", "--addons"}},
       {"UPCE", Check::kDecoders, "UPC-E", kUpceZbar, "UPC-E", {"--formats", "UPC-E", "--addons"}},
-      {"ISBN", Check::kDecoders, "EAN-13", kEan13Zbar, "EAN-13", {"--formats", "EAN-13", "--addons"}},
-      {"ISSN", Check::kDecoders, "EAN-13", kEan13Zbar, "EAN-13", {"--formats", "EAN-13", "--addons"}},
+      {"ISBN",
+       Check::kDecoders,
+       "EAN-13",
+       kEan13Zbar,
+       "EAN-13",
+       {"--formats", "EAN-13", "--addons"}},
+      {"ISSN",
+       Check::kDecoders,
+       "EAN-13",
+       kEan13Zbar,
+       "EAN-13",
+       {"--formats", "EAN-13", "--addons"}},
   };
   return kSymbologies;
 }
@@ -421,9 +525,13 @@ std::vector<Unscannable> UnscannableOf(const Symbology& symbology) {
             {"a#b", Why::kOutsideSet},
             {"caf\xe9", Why::kOutsideSet}};
   if (function == "CODE128A")
-    return {{" ", Why::kNoData, "\xcb\xc2\xce "}, {"caf\xe9", Why::kOutsideSet}, {"A\tB", Why::kOutsideSet}};
+    return {{" ", Why::kNoData, "\xcb\xc2\xce "},
+            {"caf\xe9", Why::kOutsideSet},
+            {"A\tB", Why::kOutsideSet}};
   if (function == "CODE128B")
-    return {{" ", Why::kNoData, "\xcc!\xce "}, {"caf\xe9", Why::kOutsideSet}, {"A\tB", Why::kOutsideSet}};
+    return {{" ", Why::kNoData, "\xcc!\xce "},
+            {"caf\xe9", Why::kOutsideSet},
+            {"A\tB", Why::kOutsideSet}};
   if (function == "CODE128C") return {{"abc", Why::kNoData, "\xcd\"\xce "}};
   if (function == "I2OF5") return {{"ABC", Why::kNoData, "\xcb\xcc "}};
   if (function == "EAN13")
@@ -463,7 +571,9 @@ char Mod11Check(const std::string& digits) {
 std::string UpceExpanded(const std::string& n) {
   const std::string d = n.substr(1);
   switch (d[5]) {
-    case '0': case '1': case '2': return n.substr(0, 1) + d.substr(0, 2) + d[5] + "0000" + d.substr(2, 3);
+    case '0':
+    case '1':
+    case '2': return n.substr(0, 1) + d.substr(0, 2) + d[5] + "0000" + d.substr(2, 3);
     case '3': return n.substr(0, 1) + d.substr(0, 3) + "00000" + d.substr(3, 2);
     case '4': return n.substr(0, 1) + d.substr(0, 4) + "00000" + d[4];
     default: return n.substr(0, 1) + d.substr(0, 5) + "0000" + d[5];

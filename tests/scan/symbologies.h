@@ -11,19 +11,19 @@
 namespace barfont::scan {
 
 struct Case {
-  std::string input;  // the cell's text (8-bit)
-  std::string zbar;   // the main symbol's text as zbar reports it
-  std::string zxing;  // the whole text as the ZXing reader reports it
-  std::string addOn;  // the EAN-2 or EAN-5 digits zbar reports apart, or ""
+  std::string input;       // the cell's text (8-bit)
+  std::string zbar;        // the main symbol's text as zbar reports it
+  std::string zxing;       // the whole text as the ZXing reader reports it
+  std::string addOn;       // the EAN-2 or EAN-5 digits zbar reports apart, or ""
   bool zxingReads = true;  // false below ZXing's fixed minimum length
   bool zbarReads = true;   // false for a UPC-E of number system 1, which zbar does not read
 };
 
 // A FontString no scanner can read, and why.
 enum class Why {
-  kNoData,     // nothing left to encode: the frame alone (zbar reads some as "")
-  kOutsideSet, // a byte stands for no character of the symbology
-  kPartial,    // too few digits for the whole symbol
+  kNoData,      // nothing left to encode: the frame alone (zbar reads some as "")
+  kOutsideSet,  // a byte stands for no character of the symbology
+  kPartial,     // too few digits for the whole symbol
 };
 
 struct Unscannable {

@@ -132,8 +132,9 @@ bool SvgsToPngs(const std::string& rsvgConvert, const std::vector<std::string>& 
       --running;
     }
     const std::string png = svg.substr(0, svg.size() - 4) + ".png";
-    const pid_t pid = Start({rsvgConvert, "--dpi-x", resolution, "--dpi-y", resolution,
-                             "--format", "png", "-o", png, svg}, -1);
+    const pid_t pid = Start({rsvgConvert, "--dpi-x", resolution, "--dpi-y", resolution, "--format",
+                             "png", "-o", png, svg},
+                            -1);
     if (pid == 0) return false;
     ++running;
   }

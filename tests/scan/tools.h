@@ -23,8 +23,8 @@ bool SvgsToPngs(const std::string& rsvgConvert, const std::vector<std::string>& 
                 int jobs);
 
 struct Symbol {
-  std::string type;  // the decoder's name for the symbology
-  std::string text;  // the bytes it reports
+  std::string type;            // the decoder's name for the symbology
+  std::string text;            // the bytes it reports
   std::string modifiers = "";  // zbar's modifiers ("GS1"), "" from ZXing
 };
 

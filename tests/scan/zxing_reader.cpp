@@ -2,8 +2,8 @@
 // found: the file, the format and the text, tab-separated, with bytes outside
 // printable ASCII and the backslash written as \xNN. An image with no symbol
 // gives the format "-". With --content-type the format is followed by a
-// space and the content type ZXing saw ("Code128 GS1"). Exit status 2 for a usage error, 1 for an unreadable
-// image, else 0.
+// space and the content type ZXing saw ("Code128 GS1"). Exit status 2 for a usage error, 1 for an
+// unreadable image, else 0.
 #define ZX_USE_UTF8 1
 #include <png.h>
 

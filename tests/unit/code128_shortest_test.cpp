@@ -112,8 +112,8 @@ void ExpectShortestAndReadable(const std::string& data) {
 // Odd digit runs beside FNC1, set A's control characters, set B's lower
 // case and DEL, shifts between them.
 TEST(Code128Shortest, NoShorterSymbolOnRandomShortData) {
-  const std::string alphabet[] = {"0", "1", "7", "9", "A", "z", " ", "\x01", "\x7f",
-                                  std::string(1, kFnc1)};
+  const std::string alphabet[] = {"0", "1", "7",    "9",    "A",
+                                  "z", " ", "\x01", "\x7f", std::string(1, kFnc1)};
   std::mt19937 random(128);
   for (int round = 0; round < 3000; ++round) {
     std::string data;
@@ -140,10 +140,14 @@ TEST(Code128Shortest, NoShorterSymbolOnDigitsAndFnc1) {
 
 TEST(Code128Shortest, ChosenData) {
   const std::string fnc1(1, kFnc1);
-  for (const std::string& data :
-       {fnc1 + "251HAvo>V7L" + fnc1 + "39308409616" + fnc1 + "4032yc:", fnc1 + "10AB-12317150119",
-        fnc1 + "123" + fnc1 + "45", std::string("a\x01" "a\x01" "a"), std::string("\x01" "a\x01"),
-        std::string("12345"), std::string("1"), fnc1})
+  for (const std::string& data : {fnc1 + "251HAvo>V7L" + fnc1 + "39308409616" + fnc1 + "4032yc:",
+                                  fnc1 + "10AB-12317150119", fnc1 + "123" + fnc1 + "45",
+                                  std::string("a\x01"
+                                              "a\x01"
+                                              "a"),
+                                  std::string("\x01"
+                                              "a\x01"),
+                                  std::string("12345"), std::string("1"), fnc1})
     ExpectShortestAndReadable(data);
 }
 
@@ -152,7 +156,10 @@ TEST(Code128Shortest, ChosenData) {
 // Code B "3" FNC1 "4" "5".
 TEST(Code128Shortest, SetCRunsOnThroughFnc1) {
   const std::string data = std::string(1, kFnc1) + "123" + kFnc1 + "45";
-  EXPECT_EQ(Shortest(data), "\xCC\xCA" "1\xC7" "7\xCA" "Mf\xCE ");
+  EXPECT_EQ(Shortest(data), "\xCC\xCA"
+                            "1\xC7"
+                            "7\xCA"
+                            "Mf\xCE ");
 }
 
 TEST(Code128Shortest, RefusesWhatNoSetTakesAndWhatIsTooLong) {

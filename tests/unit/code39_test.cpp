@@ -40,10 +40,11 @@ TEST(EncodeCode39Mod43, AddsTheCheckCharacterOfTheKeptCharacters) {
       {"#*", "!0! "},
       {"   ", "!0! "},
       {" $/+%. ", "!$/+%.R! "},  // 39 + 40 + 41 + 42 + 37 = 199, mod 43 = 27
-      {"\xE9" "A\x01", "!AA! "},
+      {"\xE9"
+       "A\x01",
+       "!AA! "},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(EncodeCode39Mod43(c.input.c_str()), c.expected) << c.input;
+  for (const Case& c : cases) EXPECT_EQ(EncodeCode39Mod43(c.input.c_str()), c.expected) << c.input;
 }
 
 TEST(EncodeCode39Mod43, LimitCountsKeptCharactersOnly) {

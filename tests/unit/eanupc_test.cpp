@@ -30,7 +30,10 @@ TEST(EanFilterDigits, KeepsOnlyTheDigitsInOrder) {
       {"abc", ""},
       {"- -", ""},
       {"", ""},
-      {"\t1\t2\x01" "3\xB9\xFF" "4/5:6", "123456"},  // ";" and ":" border the digits
+      {"\t1\t2\x01"
+       "3\xB9\xFF"
+       "4/5:6",
+       "123456"},  // ";" and ":" border the digits
       {std::string(400, ' '), ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Filtered(c.input), c.expected) << c.input;
@@ -49,9 +52,9 @@ TEST(EanCheckDigit, WeighsThreeAndOneFromTheRight) {
     const char* digits;
     int check;
   } cases[] = {
-      {"123456789012", 8}, {"000000000000", 0}, {"1234567", 0}, {"", 0},
-      {"12345678901", 2},  {"5512345", 7},      {"9999999", 5}, {"1", 7},
-      {"7", 9},            {"10", 9},           {"01", 7},  // the rightmost digit weighs 3
+      {"123456789012", 8}, {"000000000000", 0}, {"1234567", 0}, {"", 0},  {"12345678901", 2},
+      {"5512345", 7},      {"9999999", 5},      {"1", 7},       {"7", 9}, {"10", 9},
+      {"01", 7},  // the rightmost digit weighs 3
   };
   for (const auto& c : cases)
     EXPECT_EQ(EanCheckDigit(c.digits, std::strlen(c.digits)), c.check) << c.digits;
@@ -92,16 +95,16 @@ TEST(EanFontBytes, LookupsOutsideTheTablesGiveNul) {
 
 TEST(EanAddOn, FiveDigitsInEveryParityRow) {
   const Case cases[] = {
-      {"32445", "+@!?!&!&!,"},   // p 0: BBAAA
-      {"32374", "+@!$!@!/!&"},   // p 1: BABAA
-      {"94836", "+}!&!:!@!."},   // p 2: BAABA
-      {"90507", "+}!\"!,!\"!_"}, // p 3: BAAAB
-      {"36373", "+%!]!@!/!%"},   // p 4: ABBAA
-      {"41817", "+&!#!{!=!/"},   // p 5: AABBA
-      {"12739", "+#!$!/!@!}"},   // p 6: AAABB
-      {"21219", "+$!=!$!=!;"},   // p 7: ABABA
-      {"69034", "+.!}!\"!%!["},  // p 8: ABAAB
-      {"51234", "+,!#!?!%!["},   // p 9: AABAB, S = 3 * 11 + 9 * 4 = 69
+      {"32445", "+@!?!&!&!,"},    // p 0: BBAAA
+      {"32374", "+@!$!@!/!&"},    // p 1: BABAA
+      {"94836", "+}!&!:!@!."},    // p 2: BAABA
+      {"90507", "+}!\"!,!\"!_"},  // p 3: BAAAB
+      {"36373", "+%!]!@!/!%"},    // p 4: ABBAA
+      {"41817", "+&!#!{!=!/"},    // p 5: AABBA
+      {"12739", "+#!$!/!@!}"},    // p 6: AAABB
+      {"21219", "+$!=!$!=!;"},    // p 7: ABABA
+      {"69034", "+.!}!\"!%!["},   // p 8: ABAAB
+      {"51234", "+,!#!?!%!["},    // p 9: AABAB, S = 3 * 11 + 9 * 4 = 69
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EanAddOn(c.input.c_str(), false), c.expected) << c.input;
@@ -136,26 +139,26 @@ constexpr char kDigitStream[] = "1234567890123456789";
 
 TEST(EncodeEAN13, EveryDigitCountFromNoneToNineteen) {
   const char* expected[] = {
-      "",                                // no leading digit
-      "V(7 ",                            // body: the check digit alone
+      "",      // no leading digit
+      "V(7 ",  // body: the check digit alone
       "V(23 ",
       "V(23G ",
       "V(23E8 ",
       "V(23E5H ",
-      "V(23E5GF* ",                      // the centre guard after a sixth body digit
+      "V(23E5GF* ",  // the centre guard after a sixth body digit
       "V(23E5GH*K ",
       "V(23E5GH*SO ",
       "V(23E5GH*STP ",
       "V(23E5GH*STKP ",
       "V(23E5GH*STKLM ",
-      "V(23E5GH*STKLMS( ",               // 12: complete
-      "V(23E5GH*STKLMS( ",               // 13: a wrong typed check digit, dropped
-      "V(23E5GH*STKLMS( +@!& ",          // 14: add-on 34
-      "V(23E5GH*STKLMS( +&!\\ ",         // 15: add-on 45, the 13th dropped
-      "V(23E5GH*STKLMS( ",               // 16: no add-on
-      "V(23E5GH*STKLMS( +%!&!\\!]!/ ",   // 17: add-on 34567
-      "V(23E5GH*STKLMS( +[!,!.!_!: ",    // 18: add-on 45678, the 13th dropped
-      "V(23E5GH*STKLMS( ",               // 19: no add-on
+      "V(23E5GH*STKLMS( ",              // 12: complete
+      "V(23E5GH*STKLMS( ",              // 13: a wrong typed check digit, dropped
+      "V(23E5GH*STKLMS( +@!& ",         // 14: add-on 34
+      "V(23E5GH*STKLMS( +&!\\ ",        // 15: add-on 45, the 13th dropped
+      "V(23E5GH*STKLMS( ",              // 16: no add-on
+      "V(23E5GH*STKLMS( +%!&!\\!]!/ ",  // 17: add-on 34567
+      "V(23E5GH*STKLMS( +[!,!.!_!: ",   // 18: add-on 45678, the 13th dropped
+      "V(23E5GH*STKLMS( ",              // 19: no add-on
   };
   static_assert(std::size(expected) == sizeof kDigitStream);
   for (size_t n = 0; n < std::size(expected); ++n) {
@@ -199,26 +202,26 @@ TEST(EncodeEAN13, TheLeadingDigitPicksTheLeftHalfSets) {
 
 TEST(EncodeUPCA, EveryDigitCountFromNoneToNineteen) {
   const char* expected[] = {
-      "U(a ",                             // body: the check digit 0 alone
+      "U(a ",  // body: the check digit 0 alone
       "V(b7 ",
       "V(b23 ",
       "V(b236 ",
       "V(b2348 ",
-      "V(b23457* ",                       // the check digit drawn at position 6
+      "V(b23457* ",  // the check digit drawn at position 6
       "V(b23456*P ",
       "V(b23456*RK ",
       "V(b23456*RSO ",
       "V(b23456*RSTP ",
-      "V(b23456*RSTKP ",                  // position 11 is still set C
-      "V(b23456*RSTKLm(W ",               // 11: complete
-      "V(b23456*RSTKLm(W ",               // 12: a wrong typed check digit, dropped
-      "V(b23456*RSTKLm(W+?!@ ",           // 13: add-on 23
-      "V(b23456*RSTKLm(W+@!& ",           // 14: add-on 34, the 12th dropped
-      "V(b23456*RSTKLm(W ",               // 15: no add-on
-      "V(b23456*RSTKLm(W+$!@!&!,!] ",     // 16: add-on 23456
-      "V(b23456*RSTKLm(W+%!&!\\!]!/ ",    // 17: add-on 34567, the 12th dropped
-      "V(b23456*RSTKLm(W ",               // 18: no add-on
-      "V(b23456*RSTKLm(W ",               // 19: no add-on
+      "V(b23456*RSTKP ",                // position 11 is still set C
+      "V(b23456*RSTKLm(W ",             // 11: complete
+      "V(b23456*RSTKLm(W ",             // 12: a wrong typed check digit, dropped
+      "V(b23456*RSTKLm(W+?!@ ",         // 13: add-on 23
+      "V(b23456*RSTKLm(W+@!& ",         // 14: add-on 34, the 12th dropped
+      "V(b23456*RSTKLm(W ",             // 15: no add-on
+      "V(b23456*RSTKLm(W+$!@!&!,!] ",   // 16: add-on 23456
+      "V(b23456*RSTKLm(W+%!&!\\!]!/ ",  // 17: add-on 34567, the 12th dropped
+      "V(b23456*RSTKLm(W ",             // 18: no add-on
+      "V(b23456*RSTKLm(W ",             // 19: no add-on
   };
   static_assert(std::size(expected) == sizeof kDigitStream);
   for (size_t n = 0; n < std::size(expected); ++n) {
@@ -272,14 +275,10 @@ constexpr char kRefusal[] =
 
 TEST(EncodeEAN8, SevenDigitsAreEncodedAndPrintNothing) {
   const Case cases[] = {
-      {"1234567", "(1234*PQRK( "},
-      {"123-4567", "(1234*PQRK( "},
-      {" 1 2 3 4 5 6 7 ", "(1234*PQRK( "},
-      {"5512345", "(5512*NOPR( "},
-      {"9999999", "(9999*TTTP( "},
-      {"0000000", "(0000*KKKK( "},
-      {"1234565", "(1234*PQPQ( "},
-      {std::string(248, '-') + "1234567", "(1234*PQRK( "},
+      {"1234567", "(1234*PQRK( "},         {"123-4567", "(1234*PQRK( "},
+      {" 1 2 3 4 5 6 7 ", "(1234*PQRK( "}, {"5512345", "(5512*NOPR( "},
+      {"9999999", "(9999*TTTP( "},         {"0000000", "(0000*KKKK( "},
+      {"1234565", "(1234*PQPQ( "},         {std::string(248, '-') + "1234567", "(1234*PQRK( "},
   };
   for (const Case& c : cases) {
     std::string fontString;
@@ -290,14 +289,17 @@ TEST(EncodeEAN8, SevenDigitsAreEncodedAndPrintNothing) {
 
 TEST(EncodeEAN8, OtherDigitCountsPrintTheRefusalOnceAndGiveTheEmptyText) {
   const std::string inputs[] = {
-      "123456", "12345670", "abc", "   ", "12-34-56",
+      "123456",
+      "12345670",
+      "abc",
+      "   ",
+      "12-34-56",
       std::string(249, '-') + "1234567",  // the seventh digit is the 256th character
       std::string(400, '5'),
   };
   for (const std::string& input : inputs) {
     std::string fontString = "unset";
-    EXPECT_EQ(CapturedStandardOutput([&] { fontString = EncodeEAN8(input.c_str()); }),
-              kRefusal)
+    EXPECT_EQ(CapturedStandardOutput([&] { fontString = EncodeEAN8(input.c_str()); }), kRefusal)
         << input;
     EXPECT_EQ(fontString, "") << input;
   }
@@ -325,17 +327,16 @@ TEST(SoEAN8, RefusalGoesToStandardOutputAndTheResultIsEmptied) {
 TEST(EanUpcShortfall, EveryDigitCountFromNoneToNineteen) {
   const std::string none, noDigit = "the text holds no digit", part = "it takes ",
                           more = "the text holds ";
-  const std::string ean13[] = {noDigit, part, part, part, part, part, part,
-                               part,    part, part, part, part, none, none,
-                               none,    none, more, none, none, more};
-  const std::string upca[] = {noDigit, part, part, part, part, part, part,
-                              part,    part, part, part, none, none, none,
-                              none,    more, none, none, more, more};
+  const std::string ean13[] = {noDigit, part, part, part, part, part, part, part, part, part,
+                               part,    part, none, none, none, none, more, none, none, more};
+  const std::string upca[] = {noDigit, part, part, part, part, part, part, part, part, part,
+                              part,    none, none, none, none, more, none, none, more, more};
   static_assert(std::size(ean13) == sizeof kDigitStream && std::size(upca) == sizeof kDigitStream);
   for (size_t n = 0; n < sizeof kDigitStream; ++n) {
     const std::string input(kDigitStream, n);
     const auto startsAs = [](const char* reason, const std::string& start) {
-      return reason == nullptr ? start.empty() : !start.empty() && std::string(reason).starts_with(start);
+      return reason == nullptr ? start.empty()
+                               : !start.empty() && std::string(reason).starts_with(start);
     };
     EXPECT_TRUE(startsAs(EAN13Shortfall(input.c_str()), ean13[n])) << n << " digits";
     EXPECT_TRUE(startsAs(UPCAShortfall(input.c_str()), upca[n])) << n << " digits";

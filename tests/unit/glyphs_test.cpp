@@ -96,7 +96,8 @@ TEST(Svg, PageAddsTheQuietZoneTheFontStringLacks) {
   const std::string ean8 = "(1234*PQRK( ";  // nothing before the guard
   EXPECT_EQ(PageWidth(SvgOf(ean, ean8)), ean.leadingQuietZone + Advances(ean, ean8));
   const Family& code128 = *FindFamily("code128");
-  const std::string hi = "\xcc" "HI4\xce ";
+  const std::string hi = "\xcc"
+                         "HI4\xce ";
   EXPECT_EQ(PageWidth(SvgOf(code128, hi)), Advances(code128, hi));
   const Family& code39 = *FindFamily("code39");
   EXPECT_EQ(PageWidth(SvgOf(code39, "!A! ")), code39.leadingQuietZone + Advances(code39, "!A! "));

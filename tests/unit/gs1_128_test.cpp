@@ -21,32 +21,48 @@ TEST(Gs1128, EncodesElementStrings) {
       // Fixed lengths only: no separator.
       {"(01)09501101530003(17)150119", "\xCD\xCA!)R+!U\xC2#1/!3O\xCE "},
       // A variable length last: no separator after it either.
-      {"(01)09501101530003(10)AB-123", "\xCD\xCA!)R+!U\xC2#*\xC8" "AB-123c\xCE "},
+      {"(01)09501101530003(10)AB-123", "\xCD\xCA!)R+!U\xC2#*\xC8"
+                                       "AB-123c\xCE "},
       // A variable length in the middle ends with FNC1, which set C,
       // entered before "23", runs on through.
-      {"(01)09501101530003(10)AB-123(17)150119",
-       "\xCD\xCA!)R+!U\xC2#*\xC8" "AB-1\xC7" "7\xCA" "1/!3#\xCE "},
-      {"(00)106141411234567897", "\xCD\xCA\xC2*]II,BXn\xC5" "B\xCE "},
-      {"(01)09501101530003(17)150119(10)AB-123",
-       "\xCD\xCA!)R+!U\xC2#1/!3*\xC8" "AB-123|\xCE "},
+      {"(01)09501101530003(10)AB-123(17)150119", "\xCD\xCA!)R+!U\xC2#*\xC8"
+                                                 "AB-1\xC7"
+                                                 "7\xCA"
+                                                 "1/!3#\xCE "},
+      {"(00)106141411234567897", "\xCD\xCA\xC2*]II,BXn\xC5"
+                                 "B\xCE "},
+      {"(01)09501101530003(17)150119(10)AB-123", "\xCD\xCA!)R+!U\xC2#1/!3*\xC8"
+                                                 "AB-123|\xCE "},
       {"(01)09501101530003(3103)001250", "\xCD\xCA!)R+!U\xC2#?#\xC2,RB\xCE "},
-      {"(01)09501101530003(21)12345(91)ABC", "\xCD\xCA!)R+!U\xC2#5,B\xC8" "5\xCA" "91ABCu\xCE "},
+      {"(01)09501101530003(21)12345(91)ABC", "\xCD\xCA!)R+!U\xC2#5,B\xC8"
+                                             "5\xCA"
+                                             "91ABCu\xCE "},
       // Spaces at the ends are trimmed.
       {"  (01)09501101530003  ", "\xCD\xCA!)R+!U\xC2#g\xCE "},
       // (422) has a fixed length, but not one of the predefined list: FNC1.
       {"(01)09501101530003(422)250(10)X", "\xCD\xCA!)R+!U\xC2#J6R\xCA*\xC8XM\xCE "},
       // (235) stands under the listed prefix 23 but varies in length: FNC1.
-      {"(01)09501101530003(235)ABC(10)X", "\xCD\xCA!)R+!U\xC2#7\xC8" "5ABC\xCA" "10Xi\xCE "},
+      {"(01)09501101530003(235)ABC(10)X", "\xCD\xCA!)R+!U\xC2#7\xC8"
+                                          "5ABC\xCA"
+                                          "10Xi\xCE "},
       // Parts of their own: GTIN, piece and total; GCN with no serial.
-      {"(8006)040123456789010102(17)150100", "\xCD\xCAp&$!7Mcy!!\"\xCA" "1/!\xC2=\xCE "},
-      {"(255)4012345000009(17)160229", "\xCD\xCA" "9V!7M\xC2\xC2)\xCA" "10\"=J\xCE "},
+      {"(8006)040123456789010102(17)150100", "\xCD\xCAp&$!7Mcy!!\"\xCA"
+                                             "1/!\xC2=\xCE "},
+      {"(255)4012345000009(17)160229", "\xCD\xCA"
+                                       "9V!7M\xC2\xC2)\xCA"
+                                       "10\"=J\xCE "},
       // 48 data characters, the separator included.
-      {"(01)09501101530003(10)ABCDEFGHIJKLMNOPQRST(21)ABCDEFG",
-       "\xCD\xCA!)R+!U\xC2#*\xC8" "ABCDEFGHIJKLMNOPQRST\xCA" "21ABCDEFGW\xCE "},
+      {"(01)09501101530003(10)ABCDEFGHIJKLMNOPQRST(21)ABCDEFG", "\xCD\xCA!)R+!U\xC2#*\xC8"
+                                                                "ABCDEFGHIJKLMNOPQRST\xCA"
+                                                                "21ABCDEFGW\xCE "},
       // The odd digit run (30)8409616 leaves one digit to set B, so that
       // set C runs on through the FNC1 after it.
-      {"(01)09501101530003(251)HAvo>V7L(30)8409616(21)2yc:",
-       "\xCD\xCA!)R+!U\xC2#9\xC8" "1HAvo>V7L\xCA" "3\xC7(H\xC4" "0\xCA" "5\xC8" "2yc:-\xCE "},
+      {"(01)09501101530003(251)HAvo>V7L(30)8409616(21)2yc:", "\xCD\xCA!)R+!U\xC2#9\xC8"
+                                                             "1HAvo>V7L\xCA"
+                                                             "3\xC7(H\xC4"
+                                                             "0\xCA"
+                                                             "5\xC8"
+                                                             "2yc:-\xCE "},
   };
   for (const Case& c : cases) {
     const Gs1128Result result = EncodeGs1128(c.input);
@@ -136,7 +152,9 @@ TEST(Gs1128, HostileTextGivesAPrintableRefusal) {
   std::string many = "(";
   for (int i = 0; i < 300; ++i) many += "\x01\xFF(";
   const std::string texts[] = {many, std::string(400, '('), "(10)" + std::string(600, 'A'),
-                               "(" + std::string(500, '9') + ")1", "(10)\x1D" "AB"};
+                               "(" + std::string(500, '9') + ")1",
+                               "(10)\x1D"
+                               "AB"};
   for (const std::string& text : texts) {
     const Gs1128Result result = EncodeGs1128(text.c_str());
     const std::string refusal = result.refusal;

@@ -75,15 +75,16 @@ TEST(Gs1DigitalLink, ReadsWhatTheSyntaxAllows) {
       {"(01)09520123456788(21)12", "http://example.com/01/09520123456788/21/12?"},
       {"(414)9520123456788", "https://example.com/01/x/414/9520123456788"},
   };
-  for (const Pair& pair : pairs) EXPECT_EQ(ElementStrings(pair.uri), pair.elementStrings) << pair.uri;
+  for (const Pair& pair : pairs)
+    EXPECT_EQ(ElementStrings(pair.uri), pair.elementStrings) << pair.uri;
 }
 
 TEST(Gs1DigitalLink, RefusesWithAReason) {
   const char* const elementStrings[] = {
-      "(17)180426",                                 // no primary key
-      "(01)09520123456788(414)9520123456788",       // two of them
-      "(01)09520123456789",                         // a wrong check digit
-      "01)09520123456788",                          // no bracketed AI
+      "(17)180426",                            // no primary key
+      "(01)09520123456788(414)9520123456788",  // two of them
+      "(01)09520123456789",                    // a wrong check digit
+      "01)09520123456788",                     // no bracketed AI
   };
   const char* const uris[] = {
       "https://id.gs1.org/01/09520123456788/21/1/10/2",  // qualifiers out of order
@@ -139,8 +140,8 @@ TEST(Gs1DigitalLink, RoundTrip) {
 
 // Registry writers: a URI over 255 characters fits the long writer only.
 TEST(Gs1DigitalLink, LongUrisThroughTheLongWriter) {
-  const std::string elements = "(01)09520123456788(91)" + std::string(90, '!') + "(92)" +
-                               std::string(60, '"');
+  const std::string elements =
+      "(01)09520123456788(91)" + std::string(90, '!') + "(92)" + std::string(60, '"');
   char cell[256], whole[kDigitalLinkBytes];
   EXPECT_STREQ(WriteGs1DigitalLinkText(elements.c_str(), cell), "");
   EXPECT_STRNE(Gs1DigitalLinkRefusal(), "");

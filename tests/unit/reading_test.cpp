@@ -27,8 +27,8 @@ void ExpectReadings(const std::vector<ReadCase>& cases) {
   Reading reading;
   for (const ReadCase& c : cases) {
     Read(*c.family, c.fontString, reading);
-    const std::string where = std::string(c.family->id) + " \"" + c.fontString.substr(0, 40) + "\" (" +
-                              std::to_string(c.fontString.size()) + " bytes)";
+    const std::string where = std::string(c.family->id) + " \"" + c.fontString.substr(0, 40) +
+                              "\" (" + std::to_string(c.fontString.size()) + " bytes)";
     EXPECT_EQ(reading.problem, c.problem) << where;
     EXPECT_EQ(reading.Text(), c.text) << where;
   }
@@ -37,13 +37,15 @@ void ExpectReadings(const std::vector<ReadCase>& cases) {
 TEST(Read, WholeSymbolsOnly) {
   const std::vector<ReadCase> cases = {
       {&kEanUpcFamily, "V(23E5GH*STKLMS( ", ReadProblem::kNone, "1234567890128"},
-      {&kEanUpcFamily, "(23E5GH*STKLMS( ", ReadProblem::kNone, "1234567890128"},  // no readable digit
+      {&kEanUpcFamily, "(23E5GH*STKLMS( ", ReadProblem::kNone,
+       "1234567890128"},  // no readable digit
       {&kEanUpcFamily, "V(23E5GH*STKLMS(", ReadProblem::kNone, "1234567890128"},
-      {&kEanUpcFamily, "V(23E5GH*STKLM( ", ReadProblem::kNotWhole, ""},      // a digit short
-      {&kEanUpcFamily, "V(23E5GH*STKLMS ", ReadProblem::kNotWhole, ""},      // no closing guard
-      {&kEanUpcFamily, "V(23E5GH*STKLM2( ", ReadProblem::kNotWhole, ""},     // set A on the right
-      {&kEanUpcFamily, "V(2KE5GH*STKLMS( ", ReadProblem::kNotWhole, ""},     // set C on the left
-      {&kEanUpcFamily, "V(2BE5GH*STKLMS( ", ReadProblem::kNotWhole, ""},     // sets of no leading digit
+      {&kEanUpcFamily, "V(23E5GH*STKLM( ", ReadProblem::kNotWhole, ""},   // a digit short
+      {&kEanUpcFamily, "V(23E5GH*STKLMS ", ReadProblem::kNotWhole, ""},   // no closing guard
+      {&kEanUpcFamily, "V(23E5GH*STKLM2( ", ReadProblem::kNotWhole, ""},  // set A on the right
+      {&kEanUpcFamily, "V(2KE5GH*STKLMS( ", ReadProblem::kNotWhole, ""},  // set C on the left
+      {&kEanUpcFamily, "V(2BE5GH*STKLMS( ", ReadProblem::kNotWhole,
+       ""},  // sets of no leading digit
       {&kEanUpcFamily, "V(23E5GH*STKLMS( +#!$ ", ReadProblem::kNone, "1234567890128 12"},
       {&kEanUpcFamily, "V(23E5GH*STKLMS( +#!$!% ", ReadProblem::kNotWhole, ""},  // a 3-digit add-on
       {&kEanUpcFamily, "V(23E5GH*STKLMS( +#$ ", ReadProblem::kNotWhole, ""},     // no separator
@@ -59,11 +61,21 @@ TEST(Read, WholeSymbolsOnly) {
       {&kCodabarFamily, "A12B ", ReadProblem::kNone, "A12B"},
       {&kCodabarFamily, "12B ", ReadProblem::kNotWhole, ""},
       // Start B, "AB", check, stop; then start C, 12, 34, Code B, "x", check, stop.
-      {&kCode128Family, "\xcc" "AB!\xce ", ReadProblem::kNone, "AB"},
+      {&kCode128Family,
+       "\xcc"
+       "AB!\xce ",
+       ReadProblem::kNone, "AB"},
       {&kCode128Family, "\xcd,B\xc8xq\xce ", ReadProblem::kNone, "1234x"},
-      {&kCode128Family, "\xcc" "A\xce" "B!\xce ", ReadProblem::kNotWhole, ""},
+      {&kCode128Family,
+       "\xcc"
+       "A\xce"
+       "B!\xce ",
+       ReadProblem::kNotWhole, ""},
       {&kCode128Family, "\xcc\xce ", ReadProblem::kNotWhole, ""},  // not even a check character
-      {&kCode128Family, "\xcb" "a!\xce ", ReadProblem::kNone, std::string(1, '\x01')},  // set A control
+      {&kCode128Family,
+       "\xcb"
+       "a!\xce ",
+       ReadProblem::kNone, std::string(1, '\x01')},  // set A control
       {&kI2of5Family, "\xcb-L\xcc ", ReadProblem::kNone, "1243"},
       {&kI2of5Family, "\xcb-L ", ReadProblem::kNotWhole, ""},
       {&kPostnetFamily, "(123455) ", ReadProblem::kNone, "123455"},
@@ -73,7 +85,10 @@ TEST(Read, WholeSymbolsOnly) {
       {&kEanUpcFamily, "V(23E5GH*STKLMS( +#!$\xa0", ReadProblem::kNone, "1234567890128 12"},
       {&kCode39Family, "!ABC=12!\xa0", ReadProblem::kNone, "ABC 12"},
       {&kCodabarFamily, "A12B\xa0", ReadProblem::kNone, "A12B"},
-      {&kCode128Family, "\xcc" "AB!\xce\xa0", ReadProblem::kNone, "AB"},
+      {&kCode128Family,
+       "\xcc"
+       "AB!\xce\xa0",
+       ReadProblem::kNone, "AB"},
       {&kI2of5Family, "\xcb-L\xcc\xa0", ReadProblem::kNone, "1243"},
       {&kPostnetFamily, "(123455)\xa0", ReadProblem::kNone, "123455"},
       {&kMsiFamily, "(1234)\xa0", ReadProblem::kNone, "1234"},
@@ -89,7 +104,8 @@ std::string Code128SetC(size_t pairs) {
     fontString += static_cast<char>(Code128FontByte(12));
     sum += static_cast<int32_t>(i) * 12;
   }
-  return fontString + static_cast<char>(Code128CheckFontByte(sum)) + static_cast<char>(kCode128Stop);
+  return fontString + static_cast<char>(Code128CheckFontByte(sum)) +
+         static_cast<char>(kCode128Stop);
 }
 
 std::string Repeated(std::string_view part, size_t times) {
@@ -108,14 +124,17 @@ TEST(Read, AnyLength) {
       {&kCode128Family, Code128SetC(257), ReadProblem::kNotWhole, ""},
       {&kCode128Family, Code128SetC(300), ReadProblem::kNotWhole, ""},  // 303 bytes
       {&kCode128Family, Code128SetC(5000), ReadProblem::kNotWhole, ""},
-      {&kCode39Family, "!" + std::string(512, 'A') + "! ", ReadProblem::kNone, std::string(512, 'A')},
+      {&kCode39Family, "!" + std::string(512, 'A') + "! ", ReadProblem::kNone,
+       std::string(512, 'A')},
       {&kCode39Family, "!" + std::string(513, 'A') + "! ", ReadProblem::kNotWhole, ""},
-      {&kCode39Family, std::string(2000, ' ') + "!ABC!" + std::string(2000, ' '), ReadProblem::kNone, "ABC"},
+      {&kCode39Family, std::string(2000, ' ') + "!ABC!" + std::string(2000, ' '),
+       ReadProblem::kNone, "ABC"},
       {&kCode39Family, "!" + std::string(600, 'A') + "\xe9! ", ReadProblem::kNoGlyph, ""},
       {&kI2of5Family, "\xcb" + std::string(300, '-') + "\xcc ", ReadProblem::kNotWhole, ""},
       {&kPostnetFamily, "(" + std::string(600, '1') + ") ", ReadProblem::kNotWhole, ""},
       {&kCodabarFamily, "A" + std::string(511, '1') + "B ", ReadProblem::kNotWhole, ""},
-      {&kEanUpcFamily, "V(23E5GH*STKLMS( " + add600 + " ", ReadProblem::kNotWhole, ""},  // a 600-digit add-on
+      {&kEanUpcFamily, "V(23E5GH*STKLMS( " + add600 + " ", ReadProblem::kNotWhole,
+       ""},  // a 600-digit add-on
   };
   ExpectReadings(cases);
 }

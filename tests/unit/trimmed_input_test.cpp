@@ -6,7 +6,6 @@
 
 #include <string>
 
-
 namespace barfont {
 namespace {
 
@@ -16,10 +15,14 @@ TEST(TrimmedInput, OnlySpacesAreTrimmedAtEitherEnd) {
   struct Case {
     std::string text, trimmed;
   } const cases[] = {
-      {"", ""},           {"   ", ""},
-      {"A", "A"},         {"  A B  ", "A B"},
-      {"\tA\t", "\tA\t"}, {" \xE9 ", "\xE9"},
-      {std::string(70, ' ') + "X", "X"}, {"X" + std::string(70, ' '), "X"},
+      {"", ""},
+      {"   ", ""},
+      {"A", "A"},
+      {"  A B  ", "A B"},
+      {"\tA\t", "\tA\t"},
+      {" \xE9 ", "\xE9"},
+      {std::string(70, ' ') + "X", "X"},
+      {"X" + std::string(70, ' '), "X"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Kept(TrimLeftThenRight(c.text.c_str())), c.trimmed) << c.text;
@@ -64,9 +67,18 @@ TEST(IsTrimmedDigits, SomethingLeftAfterTheSpacesAndAllOfItDigits) {
     std::string text;
     bool digits;
   } const cases[] = {
-      {" 0123 ", true}, {"12 3", false}, {"+1", false}, {"1.5", false},  {"", false},
-      {"   ", false},   {"\t1", false},  {"9", true},   {"12  ", true},  {" 123", true},
-      {std::string(100, '7'), true},     {std::string(99, '7') + "x", false},
+      {" 0123 ", true},
+      {"12 3", false},
+      {"+1", false},
+      {"1.5", false},
+      {"", false},
+      {"   ", false},
+      {"\t1", false},
+      {"9", true},
+      {"12  ", true},
+      {" 123", true},
+      {std::string(100, '7'), true},
+      {std::string(99, '7') + "x", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(IsTrimmedDigits(c.text.data(), c.text.size()), c.digits) << c.text;
