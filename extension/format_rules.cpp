@@ -55,8 +55,8 @@ int ModulesPerX(const glyphs::Family& family) {
   return 1;
 }
 
-// GS1 General Specifications, the GS1-128 symbol specification table of
-// logistic labels: X of 0.495 mm nominal.
+// GS1 General Specifications, the GS1-128 symbol table of logistic labels:
+// X of 0.495 mm nominal.
 constexpr double kGs1128NominalMm = 0.495;
 constexpr double kEanUpcNominalMm = 0.33;  // 100 % magnification
 constexpr double kMatrixStepPoints = 0.75;

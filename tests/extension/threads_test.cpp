@@ -55,13 +55,16 @@ TEST(ExtensionThreads, EightThreadsGetTheirOwnFontStrings) {
   constexpr size_t kThreads = 8;
   constexpr int kRounds = 300;
   std::vector<int> wrong(kThreads, 0);
+  // Made before the threads start: the UNO runtime describes a type the
+  // first time an Any of it is made, which is none of this test's business.
+  const css::uno::Any loose(false), strictly(true);
   std::vector<std::thread> threads;
   for (size_t t = 0; t < kThreads; ++t) {
     threads.emplace_back([&, t] {
       for (int round = 0; round < kRounds; ++round) {
         for (size_t k = 0; k < jobs.size(); ++k) {
           const size_t j = (k + t) % jobs.size();
-          const css::uno::Any strict(jobs[j].strict);
+          const css::uno::Any& strict = jobs[j].strict ? strictly : loose;
           if (((*component).*(jobs[j].method))(data[j], strict) != expected[j]) ++wrong[t];
         }
       }
