@@ -8,36 +8,18 @@
 #include "encoders/numeric/i2of5_font_bytes.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
+#include "glyphs/i2of5_elements.h"
 #include "glyphs/symbol_table.h"
 
 namespace barfont::glyphs {
 namespace {
 
+using i2of5_elements::kPairs;
+
 constexpr int kWide = 3;  // wide:narrow 3:1
 constexpr int kQuietZone = 10;
 constexpr int kPairModules = 2 * (3 + 2 * kWide);
 
-// Narrow and wide elements of each digit, by value; two of five are wide.
-constexpr std::string_view kDigits[] = {
-    "nnwwn", "wnnnw", "nwnnw", "wwnnn", "nnwnw", "wnwnn", "nwwnn", "nnnww", "wnnwn", "nwnwn",
-};
-static_assert(std::size(kDigits) == 10);
-
-constexpr std::array<char, 10> Interleave(int pair) {
-  std::array<char, 10> elements{};
-  for (size_t i = 0; i < 5; ++i) {
-    elements[2 * i] = kDigits[pair / 10][i];
-    elements[2 * i + 1] = kDigits[pair % 10][i];
-  }
-  return elements;
-}
-
-constexpr std::array<std::array<char, 10>, 100> Pairs() {
-  std::array<std::array<char, 10>, 100> pairs{};
-  for (int pair = 0; pair < 100; ++pair) pairs[static_cast<size_t>(pair)] = Interleave(pair);
-  return pairs;
-}
-constexpr std::array<std::array<char, 10>, 100> kPairs = Pairs();
 
 constexpr std::array<Glyph, 104> Build() {
   std::array<Glyph, 104> glyphs{};

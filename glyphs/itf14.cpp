@@ -16,10 +16,13 @@
 #include "encoders/numeric/i2of5_font_bytes.h"
 #include "glyphs/builder.h"
 #include "glyphs/families.h"
+#include "glyphs/i2of5_elements.h"
 #include "glyphs/symbol_table.h"
 
 namespace barfont::glyphs {
 namespace {
+
+using i2of5_elements::kPairs;
 
 constexpr int kNarrow = 2;
 constexpr int kWide = 5;
@@ -29,26 +32,6 @@ constexpr int kBearer = 5 * kNarrow;
 constexpr int kBarHeight = 32 * kNarrow;  // 32 X: 32.5 mm at the largest X, 1.016 mm
 constexpr int kPairModules = 2 * (3 * kNarrow + 2 * kWide);
 
-constexpr std::string_view kDigits[] = {
-    "nnwwn", "wnnnw", "nwnnw", "wwnnn", "nnwnw", "wnwnn", "nwwnn", "nnnww", "wnnwn", "nwnwn",
-};
-static_assert(std::size(kDigits) == 10);
-
-constexpr std::array<char, 10> Interleave(int pair) {
-  std::array<char, 10> elements{};
-  for (size_t i = 0; i < 5; ++i) {
-    elements[2 * i] = kDigits[pair / 10][i];
-    elements[2 * i + 1] = kDigits[pair % 10][i];
-  }
-  return elements;
-}
-
-constexpr std::array<std::array<char, 10>, 100> Pairs() {
-  std::array<std::array<char, 10>, 100> pairs{};
-  for (int pair = 0; pair < 100; ++pair) pairs[static_cast<size_t>(pair)] = Interleave(pair);
-  return pairs;
-}
-constexpr std::array<std::array<char, 10>, 100> kPairs = Pairs();
 
 // The frame adds a vertical bearer outside each quiet zone.
 template <bool kFramed>

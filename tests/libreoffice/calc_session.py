@@ -45,6 +45,10 @@ _PROFILE = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
+
+class _EndedEarly(RuntimeError):
+    """soffice ended before it accepted a connection."""
+
 class _Approve(unohelper.Base, XInteractionHandler):
     """Approves whatever the extension manager asks (a test's own profile)."""
 
@@ -122,22 +126,33 @@ class CalcSession:
         env.update(LC_ALL=self._locale, LANG=self._locale, HOME=home)
         if self._display:
             env.update(DISPLAY=self._display, SAL_USE_VCLPLUGIN="x11")
-        pipe = self.pipe = "barfont-calc-" + uuid.uuid4().hex
         shown = [] if self._display else ["--headless", "--invisible"]
-        command = [self._soffice] + shown + ["--norestore", "--nologo",
-                   "--nodefault", "--nolockcheck",
-                   f"--accept=pipe,name={pipe};urp;",
-                   "-env:UserInstallation=" + uno.systemPathToFileUrl(self._profile)]
-        with open(self.log_path, "wb") as log:
-            # A session of its own, so that the whole office (the script, the
-            # splash and soffice.bin) can be killed as one group.
-            self._process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
-                                             stdout=log, stderr=subprocess.STDOUT,
-                                             start_new_session=True)
-        self._watchdog = threading.Timer(SESSION_LIMIT_S, self._kill)
-        self._watchdog.daemon = True
-        self._watchdog.start()
-        self._connect(pipe)
+        # An office that dies before it accepts a connection (seen now and
+        # then with 25.2 when many offices start at once) is started once
+        # more; a second death fails the test.
+        for attempt in (1, 2):
+            pipe = self.pipe = "barfont-calc-" + uuid.uuid4().hex
+            command = [self._soffice] + shown + ["--norestore", "--nologo",
+                       "--nodefault", "--nolockcheck",
+                       f"--accept=pipe,name={pipe};urp;",
+                       "-env:UserInstallation=" + uno.systemPathToFileUrl(self._profile)]
+            with open(self.log_path, "ab") as log:
+                # A session of its own, so that the whole office (the script,
+                # the splash and soffice.bin) can be killed as one group.
+                self._process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
+                                                 stdout=log, stderr=subprocess.STDOUT,
+                                                 start_new_session=True)
+            self._watchdog = threading.Timer(SESSION_LIMIT_S, self._kill)
+            self._watchdog.daemon = True
+            self._watchdog.start()
+            try:
+                self._connect(pipe)
+                break
+            except _EndedEarly:
+                self._watchdog.cancel()
+                if attempt == 2:
+                    raise
+                print("soffice ended before accepting a connection; starting it once more")
         self._check_version()
 
     def _connect(self, pipe):
@@ -152,8 +167,8 @@ class CalcSession:
                 break
             except Exception as error:  # NoConnectException until the pipe is up
                 if self._process.poll() is not None:
-                    raise RuntimeError(f"soffice ended (status {self._process.returncode}) "
-                                       f"before accepting a connection:\n{self.log()}")
+                    raise _EndedEarly(f"soffice ended (status {self._process.returncode}) "
+                                      f"before accepting a connection:\n{self.log()}")
                 if time.monotonic() > deadline:
                     raise RuntimeError(f"no connection to soffice within "
                                        f"{CONNECT_TIMEOUT_S} s: {error}\n{self.log()}")
