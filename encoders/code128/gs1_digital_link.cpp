@@ -141,12 +141,19 @@ DigitalLinkResult WriteGs1DigitalLink(const char* elementStrings, const char* st
   if (const char* fault = ReadGs1Bracketed(TrimSpaces(elementStrings), checked); fault[0] != '\0')
     return {"", fault};
   const std::span<const Gs1Element> elements = checked.View();
+  // GS1 lets an element stand again with the same data (the check refuses
+  // other data); the URI holds it once.
+  const auto repeated = [&](size_t i) {
+    for (size_t j = 0; j < i; ++j)
+      if (elements[j].digits == elements[i].digits) return true;
+    return false;
+  };
 
   const PrimaryKey* key = nullptr;
   size_t keyAt = 0;
   for (size_t i = 0; i < elements.size(); ++i) {
     const PrimaryKey* found = FindPrimaryKey(elements[i].digits);
-    if (found == nullptr) continue;
+    if (found == nullptr || repeated(i)) continue;
     if (key != nullptr)
       return Refuse("two primary keys, (%.*s) and (%.*s): a Digital Link has one",
                     int(key->ai.size()), key->ai.data(), int(found->ai.size()), found->ai.data());
@@ -161,7 +168,7 @@ DigitalLinkResult WriteGs1DigitalLink(const char* elementStrings, const char* st
   const auto present = [&](const std::array<std::string_view, 3>& sequence) {
     int count = 0;
     for (size_t i = 0; i < elements.size(); ++i)
-      count += PlaceIn(sequence, elements[i].digits) >= 0;
+      count += !repeated(i) && PlaceIn(sequence, elements[i].digits) >= 0;
     return count;
   };
   const auto& sequence = present(key->sequences[1]) > present(key->sequences[0])
@@ -178,7 +185,7 @@ DigitalLinkResult WriteGs1DigitalLink(const char* elementStrings, const char* st
   inPath[keyAt] = true;
   for (const std::string_view qualifier : sequence) {
     for (size_t i = 0; i < elements.size() && !qualifier.empty(); ++i) {
-      if (elements[i].digits != qualifier) continue;
+      if (elements[i].digits != qualifier || repeated(i)) continue;
       out.Put('/');
       out.Put(qualifier);
       out.Put('/');
@@ -188,7 +195,7 @@ DigitalLinkResult WriteGs1DigitalLink(const char* elementStrings, const char* st
   }
   bool first = true;
   for (size_t i = 0; i < elements.size(); ++i) {
-    if (inPath[i]) continue;
+    if (inPath[i] || repeated(i)) continue;
     out.Put(first ? '?' : '&');
     first = false;
     out.Put(elements[i].digits);
