@@ -326,9 +326,13 @@ DigitalLinkResult ReadGs1DigitalLink(const char* uri, char* elementStrings) {
     elementStrings[0] = '\0';
     return Refuse("the element strings would be longer than %zu characters", kDigitalLinkBytes - 1);
   }
-  if (const char* fault = CheckGs1ElementStrings(elementStrings); fault[0] != '\0') {
+  // The elements must make a Digital Link again: the rules of GS1 and of
+  // the URI (one primary key, which a query cannot hold) alike.
+  static char rewritten[kDigitalLinkBytes];
+  if (const DigitalLinkResult again = WriteGs1DigitalLink(elementStrings, nullptr, rewritten);
+      again.text[0] == '\0') {
     elementStrings[0] = '\0';
-    return {"", fault};
+    return {"", again.refusal};
   }
   return {elementStrings, ""};
 }
