@@ -58,7 +58,8 @@ def main(argv):
     print(f"{state}: the used profile lists {len(listed)} of the {len(names)} functions; "
           f"=CODE128(\"Hello\") gives {('error %d' % error) if error else repr(text)}")
     if installed:
-        return 0 if listed == names and not error and text == "\u00ccHellol\u00ce " else 1
+        # The extension closes its FontStrings with a no-break space.
+        return 0 if listed == names and not error and text == "\u00ccHellol\u00ce\u00a0" else 1
     return 0 if not listed and error == ERROR_NAME else 1
 
 

@@ -27,8 +27,8 @@ $fonts/barfont-code39.ttf: barfont Code 39
 $fonts/barfont-eanupc.ttf: barfont EAN UPC
 $fonts/barfont-i2of5.ttf: barfont Interleaved 2 of 5
 $fonts/barfont-imb.ttf: barfont Intelligent Mail
-$fonts/barfont-itf14.ttf: barfont ITF-14
-$fonts/barfont-itf14frame.ttf: barfont ITF-14 Frame
+$fonts/barfont-itf14.ttf: barfont ITF\-14
+$fonts/barfont-itf14frame.ttf: barfont ITF\-14 Frame
 $fonts/barfont-matrix.ttf: barfont Matrix
 $fonts/barfont-msi.ttf: barfont MSI
 $fonts/barfont-postnet.ttf: barfont Postnet"
