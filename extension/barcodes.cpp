@@ -1,6 +1,7 @@
 #include "extension/barcodes.h"
 
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
+#include <cppuhelper/supportsservice.hxx>
 
 #include "extension/arguments.h"
 #include "extension/call.h"
@@ -108,9 +109,7 @@ OUString Barcodes::getServiceName() { return Text(kServiceName); }
 OUString Barcodes::getImplementationName() { return Text(kServiceName); }
 
 sal_Bool Barcodes::supportsService(const OUString& service) {
-  for (const OUString& name : ServiceNames())
-    if (name == service) return true;
-  return false;
+  return cppu::supportsService(this, service);
 }
 
 css::uno::Sequence<OUString> Barcodes::getSupportedServiceNames() { return ServiceNames(); }

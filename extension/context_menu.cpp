@@ -12,6 +12,7 @@
 #include <com/sun/star/ui/XContextMenuInterception.hpp>
 #include <com/sun/star/ui/XContextMenuInterceptor.hpp>
 #include <cppuhelper/implbase1.hxx>
+#include <cppuhelper/supportsservice.hxx>
 
 #include "extension/format_barcode.h"
 
@@ -95,9 +96,7 @@ css::uno::Any ContextMenuJob::execute(const css::uno::Sequence<css::beans::Named
 OUString ContextMenuJob::getImplementationName() { return Ascii(kContextMenuJobName); }
 
 sal_Bool ContextMenuJob::supportsService(const OUString& service) {
-  for (const OUString& name : ServiceNames())
-    if (name == service) return true;
-  return false;
+  return cppu::supportsService(this, service);
 }
 
 css::uno::Sequence<OUString> ContextMenuJob::getSupportedServiceNames() { return ServiceNames(); }

@@ -34,6 +34,7 @@
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/util/XProtectable.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
+#include <cppuhelper/supportsservice.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -383,9 +384,7 @@ FormatBarcode::Outcome FormatBarcode::Run(
 OUString FormatBarcode::getImplementationName() { return Ascii(kFormatHandlerName); }
 
 sal_Bool FormatBarcode::supportsService(const OUString& service) {
-  for (const OUString& name : ServiceNames())
-    if (name == service) return true;
-  return false;
+  return cppu::supportsService(this, service);
 }
 
 css::uno::Sequence<OUString> FormatBarcode::getSupportedServiceNames() { return ServiceNames(); }

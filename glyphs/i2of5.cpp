@@ -20,7 +20,6 @@ constexpr int kWide = 3;  // wide:narrow 3:1
 constexpr int kQuietZone = 10;
 constexpr int kPairModules = 2 * (3 + 2 * kWide);
 
-
 constexpr std::array<Glyph, 104> Build() {
   std::array<Glyph, 104> glyphs{};
   for (size_t pair = 0; pair < 100; ++pair)

@@ -32,7 +32,6 @@ constexpr int kBearer = 5 * kNarrow;
 constexpr int kBarHeight = 32 * kNarrow;  // 32 X: 32.5 mm at the largest X, 1.016 mm
 constexpr int kPairModules = 2 * (3 * kNarrow + 2 * kWide);
 
-
 // The frame adds a vertical bearer outside each quiet zone.
 template <bool kFramed>
 constexpr std::array<Glyph, 104> Build() {
