@@ -12,16 +12,14 @@ LibreOffice, the uno module, Xvfb, xwd or xdotool is missing.
 """
 
 import os
-import shutil
 import subprocess
 import sys
 import time
 
 sys.dont_write_bytecode = True
 
-from host_check import find_host  # noqa: E402  (beside this file)
+from harness import SKIP, office_on_screen, ready  # noqa: E402  (beside this file)
 
-SKIP = 77
 LOCALE = "C.UTF-8"
 ENTRY = "Barcode..."
 OPEN_TIMEOUT_S = 30
@@ -115,34 +113,16 @@ def main(argv):
         print(__doc__)
         return 2
     oxt = os.path.abspath(argv[1])
-    soffice, why_not = find_host()
+    soffice = ready((("Xvfb", "xvfb"), ("xwd", "x11-apps"), ("xdotool", "xdotool")))
     if soffice is None:
-        print(f"skipped: {why_not}")
         return SKIP
-    for program, package in (("Xvfb", "xvfb"), ("xwd", "x11-apps"), ("xdotool", "xdotool")):
-        if shutil.which(program) is None:
-            print(f"skipped: no {program}; install {package} (scripts/deps)")
-            return SKIP
-    from calc_session import CalcSession
-    from matrix_screen_test import start_xvfb
-
-    xvfb, display = start_xvfb()
-    try:
-        installed = CalcSession.with_extension(soffice, oxt, LOCALE)
-        session = CalcSession(soffice, None, locale=LOCALE, root=installed.root, display=display)
-        try:
-            session.start()
-            doc = session.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, ())
-            doc.Sheets.getByIndex(0).getCellByPosition(1, 1).FormulaLocal = '=code128("Hello")'
-            doc.calculateAll()
-            time.sleep(1)  # painted
-            failures = check_menus(session, doc, display)
-            doc.close(True)
-        finally:
-            session.stop()
-    finally:
-        xvfb.terminate()
-        xvfb.wait(timeout=30)
+    with office_on_screen(soffice, oxt, LOCALE) as (session, display):
+        doc = session.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, ())
+        doc.Sheets.getByIndex(0).getCellByPosition(1, 1).FormulaLocal = '=code128("Hello")'
+        doc.calculateAll()
+        time.sleep(1)  # painted
+        failures = check_menus(session, doc, display)
+        doc.close(True)
     for failure in failures:
         print("FAIL:", failure)
     if not failures:

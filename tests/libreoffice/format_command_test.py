@@ -32,9 +32,8 @@ import time
 
 sys.dont_write_bytecode = True
 
-from host_check import find_host  # noqa: E402  (beside this file)
+from harness import SKIP, verdict  # noqa: E402  (beside this file)
 
-SKIP = 77
 COMMAND = "org.barfont.extension:FormatBarcode"
 PT_MM = 25.4 / 72
 DPI = 300
@@ -288,14 +287,9 @@ def main(argv):
         return 2
     oxt, fonts_dir, cli, tool = (os.path.abspath(a) for a in argv[1:5])
     reader = argv[5] if len(argv) == 6 and os.access(argv[5], os.X_OK) else None
-    soffice, why_not = find_host()
+    from print_path_test import print_host
+    soffice = print_host()
     if soffice is None:
-        print(f"skipped: {why_not}")
-        return SKIP
-    from print_path_test import missing_program
-    why_not = missing_program()
-    if why_not:
-        print(f"skipped: {why_not}")
         return SKIP
     import print_sheet
     from calc_session import CalcSession
@@ -351,16 +345,7 @@ def main(argv):
     finally:
         session.stop()
         shutil.rmtree(fontconfig, ignore_errors=True)
-    for failure in failures:
-        print("FAIL:", failure)
-    if failures:
-        print(f"the PDF and pages are kept in {work}")
-        return 1
-    shutil.rmtree(work, ignore_errors=True)
-    if reader is None:
-        print("skipped: ZXing: the ZXing reader is not built (needs libzxing-dev and libpng-dev)")
-        return SKIP
-    return 0
+    return verdict(failures, work, "the PDF and pages", reader=reader)
 
 
 def check_menu(session):

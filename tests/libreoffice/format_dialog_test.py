@@ -14,17 +14,14 @@ LibreOffice, the uno module, Xvfb or xwd is missing.
 """
 
 import os
-import shutil
 import sys
-import tempfile
 import threading
 import time
 
 sys.dont_write_bytecode = True
 
-from host_check import find_host  # noqa: E402  (beside this file)
+from harness import SKIP, office_on_screen, ready  # noqa: E402  (beside this file)
 
-SKIP = 77
 LOCALE = "C.UTF-8"
 TITLE = "Format Barcode"
 OPEN_TIMEOUT_S = 30
@@ -77,7 +74,7 @@ def run_dialog(session, doc, toolkit, answer, screenshot_to):
             if line not in shown:
                 failures.append(f"the dialog does not show {line!r}:\n{shown}")
         if screenshot_to:
-            from matrix_screen_test import screenshot
+            from harness import screenshot
             from sample_sheet import write_grey_png
             save_dialog(dialog, screenshot(session.display_name), screenshot_to, write_grey_png)
         button = next((context for name, context in names if name == answer), None)
@@ -108,53 +105,35 @@ def main(argv):
         return 2
     oxt = os.path.abspath(argv[1])
     screenshot_to = os.path.abspath(argv[2]) if len(argv) == 3 else None
-    soffice, why_not = find_host()
+    soffice = ready((("Xvfb", "xvfb"), ("xwd", "x11-apps")))
     if soffice is None:
-        print(f"skipped: {why_not}")
         return SKIP
-    for program, package in (("Xvfb", "xvfb"), ("xwd", "x11-apps")):
-        if shutil.which(program) is None:
-            print(f"skipped: no {program}; install {package} (scripts/deps)")
-            return SKIP
-    from calc_session import CalcSession
-    from matrix_screen_test import start_xvfb
-
-    xvfb, display = start_xvfb()
     failures = []
-    try:
-        installed = CalcSession.with_extension(soffice, oxt, LOCALE)
-        session = CalcSession(soffice, None, locale=LOCALE, root=installed.root, display=display)
+    with office_on_screen(soffice, oxt, LOCALE) as (session, display):
         session.display_name = display
-        try:
-            session.start()
-            doc = session.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, ())
-            sheet = doc.Sheets.getByIndex(0)
-            sheet.getCellByPosition(0, 0).setString("Hello")
-            for row, formula in enumerate(('=code128(A1)', '=ean13("590123412345")',
-                                           '=qrcode("hi")')):
-                sheet.getCellByPosition(1, row).FormulaLocal = formula
-            doc.calculateAll()
-            doc.CurrentController.select(sheet.getCellRangeByName("B1:B3"))
-            toolkit = session.create("com.sun.star.awt.Toolkit")
-            cell = sheet.getCellByPosition(1, 0)
-            font = cell.CharFontName
+        doc = session.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, ())
+        sheet = doc.Sheets.getByIndex(0)
+        sheet.getCellByPosition(0, 0).setString("Hello")
+        for row, formula in enumerate(('=code128(A1)', '=ean13("590123412345")',
+                                       '=qrcode("hi")')):
+            sheet.getCellByPosition(1, row).FormulaLocal = formula
+        doc.calculateAll()
+        doc.CurrentController.select(sheet.getCellRangeByName("B1:B3"))
+        toolkit = session.create("com.sun.star.awt.Toolkit")
+        cell = sheet.getCellByPosition(1, 0)
+        font = cell.CharFontName
 
-            found, done = run_dialog(session, doc, toolkit, "Cancel", screenshot_to)
-            failures += [f"Cancel: {f}" for f in found]
-            if done != (False, "Cancelled") or cell.CharFontName != font:
-                failures.append(f"Cancel: {done}, B1 in {cell.CharFontName!r}")
-            found, done = run_dialog(session, doc, toolkit, "OK", None)
-            failures += [f"OK: {f}" for f in found]
-            if done != (True, "Formatted 3 barcode cells") or (
-                    cell.CharFontName, round(cell.CharHeight, 1)) != ("barfont Code 128", 37.4):
-                failures.append(f"OK: {done}, B1 in {cell.CharFontName!r} {cell.CharHeight:g}")
-            print(f"the dialog opened, showed {SUMMARY} and did as its buttons said")
-            doc.close(True)
-        finally:
-            session.stop()
-    finally:
-        xvfb.terminate()
-        xvfb.wait(timeout=30)
+        found, done = run_dialog(session, doc, toolkit, "Cancel", screenshot_to)
+        failures += [f"Cancel: {f}" for f in found]
+        if done != (False, "Cancelled") or cell.CharFontName != font:
+            failures.append(f"Cancel: {done}, B1 in {cell.CharFontName!r}")
+        found, done = run_dialog(session, doc, toolkit, "OK", None)
+        failures += [f"OK: {f}" for f in found]
+        if done != (True, "Formatted 3 barcode cells") or (
+                cell.CharFontName, round(cell.CharHeight, 1)) != ("barfont Code 128", 37.4):
+            failures.append(f"OK: {done}, B1 in {cell.CharFontName!r} {cell.CharHeight:g}")
+        print(f"the dialog opened, showed {SUMMARY} and did as its buttons said")
+        doc.close(True)
     for failure in failures:
         print("FAIL:", failure)
     return 1 if failures else 0

@@ -26,16 +26,14 @@ missing.
 import math
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
 sys.dont_write_bytecode = True
 
-from host_check import find_host  # noqa: E402  (beside this file)
+from harness import SKIP, ready, verdict  # noqa: E402  (beside this file)
 
-SKIP = 77
 LOCALE = "C.UTF-8"
 FONT = "barfont Matrix"
 DPIS = (150, 300, 600)
@@ -79,13 +77,6 @@ ERRORS = [
 
 ZXING_FORMAT = {"QRCODE": "QRCode", "GS1QRCODE": "QRCode", "DATAMATRIX": "DataMatrix",
                 "GS1DATAMATRIX": "DataMatrix", "AZTEC": "Aztec"}
-
-
-def zbar_raw(png):
-    """What zbarimg reads, as bytes (--raw: its XML spoils bytes above 127)."""
-    done = subprocess.run(["zbarimg", "--nodbus", "-q", "--raw", "-Sdisable", "-Sqrcode.enable",
-                           png], capture_output=True, timeout=60, check=False)
-    return done.stdout[:-1] if done.stdout.endswith(b"\n") else done.stdout
 
 
 def row_height(lines, size):
@@ -171,7 +162,7 @@ def check_page(case, lines, size, pdf, page, box, work, reader, tally):
     """The symbol on that page at every resolution: the problems found.
     `tally` counts reads and tries of the symbols that need not read."""
     import print_sheet
-    from print_path_test import decoded_by_zxing, escaped
+    from print_path_test import decoded_by_zxing, escaped, zbar_raw
     function, text, _, _, expected, gs1 = case
     expected = (expected or text).encode("utf-8")
     problems = []
@@ -205,16 +196,8 @@ def main(argv):
         print(__doc__)
         return 2
     oxt, fonts_dir, reader = os.path.abspath(argv[1]), os.path.abspath(argv[2]), argv[3]
-    soffice, why_not = find_host()
+    soffice = ready((("pdftoppm", "poppler-utils"), ("zbarimg", "zbar-tools")), reader)
     if soffice is None:
-        print(f"skipped: {why_not}")
-        return SKIP
-    for program, package in (("pdftoppm", "poppler-utils"), ("zbarimg", "zbar-tools")):
-        if shutil.which(program) is None:
-            print(f"skipped: no {program}; install {package} (scripts/deps)")
-            return SKIP
-    if not reader or not os.access(reader, os.X_OK):
-        print("skipped: the ZXing reader is not built (needs libzxing-dev and libpng-dev)")
         return SKIP
     import uno
     import print_sheet
@@ -265,14 +248,8 @@ def main(argv):
               f"{MIN_MODULE_PIXELS} pixels a module, or Aztec of more than {TALL_LINES} lines)")
     print(f"{len(rows)} symbols at {len(DPIS)} resolutions: {len(failures)} failures "
           f"in {time.monotonic() - started:.1f} s")
-    for failure in failures:
-        print("FAIL:", failure)
     shutil.rmtree(fontconfig, ignore_errors=True)
-    if failures:
-        print(f"the sheet, PDF and pages are kept in {work}")
-        return 1
-    shutil.rmtree(work, ignore_errors=True)
-    return 0
+    return verdict(failures, work, "the sheet, PDF and pages")
 
 
 if __name__ == "__main__":

@@ -17,20 +17,16 @@ missing.
 
 import os
 import shutil
-import struct
-import subprocess
 import sys
 import tempfile
 import time
 
 sys.dont_write_bytecode = True
 
-from host_check import find_host  # noqa: E402  (beside this file)
+from harness import SCREEN, SKIP, office_on_screen, ready, screenshot, verdict  # noqa: E402
 
-SKIP = 77
 LOCALE = "C.UTF-8"
 FONT = "barfont Matrix"
-SCREEN = (1280, 1024)
 PAINT_WAIT_S = 1.5
 ROW_HEIGHT = 12000  # 1/100 mm
 
@@ -48,40 +44,6 @@ CASES = [
 EXPECTED = {"GS1QRCODE": "010950600013435210AB-123\x1d17261231"}
 ZXING_FORMAT = {"QRCODE": "QRCode", "GS1QRCODE": "QRCode", "DATAMATRIX": "DataMatrix",
                 "AZTEC": "Aztec"}
-
-
-def start_xvfb():
-    """An Xvfb on a display it picks itself: (process, ":N")."""
-    read, write = os.pipe()
-    process = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-         "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as pipe:
-        number = pipe.readline().strip()
-    return process, f":{number}"
-
-
-def screenshot(display):
-    """The whole screen, grey: (width, height, pixels) from xwd's ZPixmap of
-    32-bit pixels."""
-    dump = subprocess.run(["xwd", "-root", "-silent", "-display", display], capture_output=True,
-                          timeout=30, check=True).stdout
-    fields = struct.unpack(">25I", dump[:100])
-    header, width, height = fields[0], fields[4], fields[5]
-    bits, line, colours = fields[11], fields[12], fields[19]
-    if bits != 32:
-        raise RuntimeError(f"xwd gave {bits} bits a pixel")
-    pixels = dump[header + 12 * colours:]
-    grey = bytearray(width * height)
-    for y in range(height):
-        row = pixels[y * line:y * line + 4 * width]
-        # Blue, green, red, unused: the luma of the three.
-        grey[y * width:(y + 1) * width] = bytes(
-            (row[i] * 29 + row[i + 1] * 150 + row[i + 2] * 77) >> 8
-            for i in range(0, 4 * width, 4))
-    return width, height, bytes(grey)
 
 
 def changed_part(before, after, png, margin=24):
@@ -103,10 +65,60 @@ def changed_part(before, after, png, margin=24):
     return png
 
 
-def zbar_raw(png):
-    done = subprocess.run(["zbarimg", "--nodbus", "-q", "--raw", "-Sdisable", "-Sqrcode.enable",
-                           png], capture_output=True, timeout=60, check=False)
-    return done.stdout[:-1] if done.stdout.endswith(b"\n") else done.stdout
+def check_symbols(session, display, work, reader):
+    """Shows each case in B2 and reads it off the screen; gives the failures."""
+    from print_path_test import decoded_by_zxing, escaped, zbar_raw
+
+    failures = []
+    doc = session.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, ())
+    controller = doc.CurrentController
+    window = controller.Frame.ContainerWindow
+    window.setPosSize(0, 0, SCREEN[0], SCREEN[1], 15)
+    controller.ShowGrid = False
+    controller.HasColumnRowHeaders = False
+    controller.ZoomValue = 100
+    sheet = doc.Sheets.getByIndex(0)
+    sheet.getColumns().getByIndex(0).Width = 500
+    sheet.getRows().getByIndex(0).Height = 500
+    cell = sheet.getCellByPosition(1, 1)
+    sheet.getColumns().getByIndex(1).Width = 20000
+    sheet.getRows().getByIndex(1).Height = ROW_HEIGHT
+    # The cursor and the formula bar stay on an empty cell, so that
+    # only the symbol changes the screen.
+    controller.select(sheet.getCellRangeByName("D20"))
+    time.sleep(PAINT_WAIT_S)
+    empty = screenshot(display)
+    cell.VertJustify = 1  # com.sun.star.table.CellVertJustify2.TOP
+    for number, (function, text, options, size) in enumerate(CASES):
+        cell.setFormula(f'={function.lower()}("{text}"{options})')
+        cell.CharFontName = FONT
+        cell.CharHeight = size
+        cell.IsTextWrapped = False
+        doc.calculateAll()
+        lines = cell.getString().count("\n") + 1
+        if lines * size * 2540 / 72 > ROW_HEIGHT:
+            failures.append(f"{function} {text[:30]!r}: taller than the row")
+        time.sleep(PAINT_WAIT_S)
+        png = changed_part(empty, screenshot(display),
+                           os.path.join(work, f"screen{number}.png"))
+        if png is None:
+            failures.append(f"{function} {text[:30]!r}: nothing on the screen")
+            continue
+        expected = EXPECTED.get(function, text).encode("utf-8")
+        what = f"{function} {text[:30]!r} at {size:g} pt"
+        got = decoded_by_zxing(reader, ["--formats", "QRCode,DataMatrix,Aztec"], png)
+        wanted = (ZXING_FORMAT[function], escaped(expected))
+        status = "ZXing ok" if wanted in got else "ZXing FAIL"
+        if wanted not in got:
+            failures.append(f"{what}: ZXing read {got}")
+        if "QRCODE" in function:
+            read = zbar_raw(png)
+            status += ", zbar ok" if read == expected else ", zbar FAIL"
+            if read != expected:
+                failures.append(f"{what}: zbar read {read[:60]!r}")
+        print(f"{what}: {status}")
+    doc.close(True)
+    return failures
 
 
 def main(argv):
@@ -114,91 +126,19 @@ def main(argv):
         print(__doc__)
         return 2
     oxt, fonts_dir, reader = os.path.abspath(argv[1]), os.path.abspath(argv[2]), argv[3]
-    soffice, why_not = find_host()
+    soffice = ready((("Xvfb", "xvfb"), ("xwd", "x11-apps"), ("zbarimg", "zbar-tools")), reader)
     if soffice is None:
-        print(f"skipped: {why_not}")
-        return SKIP
-    for program, package in (("Xvfb", "xvfb"), ("xwd", "x11-apps"), ("zbarimg", "zbar-tools")):
-        if shutil.which(program) is None:
-            print(f"skipped: no {program}; install {package} (scripts/deps)")
-            return SKIP
-    if not reader or not os.access(reader, os.X_OK):
-        print("skipped: the ZXing reader is not built (needs libzxing-dev and libpng-dev)")
         return SKIP
     import print_sheet
-    from calc_session import CalcSession
-    from print_path_test import decoded_by_zxing, escaped
 
     work = tempfile.mkdtemp(prefix="barfont-matrix-screen-")
     fontconfig = print_sheet.use_fonts(fonts_dir)
-    xvfb, display = start_xvfb()
-    failures = []
     try:
-        installed = CalcSession.with_extension(soffice, oxt, LOCALE)
-        session = CalcSession(soffice, None, locale=LOCALE, root=installed.root, display=display)
-        try:
-            session.start()
-            doc = session.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, ())
-            controller = doc.CurrentController
-            window = controller.Frame.ContainerWindow
-            window.setPosSize(0, 0, SCREEN[0], SCREEN[1], 15)
-            controller.ShowGrid = False
-            controller.HasColumnRowHeaders = False
-            controller.ZoomValue = 100
-            sheet = doc.Sheets.getByIndex(0)
-            sheet.getColumns().getByIndex(0).Width = 500
-            sheet.getRows().getByIndex(0).Height = 500
-            cell = sheet.getCellByPosition(1, 1)
-            sheet.getColumns().getByIndex(1).Width = 20000
-            sheet.getRows().getByIndex(1).Height = ROW_HEIGHT
-            # The cursor and the formula bar stay on an empty cell, so that
-            # only the symbol changes the screen.
-            controller.select(sheet.getCellRangeByName("D20"))
-            time.sleep(PAINT_WAIT_S)
-            empty = screenshot(display)
-            cell.VertJustify = 1  # com.sun.star.table.CellVertJustify2.TOP
-            for number, (function, text, options, size) in enumerate(CASES):
-                cell.setFormula(f'={function.lower()}("{text}"{options})')
-                cell.CharFontName = FONT
-                cell.CharHeight = size
-                cell.IsTextWrapped = False
-                doc.calculateAll()
-                lines = cell.getString().count("\n") + 1
-                if lines * size * 2540 / 72 > ROW_HEIGHT:
-                    failures.append(f"{function} {text[:30]!r}: taller than the row")
-                time.sleep(PAINT_WAIT_S)
-                png = changed_part(empty, screenshot(display),
-                                   os.path.join(work, f"screen{number}.png"))
-                if png is None:
-                    failures.append(f"{function} {text[:30]!r}: nothing on the screen")
-                    continue
-                expected = EXPECTED.get(function, text).encode("utf-8")
-                what = f"{function} {text[:30]!r} at {size:g} pt"
-                got = decoded_by_zxing(reader, ["--formats", "QRCode,DataMatrix,Aztec"], png)
-                wanted = (ZXING_FORMAT[function], escaped(expected))
-                status = "ZXing ok" if wanted in got else "ZXing FAIL"
-                if wanted not in got:
-                    failures.append(f"{what}: ZXing read {got}")
-                if "QRCODE" in function:
-                    read = zbar_raw(png)
-                    status += ", zbar ok" if read == expected else ", zbar FAIL"
-                    if read != expected:
-                        failures.append(f"{what}: zbar read {read[:60]!r}")
-                print(f"{what}: {status}")
-            doc.close(True)
-        finally:
-            session.stop()
+        with office_on_screen(soffice, oxt, LOCALE) as (session, display):
+            failures = check_symbols(session, display, work, reader)
     finally:
-        xvfb.terminate()
-        xvfb.wait(timeout=30)
         shutil.rmtree(fontconfig, ignore_errors=True)
-    for failure in failures:
-        print("FAIL:", failure)
-    if failures:
-        print(f"the screenshots are kept in {work}")
-        return 1
-    shutil.rmtree(work, ignore_errors=True)
-    return 0
+    return verdict(failures, work, "the screenshots")
 
 
 if __name__ == "__main__":

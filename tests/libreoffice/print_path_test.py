@@ -37,9 +37,8 @@ from xml.etree import ElementTree
 
 sys.dont_write_bytecode = True
 
-from host_check import find_host  # noqa: E402  (beside this file)
+from harness import SKIP, built_reader, ready  # noqa: E402  (beside this file)
 
-SKIP = 77
 DPI = 300
 # Random data print at three quarters of the sizes of print_cases, where a
 # narrow bar is 2.5 pixels and most bar edges fall inside a pixel.
@@ -62,6 +61,13 @@ def decoded_by_zbar(settings, png):
                      else text.encode("latin-1"))
             symbols.append((element.get("type"), value))
     return sorted(symbols)
+
+
+def zbar_raw(png):
+    """What zbarimg reads, as bytes (--raw: its XML spoils bytes above 127)."""
+    done = subprocess.run(["zbarimg", "--nodbus", "-q", "--raw", "-Sdisable", "-Sqrcode.enable",
+                           png], capture_output=True, timeout=60, check=False)
+    return done.stdout[:-1] if done.stdout.endswith(b"\n") else done.stdout
 
 
 def escaped(data):
@@ -187,29 +193,10 @@ PRINT_PROGRAMS = (("pdftoppm", "poppler-utils"), ("pdffonts", "poppler-utils"),
                   ("zbarimg", "zbar-tools"), ("zint", "zint"))
 
 
-def missing_program(more=()):
-    """Why a printout cannot be checked here: the first program it needs that
-    is not on PATH. None when all are there."""
-    for program, package in PRINT_PROGRAMS + tuple(more):
-        if shutil.which(program) is None:
-            return f"no {program}; install {package} (scripts/deps)"
-    return None
-
-
-def verdict(failures, work, reader):
-    """Prints the failures and gives the exit status: 1 for any (`work`, with
-    the documents and pages, is kept to look at), else 77 when the ZXing
-    reader was missing, else 0."""
-    for failure in failures:
-        print("FAIL:", failure)
-    if failures:
-        print(f"the documents, PDFs and pages are kept in {work}")
-        return 1
-    shutil.rmtree(work, ignore_errors=True)
-    if reader is None:
-        print("skipped: ZXing: the ZXing reader is not built (needs libzxing-dev and libpng-dev)")
-        return SKIP
-    return 0
+def print_host(more=()):
+    """soffice when the office and every program a printout's check needs
+    (and `more`) are here; else None, having said why the test is skipped."""
+    return ready(PRINT_PROGRAMS + tuple(more))
 
 
 def exported_entry_points(library):
@@ -381,19 +368,13 @@ def main(argv):
         return 2
     library, cli, fonts_dir, cases_tool = (os.path.abspath(a) for a in argv[1:5])
     reader = argv[5] if len(argv) == 6 and argv[5] else None
-    soffice, why_not = find_host()
+    soffice = print_host()
     if soffice is None:
-        print(f"skipped: {why_not}")
         return SKIP
     from print_cases import FONT_SIZES, scan_cases
     import print_sheet
-    why_not = missing_program()
-    if why_not:
-        print(f"skipped: {why_not}")
-        return SKIP
     missing = []
-    if reader is not None and not os.access(reader, os.X_OK):
-        reader = None
+    reader = built_reader(reader)
     if reader is None:
         missing.append("ZXing: the ZXing reader is not built (needs libzxing-dev and libpng-dev)")
 

@@ -35,10 +35,9 @@ from xml.etree import ElementTree
 
 sys.dont_write_bytecode = True
 
-from host_check import find_host  # noqa: E402  (beside this file)
-from print_path_test import check_pdf, missing_program, verdict  # noqa: E402
+from harness import SKIP, built_reader, verdict  # noqa: E402  (beside this file)
+from print_path_test import check_pdf, print_host  # noqa: E402
 
-SKIP = 77
 LOCALE = "C.UTF-8"
 MANIFEST_NS = "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0"
 
@@ -118,16 +117,10 @@ def main(argv):
         return 2
     oxt, cli, fonts_dir, cases_tool = (os.path.abspath(a) for a in argv[1:5])
     reader = argv[5] if len(argv) == 6 and argv[5] else None
-    soffice, why_not = find_host()
+    soffice = print_host((("fc-list", "fontconfig"),))
     if soffice is None:
-        print(f"skipped: {why_not}")
         return SKIP
-    why_not = missing_program((("fc-list", "fontconfig"),))
-    if why_not:
-        print(f"skipped: {why_not}")
-        return SKIP
-    if reader is not None and not os.access(reader, os.X_OK):
-        reader = None
+    reader = built_reader(reader)
     from calc_session import CalcSession
     from print_cases import FONT_SIZES, SAMPLE, cases_of
     import print_sheet
@@ -191,7 +184,7 @@ def main(argv):
                         f"found them without the document:\n{in_control}")
     failures += check_pdf(pdf, cases, printed, names, work, reader)
 
-    return verdict(failures, work, reader)
+    return verdict(failures, work, reader=reader)
 
 
 if __name__ == "__main__":

@@ -22,7 +22,6 @@ import tempfile
 
 sys.dont_write_bytecode = True
 
-SKIP = 77
 LOCALE = "C.UTF-8"
 CLI = "/usr/bin/barfont"
 FONTS = "/usr/share/fonts/truetype/barfont"
@@ -54,19 +53,13 @@ def main(argv):
         return 2
     sys.path.insert(0, os.path.abspath(argv[1]))
     tools = os.path.abspath(argv[2])
-    from host_check import find_host
+    from harness import SKIP, built_reader, verdict
+    from print_path_test import print_host
 
-    soffice, why_not = find_host()
+    soffice = print_host()
     if soffice is None:
-        print(f"skipped: {why_not}")
         return SKIP
-    from print_path_test import missing_program, verdict
-    why_not = missing_program()
-    if why_not:
-        print(f"skipped: {why_not}")
-        return SKIP
-    reader = os.path.join(tools, "barfont_zxing_reader")
-    reader = reader if os.access(reader, os.X_OK) else None
+    reader = built_reader(os.path.join(tools, "barfont_zxing_reader"))
     from calc_session import CalcSession
 
     work = tempfile.mkdtemp(prefix="barfont-installed-print-")
@@ -78,7 +71,7 @@ def main(argv):
                                    os.path.join(tools, "barfont_scan_cases"), reader, work)
     finally:
         session.stop()
-    return verdict(failures, work, reader)
+    return verdict(failures, work, reader=reader)
 
 
 if __name__ == "__main__":
