@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -82,8 +83,12 @@ int DumpGlyphs(std::string_view id) {
 }
 
 int List() {
+  int width = 0;
   for (const barfont::FunctionRow& f : barfont::kFunctions)
-    std::printf("%-12s %-14s %s\n", f.hostName, f.entryName ? f.entryName : "-", f.description);
+    width = std::max(width, static_cast<int>(std::strlen(f.hostName)));
+  for (const barfont::FunctionRow& f : barfont::kFunctions)
+    std::printf("%-*s %-14s %s\n", width, f.hostName, f.entryName ? f.entryName : "-",
+                f.description);
   return Finished(kExitOk, stdout);
 }
 
@@ -130,9 +135,8 @@ int Run(const barfont::cli::Options& options, const StandardStreams& streams) {
                  function->hostName);
     return kExitUsage;
   }
-  // A linear function's FontString takes as many as it has options.
-  if (!matrix && !function->GivesPlainText() &&
-      options.arguments.size() > function->Arguments().size() - 1) {
+  // A linear function takes as many as it has optional arguments.
+  if (!matrix && options.arguments.size() > function->Arguments().size() - 1) {
     std::fprintf(stderr, "barfont: %s takes %s optional argument (--arg)\n", function->hostName,
                  function->Arguments().size() > 1 ? "one" : "no");
     return kExitUsage;

@@ -14,6 +14,13 @@ void Batch::Refuse(Where where, const std::string& message) {
 }
 
 bool Batch::Encode(std::string_view utf8, Where where) {
+  const std::string_view option = options_.arguments.empty() ? "" : options_.arguments[0];
+  // A writer without writeWithOption takes its option after the text and a
+  // space (IMB's routing code), as the extension joins its two arguments.
+  if (function_.writeWithOption == nullptr && !option.empty() && !utf8.empty()) {
+    joined_.assign(utf8).append(1, ' ').append(option);
+    utf8 = joined_;
+  }
   if (!Utf8ToLatin1(utf8, input_, reason_)) {
     Refuse(where, reason_);
     return false;
@@ -23,7 +30,6 @@ bool Batch::Encode(std::string_view utf8, Where where) {
                       std::to_string(kMaxTextBytes) + ", so the text is refused whole");
     return false;
   }
-  const std::string_view option = options_.arguments.empty() ? "" : options_.arguments[0];
   if (function_.writeWithOption != nullptr && !option.empty()) {
     // --arg's value is a NUL-terminated command-line argument.
     result_[0] = '\0';

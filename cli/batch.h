@@ -64,7 +64,7 @@ class Batch {
   char result_[kMaxTextBytes + 2] = {};
   glyphs::Reading reading_;
   glyphs::TypedComparison comparison_;
-  std::string reason_, warning_;
+  std::string reason_, warning_, joined_;
   // The longest line: a reading of glyphs::kMaxReading bytes, escaped.
   char line_[kMaxWrittenPerByte * glyphs::kMaxReading + 1];
 };

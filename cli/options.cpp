@@ -31,11 +31,11 @@ const char kUsageBeforeFamilies[] =
     "  --latin1   print the bytes as they are\n"
     "  --hex      print the bytes in hex\n"
     "  --strict   refuse each text that would give a warning\n"
-    "  --arg VALUE  an optional argument of a 2D function, in order after the\n"
+    "  --arg VALUE  an optional argument of the function, in order after the\n"
     "             text (an empty VALUE leaves one out): QRCODE error correction\n"
     "             L, M, Q or H, then version 1-40; DATAMATRIX size ROWSxCOLUMNS;\n"
     "             AZTEC error correction percent 10, 23, 36 or 50; ISSN variant\n"
-    "             00-99\n"
+    "             00-99; IMB routing code; GS1DIGITALLINK stem\n"
     "  --read     print what a scanner reads from each text's barcode\n"
     "  --svg      write an SVG of the barcode that TEXT's FontString draws\n"
     "  --glyphs   print the bars of every glyph of a font family as JSON\n";

@@ -24,6 +24,14 @@ void PlainTextBatch::WriteLine(std::string_view text) {
   std::fwrite(line_, 1, static_cast<size_t>(end - line_), out_);
 }
 
+// The --arg values as the long writer takes them: nullptr for one left out.
+std::span<const char* const> PlainTextBatch::Optional() {
+  size_t count = 0;
+  for (std::string_view argument : options_.arguments)
+    optional_[count++] = argument.empty() ? nullptr : argument.data();  // argv: NUL-terminated
+  return {optional_.data(), count};
+}
+
 void PlainTextBatch::Text(std::string_view utf8, Where where) {
   if (options_.mode == Mode::kSvg) {
     Refuse(where, std::string(function_.hostName) +
@@ -43,7 +51,7 @@ void PlainTextBatch::Text(std::string_view utf8, Where where) {
   result_[0] = '\0';
   if (input_.length > 0) {
     if (options_.mode == Mode::kRead) function_.readBack(input_.bytes, result_);
-    else if (function_.writeLong != nullptr) function_.writeLong(input_.bytes, {}, result_);
+    else if (function_.writeLong != nullptr) function_.writeLong(input_.bytes, Optional(), result_);
     else function_.writeQuietly(input_.bytes, result_);
   }
   if (result_[0] == '\0') {

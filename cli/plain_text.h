@@ -3,7 +3,9 @@
 // the function's input; no SVG, as no barcode font draws it.
 #pragma once
 
+#include <array>
 #include <cstdio>
+#include <span>
 #include <string_view>
 
 #include "addin/registry.h"
@@ -27,12 +29,16 @@ class PlainTextBatch {
  private:
   void Refuse(Where where, std::string_view message);
   void WriteLine(std::string_view text);
+  std::span<const char* const> Optional();
 
   const FunctionRow& function_;
   const Options& options_;
   FILE* out_;
   bool allDone_ = true;
   HostText input_{};
+  // Run() lets no more --arg values through than the function has optional
+  // arguments.
+  std::array<const char*, kMaxArguments> optional_{};
   char result_[kLongResultBytes] = {};
   char line_[kMaxWrittenPerByte * kLongResultBytes + 1];
 };

@@ -184,8 +184,11 @@ TEST(Cli, UsageErrorsExitWithTwo) {
 TEST(Cli, ListHelpAndVersion) {
   const Outcome list = Barfont({"--list"});
   EXPECT_EQ(list.status, 0);
-  EXPECT_NE(list.out.find("CODE39MOD43  soCode39mod43  Encoded Data For Code39mod43\n"),
+  // One column for the names, however long the longest.
+  EXPECT_NE(list.out.find("CODE39MOD43    soCode39mod43  Encoded Data For Code39mod43\n"),
             std::string::npos)
+      << list.out;
+  EXPECT_NE(list.out.find("GS1DIGITALLINK -              GS1 Digital Link"), std::string::npos)
       << list.out;
   EXPECT_EQ(Barfont({"--help"}).status, 0);
   EXPECT_NE(Barfont({"--help"}).out.find("usage: barfont"), std::string::npos);
@@ -489,7 +492,8 @@ TEST(Cli, ReadRefusesWhatNoScannerReads) {
 }
 
 // ITF14 and IMB refuse with the reason and keep the line empty; IMB's
-// routing code follows the tracking code after a space in one operand.
+// routing code follows the tracking code after a space in one operand, or
+// comes as --arg for every text.
 TEST(Cli, Itf14AndImbEncodeOrSayWhy) {
   const Outcome run = Barfont({"ITF14"}, "1234567890123\n12345678901234\n12\n");
   EXPECT_EQ(run.status, 1);
@@ -501,6 +505,11 @@ TEST(Cli, Itf14AndImbEncodeOrSayWhy) {
   EXPECT_EQ(imb.status, 1);
   EXPECT_EQ(imb.out, " " + bars + " \n\n");
   EXPECT_TRUE(Has(imb.err, "the second digit of the barcode ID is 5, not 0 to 4")) << imb.err;
+  EXPECT_EQ(Barfont({"--arg", "01234567891", "imb", "01234567094987654321"}).out,
+            " " + bars + " \n");
+  EXPECT_EQ(Barfont({"--arg", "01234567891", "--read", "imb", "01234567094987654321"}).out,
+            "0123456709498765432101234567891\n");
+  EXPECT_EQ(Barfont({"--arg", "1", "--arg", "2", "imb", "01234567094987654321"}).status, 2);
   // The previews: the two bearers across ITF-14; IMb's 65 bars in three
   // heights besides the full one.
   const Outcome itf = Barfont({"--svg", "itf14", "1234567890123"});
@@ -566,6 +575,19 @@ TEST(Cli, Gs1DigitalLinkWritesAndReadsUris) {
   const Outcome badRead = Barfont({"--read", "GS1DIGITALLINK", "https://id.gs1.org/17/180426"});
   EXPECT_EQ(badRead.status, 1);
   EXPECT_EQ(badRead.out, "\n");
+
+  EXPECT_EQ(
+      Barfont({"--arg", "https://example.com/id", "GS1DIGITALLINK", "(01)09520123456788",
+               "(00)952012345678912345"})
+          .out,
+      "https://example.com/id/01/09520123456788\nhttps://example.com/id/00/952012345678912345\n");
+  EXPECT_EQ(Barfont({"--arg", "", "GS1DIGITALLINK", "(01)09520123456788"}).out,
+            "https://id.gs1.org/01/09520123456788\n");
+  const Outcome badStem = Barfont({"--arg", "ftp://x", "GS1DIGITALLINK", "(01)09520123456788"});
+  EXPECT_EQ(badStem.status, 1);
+  EXPECT_EQ(badStem.err, "barfont: argument 1: the stem must start with http:// or https://\n");
+  EXPECT_EQ(Barfont({"--arg", "a", "--arg", "b", "GS1DIGITALLINK", "(01)09520123456788"}).status,
+            2);
 
   const Outcome hex = Barfont({"--hex", "GS1DIGITALLINK", "(00)952012345678912345"});
   EXPECT_EQ(hex.out.substr(0, 15), "68 74 74 70 73 ");
