@@ -22,8 +22,9 @@ inline constexpr size_t kNoGroup = static_cast<size_t>(-1);
 
 struct Symbols {
   // Digits and "X", the first kMaxSymbols of them; past `count` it holds
-  // whatever the scan left there.
-  char text[kMaxSymbols + 1];
+  // whatever the scan left there: a word's eight bytes are written where
+  // its symbols go, hence the room for one more word.
+  char text[kMaxSymbols + 8];
   size_t count = 0;    // all of them
   bool other = false;  // a character that is neither, nor a separator
   bool x = false;      // an "X" among them
@@ -33,60 +34,116 @@ struct Symbols {
 
 namespace detail {
 
-enum : uint8_t { kOther = 0, kDigit = 1, kX = 2, kSpace = 4, kHyphen = 8 };
-constexpr std::array<uint8_t, 256> MakeClasses() {
-  std::array<uint8_t, 256> classes{};
-  for (int c = '0'; c <= '9'; ++c) classes[static_cast<size_t>(c)] = kDigit;
-  classes['X'] = classes['x'] = kX;
-  classes[' '] = kSpace;
-  classes['-'] = kHyphen;
-  return classes;
+using digits_detail::kEveryByte;
+inline constexpr uint64_t kTopBits = 0x80 * kEveryByte;
+
+// 0x80 in each byte of `word` from `low` to `high` (both below 0x80), 0 in
+// the others. The top bits are taken off first, so that no sum carries into
+// the next byte.
+constexpr uint64_t InRange(uint64_t word, uint8_t low, uint8_t high) {
+  const uint64_t low7 = word & ~kTopBits;
+  const uint64_t atLeastLow = low7 + (0x80 - low) * kEveryByte;
+  const uint64_t aboveHigh = low7 + (0x7F - high) * kEveryByte;
+  return atLeastLow & ~aboveHigh & ~word & kTopBits;
 }
-inline constexpr std::array<uint8_t, 256> kClasses = MakeClasses();
+static_assert(InRange(0x2F303900B93A2D20, '0', '9') == 0x0080800000000000);
+static_assert(InRange(0xFF7F002D2C2E2DAD, '-', '-') == 0x0000008000008000);
+
+// The bytes of one word of text, each marked by its top bit in the mask of
+// its kind.
+struct WordClasses {
+  uint64_t symbols, xs, spaces, hyphens, others;
+};
+constexpr WordClasses Classify(uint64_t word, uint64_t valid) {
+  const uint64_t digits = InRange(word, '0', '9');
+  const uint64_t xs = InRange(word | 0x20 * kEveryByte, 'x', 'x');
+  const uint64_t spaces = InRange(word, ' ', ' ');
+  const uint64_t hyphens = InRange(word, '-', '-');
+  return {digits | xs, xs, spaces, hyphens, valid & ~(digits | xs | spaces | hyphens)};
+}
+
+// How many bytes of a mask are marked.
+constexpr size_t Marked(uint64_t mask) { return ((mask >> 7) * kEveryByte) >> 56; }
+static_assert(Marked(kTopBits) == 8 && Marked(0x0080000000800080) == 3);
+
+// The index of the last byte marked in a mask that is not 0.
+constexpr int LastMarked(uint64_t mask) { return (63 - __builtin_clzll(mask)) / 8; }
+
+// The up to seven bytes at `text`, the first lowest, without reading past
+// them: the last eight bytes of the text moved down, or byte by byte when
+// the text is shorter than a word.
+inline uint64_t TailAt(const char* text, size_t tail, size_t length) {
+  if (length >= 8) return digits_detail::WordAt(text + tail - 8) >> (8 * (8 - tail));
+  uint64_t word = 0;
+  for (size_t k = 0; k < tail; ++k) word |= uint64_t{static_cast<uint8_t>(text[k])} << (8 * k);
+  return word;
+}
+
+// The scan's state between words.
+class Collector {
+ public:
+  // The `valid` bytes of `word` (all eight but at the end), next in the text.
+  void Add(uint64_t word, uint64_t valid) {
+    const WordClasses c = Classify(word, valid);
+    Keep(word & ~(c.xs >> 2), c.symbols);  // an "x" becomes "X"
+    const uint64_t breaking = c.xs | c.hyphens;
+    if (c.spaces != 0) {
+      const int space = LastMarked(c.spaces);
+      lastSpace_ = count_ + Marked(c.symbols & ((uint64_t{1} << (8 * space)) - 1));
+      groupOfDigits_ = (breaking >> (8 * space)) == 0;
+    } else {
+      groupOfDigits_ &= breaking == 0;
+    }
+    count_ += Marked(c.symbols);
+    others_ |= c.others;
+    xs_ |= c.xs;
+  }
+
+  Symbols Done() {
+    symbols_.count = count_;
+    symbols_.other = others_ != 0;
+    symbols_.x = xs_ != 0;
+    // Spaces before the first symbol, or at the end, separate nothing.
+    symbols_.lastGroup =
+        groupOfDigits_ && lastSpace_ != 0 && lastSpace_ != count_ ? lastSpace_ : kNoGroup;
+    return symbols_;
+  }
+
+ private:
+  // Every byte is written after the symbols kept so far; only a symbol
+  // moves the place on.
+  void Keep(uint64_t word, uint64_t symbols) {
+    if (count_ >= kMaxSymbols) return;
+    char* at = symbols_.text + count_;
+    if (symbols == kTopBits) {
+      std::memcpy(at, &word, 8);
+      return;
+    }
+    for (int k = 0; k < 8; ++k, word >>= 8, symbols >>= 8) {
+      *at = static_cast<char>(word);
+      at += (symbols >> 7) & 1;
+    }
+  }
+
+  Symbols symbols_;
+  size_t count_ = 0, lastSpace_ = kNoGroup;
+  bool groupOfDigits_ = false;
+  uint64_t others_ = 0, xs_ = 0;
+};
 
 }  // namespace detail
 
-// One pass, a table lookup a character: a cell's number is a few dozen
+// One pass, eight characters at a time: a cell's number is a few dozen
 // characters, and this is most of the work of a call.
 inline Symbols Collect(std::string_view text) {
-  using namespace detail;
-  Symbols symbols;
-  size_t count = 0, lastGroup = kNoGroup;
-  bool groupOfDigits = false;
-  unsigned seen = 0;
+  detail::Collector collector;
   size_t i = 0;
-  const auto scan = [&](char c) {
-    const uint8_t kind = kClasses[static_cast<uint8_t>(c)];
-    seen |= kind == kOther ? 0x10u : kind;
-    // Written at the next place whatever it is; only a symbol stays. An
-    // "x" becomes "X".
-    symbols.text[count < kMaxSymbols ? count : kMaxSymbols] =
-        static_cast<char>(kind == kX ? 'X' : c);
-    count += (kind & (kDigit | kX)) != 0;
-    if (kind == kSpace) {
-      lastGroup = count;
-      groupOfDigits = true;
-    }
-    groupOfDigits &= (kind & (kX | kHyphen)) == 0;
-  };
-  // Eight digits at a time where they come in a run, the usual text.
-  for (; i + 8 <= text.size(); i += 8) {
-    const uint64_t word = digits_detail::WordAt(text.data() + i);
-    if (digits_detail::AllDigits(word) && count + 8 <= kMaxSymbols) {
-      std::memcpy(symbols.text + count, &word, 8);
-      count += 8;
-      seen |= kDigit;
-    } else {
-      for (size_t k = 0; k < 8; ++k) scan(text[i + k]);
-    }
-  }
-  for (; i < text.size(); ++i) scan(text[i]);
-  symbols.count = count;
-  symbols.other = (seen & 0x10u) != 0;
-  symbols.x = (seen & kX) != 0;
-  // Spaces before the first symbol, or at the end, separate nothing.
-  symbols.lastGroup = groupOfDigits && lastGroup != 0 && lastGroup != count ? lastGroup : kNoGroup;
-  return symbols;
+  for (; i + 8 <= text.size(); i += 8)
+    collector.Add(digits_detail::WordAt(text.data() + i), detail::kTopBits);
+  if (const size_t tail = text.size() - i; tail > 0)
+    collector.Add(detail::TailAt(text.data() + i, tail, text.size()),
+                  detail::kTopBits >> (8 * (8 - tail)));
+  return collector.Done();
 }
 
 // How many of the symbols are the main number, the rest its add-on, or
