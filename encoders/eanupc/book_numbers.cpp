@@ -41,11 +41,14 @@ bool CheckDigitRefused(char wanted, char typed) {
 }
 
 // The EAN-13 of the twelve data digits in lastDigits and the add-on.
+// The add-on, at most 5 symbols, is copied with a fixed size: Symbols::text
+// has room after the 13 of an ISBN.
 const char* WriteEan13Of(std::string_view addOn, char* fontString) {
-  std::memcpy(lastAddOn, addOn.data(), addOn.size());
+  static_assert(typed_number::kMaxSymbols >= 13 + sizeof lastAddOn);
+  std::memcpy(lastAddOn, addOn.data(), sizeof lastAddOn - 1);
   lastAddOn[addOn.size()] = '\0';
   lastDigits[13] = '\0';
-  return DrawEAN13(lastDigits, 12, lastAddOn, fontString);
+  return DrawEAN13(lastDigits, 12, addOn, fontString);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ const char* WriteEAN13(const char* input, char* fontString) {
   return DrawEAN13(digits, count, addOn, fontString);
 }
 
-const char* DrawEAN13(char* digits, size_t count, const char* addOn, char* fontString) {
+const char* DrawEAN13(char* digits, size_t count, std::string_view addOn, char* fontString) {
   // The bars draw the data after the leading digit, then the check digit.
   digits[count] = static_cast<char>('0' + EanCheckDigit<kDataDigits>(digits, count));
   const char* body = digits + 1;

@@ -29,6 +29,38 @@ static_assert(std::size(ean_font_bytes::kLeadingParity) == 10 &&
 static_assert(std::size(kFiveDigitParity) == 10 && AllOfLength(kFiveDigitParity, 5));
 static_assert(std::size(kTwoDigitParity) == 4 && AllOfLength(kTwoDigitParity, 2));
 
+// The patterns with set B as a 1 bit, the first digit the highest.
+template <size_t N>
+struct SetBMasks {
+  unsigned mask[N];
+  constexpr unsigned operator[](size_t k) const { return mask[k]; }
+};
+template <size_t N>
+constexpr SetBMasks<N> SetBMasksOf(const std::string_view (&patterns)[N]) {
+  SetBMasks<N> masks{};
+  for (size_t k = 0; k < N; ++k)
+    for (const char set : patterns[k]) masks.mask[k] = masks.mask[k] << 1 | (set == 'B' ? 1u : 0u);
+  return masks;
+}
+constexpr SetBMasks<10> kFiveDigitSetB = SetBMasksOf(kFiveDigitParity);
+constexpr SetBMasks<4> kTwoDigitSetB = SetBMasksOf(kTwoDigitParity);
+static_assert(kFiveDigitSetB[0] == 0b11000 && kFiveDigitSetB[9] == 0b00101 &&
+              kTwoDigitSetB[2] == 0b10);
+
+// The add-on digits' bytes by set, [0] for "A", [1] for "B".
+struct AddOnSetFontBytes {
+  char byte[2][10];
+};
+constexpr AddOnSetFontBytes MakeAddOnSetFontBytes() {
+  AddOnSetFontBytes sets{};
+  for (int value = 0; value < 10; ++value) {
+    sets.byte[0][value] = ean_font_bytes::kAddOnFontBytes[value].setA;
+    sets.byte[1][value] = ean_font_bytes::kAddOnFontBytes[value].setB;
+  }
+  return sets;
+}
+constexpr AddOnSetFontBytes kAddOnBytesBySet = MakeAddOnSetFontBytes();
+
 }  // namespace
 
 size_t EanFilterDigits(const char* input, WorkString& digits) {
@@ -39,37 +71,36 @@ size_t EanFilterDigits(const char* input, WorkString& digits) {
   return static_cast<size_t>(KeepDigits(trimmed, length, digits, kWorkStringMaxLength));
 }
 
-const char* EanAddOn(const char* digits, bool leadingSpace) {
-  static WorkString text;
-  text[0] = '\0';
-  const size_t count = strnlen(digits, 6);
-  if (count != 2 && count != 5) return text;
-  int a[5] = {};
+size_t EanWriteAddOn(const char* digits, size_t count, bool leadingSpace, char* out) {
+  if (count != 2 && count != 5) return 0;
+  int a[5];
   for (size_t k = 0; k < count; ++k) {
-    if (!IsDigit(digits[k])) return text;
+    if (!IsDigit(digits[k])) return 0;
     a[k] = digits[k] - '0';
   }
-  const std::string_view pattern =
-      count == 5 ? kFiveDigitParity[(3 * (a[0] + a[2] + a[4]) + 9 * (a[1] + a[3])) % 10]
-                 : kTwoDigitParity[(10 * a[0] + a[1]) % 4];
-  size_t at = 0;
-  if (leadingSpace) text[at++] = ' ';
-  text[at++] = kEanAddOnStart;
-  for (size_t k = 0; k < count; ++k) {
-    if (k > 0) text[at++] = kEanAddOnSeparator;
-    text[at++] = EanAddOnFontByte(a[k], pattern[k]);
+  const unsigned setB = count == 5
+                            ? kFiveDigitSetB[(3 * (a[0] + a[2] + a[4]) + 9 * (a[1] + a[3])) % 10]
+                            : kTwoDigitSetB[(10 * a[0] + a[1]) % 4];
+  const auto& bytes = kAddOnBytesBySet.byte;
+  char* at = out;
+  if (leadingSpace) *at++ = ' ';
+  *at++ = kEanAddOnStart;
+  *at++ = bytes[setB >> (count - 1) & 1][a[0]];
+  for (size_t k = 1; k < count; ++k) {
+    *at++ = kEanAddOnSeparator;
+    *at++ = bytes[setB >> (count - 1 - k) & 1][a[k]];
   }
-  text[at] = '\0';
+  return static_cast<size_t>(at - out);
+}
+
+const char* EanAddOn(const char* digits, bool leadingSpace) {
+  static WorkString text;
+  text[EanWriteAddOn(digits, strnlen(digits, 6), leadingSpace, text)] = '\0';
   return text;
 }
 
-void EanEndSymbol(char* fontString, size_t at, const char* addOn, bool leadingSpace) {
-  if (addOn[0] != '\0') {
-    const char* addOnText = EanAddOn(addOn, leadingSpace);
-    const size_t addOnLength = std::strlen(addOnText);
-    std::memcpy(fontString + at, addOnText, addOnLength);
-    at += addOnLength;
-  }
+void EanEndSymbol(char* fontString, size_t at, std::string_view addOn, bool leadingSpace) {
+  at += EanWriteAddOn(addOn.data(), addOn.size(), leadingSpace, fontString + at);
   fontString[at++] = ' ';
   fontString[at] = '\0';
 }

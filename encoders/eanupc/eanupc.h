@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 #include <type_traits>
 
 #include "encoders/eanupc/ean_font_bytes.h"
@@ -43,6 +44,12 @@ inline int EanCheckDigit(const char* digits, size_t count) {
   });
 }
 
+// Writes at `out` the add-on text of the `count` characters at `digits`
+// when they are two or five digits: an optional space, "+", and the digits
+// separated by "!". Gives its length, 0 (nothing written) for any other
+// characters. At most 11 bytes.
+size_t EanWriteAddOn(const char* digits, size_t count, bool leadingSpace, char* out);
+
 // The add-on text of exactly two or five digits: an optional space, "+", and
 // the digits separated by "!". The empty text for any other digit string.
 // Valid until the next call.
@@ -50,7 +57,7 @@ const char* EanAddOn(const char* digits, bool leadingSpace);
 
 // Ends the FontString whose main symbol fills `fontString` up to `at`: the
 // add-on text of `addOn` (nothing when it is empty), then the closing space.
-void EanEndSymbol(char* fontString, size_t at, const char* addOn, bool leadingSpace);
+void EanEndSymbol(char* fontString, size_t at, std::string_view addOn, bool leadingSpace);
 
 // How EanSplitAddOn reads `count` filtered digits for a symbol of
 // `dataLength` data digits: the data digits it draws (fewer when fewer were
@@ -87,7 +94,7 @@ inline const char* EncodeEAN13(const char* input) { return InOwnStorage<WriteEAN
 // The EAN-13 FontString of `count` (1 to 12) data digits at `digits`, which
 // has room for the check digit after them, and `addOn` ("" for none): what
 // WriteEAN13 draws once it has the digits.
-const char* DrawEAN13(char* digits, size_t count, const char* addOn, char* fontString);
+const char* DrawEAN13(char* digits, size_t count, std::string_view addOn, char* fontString);
 
 // Eleven data digits (the typed check digit dropped), then an add-on of two
 // or five digits. Fewer digits give a partial symbol.

@@ -79,9 +79,12 @@ inline uint64_t TailAt(const char* text, size_t tail, size_t length) {
   return word;
 }
 
-// The scan's state between words.
+// The scan's state between words; it writes the symbols straight into
+// `symbols`, which a copy would read back before the byte writes land.
 class Collector {
  public:
+  explicit Collector(Symbols& symbols) : symbols_(symbols) {}
+
   // The `valid` bytes of `word` (all eight but at the end), next in the text.
   void Add(uint64_t word, uint64_t valid) {
     const WordClasses c = Classify(word, valid);
@@ -99,14 +102,13 @@ class Collector {
     xs_ |= c.xs;
   }
 
-  Symbols Done() {
+  void Done() {
     symbols_.count = count_;
     symbols_.other = others_ != 0;
     symbols_.x = xs_ != 0;
     // Spaces before the first symbol, or at the end, separate nothing.
     symbols_.lastGroup =
         groupOfDigits_ && lastSpace_ != 0 && lastSpace_ != count_ ? lastSpace_ : kNoGroup;
-    return symbols_;
   }
 
  private:
@@ -125,7 +127,7 @@ class Collector {
     }
   }
 
-  Symbols symbols_;
+  Symbols& symbols_;
   size_t count_ = 0, lastSpace_ = kNoGroup;
   bool groupOfDigits_ = false;
   uint64_t others_ = 0, xs_ = 0;
@@ -136,14 +138,16 @@ class Collector {
 // One pass, eight characters at a time: a cell's number is a few dozen
 // characters, and this is most of the work of a call.
 inline Symbols Collect(std::string_view text) {
-  detail::Collector collector;
+  Symbols symbols;
+  detail::Collector collector(symbols);
   size_t i = 0;
   for (; i + 8 <= text.size(); i += 8)
     collector.Add(digits_detail::WordAt(text.data() + i), detail::kTopBits);
   if (const size_t tail = text.size() - i; tail > 0)
     collector.Add(detail::TailAt(text.data() + i, tail, text.size()),
                   detail::kTopBits >> (8 * (8 - tail)));
-  return collector.Done();
+  collector.Done();
+  return symbols;
 }
 
 // How many of the symbols are the main number, the rest its add-on, or

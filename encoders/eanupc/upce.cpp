@@ -14,6 +14,14 @@ typed_number::Reason reason;
 char lastDigits[8 + 1];
 char lastAddOn[5 + 1];
 
+// At most 5 digits, and typed.text has room for them: the copy is of a
+// fixed size.
+void KeepAddOn(std::string_view addOn) {
+  static_assert(typed_number::kMaxSymbols >= 12 + sizeof lastAddOn);
+  std::memcpy(lastAddOn, addOn.data(), sizeof lastAddOn - 1);
+  lastAddOn[addOn.size()] = '\0';
+}
+
 const char* Refuse(char* fontString) {
   fontString[0] = '\0';
   lastDigits[0] = '\0';
@@ -86,10 +94,9 @@ const char* WriteUPCE(const char* input, char* fontString) {
   fontString[at++] = kUpceEndGuard;
   fontString[at++] = EanReadableFontByte(check);
 
-  const size_t addOnLength = typed.count - main;
-  std::memcpy(lastAddOn, digits + main, addOnLength);
-  lastAddOn[addOnLength] = '\0';
-  EanEndSymbol(fontString, at, lastAddOn, false);
+  const std::string_view addOn(digits + main, typed.count - main);
+  KeepAddOn(addOn);
+  EanEndSymbol(fontString, at, addOn, false);
 
   lastDigits[0] = numberSystem;
   std::memcpy(lastDigits + 1, six, upce::kDigits);
