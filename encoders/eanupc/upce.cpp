@@ -63,17 +63,18 @@ const char* WriteUPCE(const char* input, char* fontString) {
   } else {
     std::memcpy(six, digits + (main == 6 ? 0 : 1), upce::kDigits);
   }
-  char upca[upce::kUpcaData];
-  upce::Expand(numberSystem, six, upca);
   // Six digits of which another six are the zero-suppressed form of the
   // same UPC-A (such as 456008 for 456084) are no UPC-E.
-  char canonical[upce::kDigits];
-  if (main != 12 && !upce::IsSuppressedForm(six) && upce::Suppress(upca, canonical)) {
-    reason << "the UPC-E of the UPC-A " << std::string_view(upca, upce::kUpcaData) << " is "
-           << std::string_view(canonical, upce::kDigits);
-    return Refuse(fontString);
+  if (main != 12 && !upce::IsSuppressedForm(six)) {
+    char upca[upce::kUpcaData], canonical[upce::kDigits];
+    upce::Expand(numberSystem, six, upca);
+    if (upce::Suppress(upca, canonical)) {
+      reason << "the UPC-E of the UPC-A " << std::string_view(upca, upce::kUpcaData) << " is "
+             << std::string_view(canonical, upce::kDigits);
+      return Refuse(fontString);
+    }
   }
-  const int check = EanCheckDigit<upce::kUpcaData>(upca, upce::kUpcaData);
+  const int check = upce::CheckDigit(numberSystem, six);
   const char checkDigit = static_cast<char>('0' + check);
   if ((main == 8 || main == 12) && digits[main - 1] != checkDigit) {
     reason << "the check digit is " << std::string_view(&checkDigit, 1) << ", the text has "

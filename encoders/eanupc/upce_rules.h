@@ -83,6 +83,42 @@ constexpr void Expand(char numberSystem, const char* six, char* upca) {
   }
 }
 
+// The weights (3, 1 or 0) that the check digit of Expand's UPC-A gives each
+// of the six, by the last of them: the check digit straight from the six,
+// without the UPC-A. Found by expanding letters, which Expand moves as it
+// moves digits; the last digit of 0 adds nothing whatever its weight.
+struct SixDigitWeights {
+  int weight[10][kDigits];  // [last digit][position]
+  constexpr const int* operator[](size_t lastDigit) const { return weight[lastDigit]; }
+};
+constexpr SixDigitWeights MakeSixDigitWeights() {
+  SixDigitWeights weights{};
+  for (int last = 0; last < 10; ++last) {
+    const char six[kDigits] = {'a', 'b', 'c', 'd', 'e', static_cast<char>('0' + last)};
+    char upca[kUpcaData] = {};
+    Expand('0', six, upca);
+    // The UPC-A's 11 data digits are weighted 3, 1, 3, ... from the first.
+    for (size_t i = 1; i < kUpcaData; ++i) {
+      const int weight = i % 2 == 0 ? 3 : 1;
+      if (upca[i] >= 'a' && upca[i] <= 'e') weights.weight[last][upca[i] - 'a'] += weight;
+      if (last != 0 && upca[i] == six[5]) weights.weight[last][5] += weight;
+    }
+  }
+  return weights;
+}
+inline constexpr SixDigitWeights kSixDigitWeights = MakeSixDigitWeights();
+static_assert(kSixDigitWeights[0][1] == 3 && kSixDigitWeights[3][5] == 0 &&
+              kSixDigitWeights[4][4] == 3 && kSixDigitWeights[9][5] == 3);
+
+// The UPC-A check digit (0 to 9) of `numberSystem` and the six digits at
+// `six`: EanCheckDigit of their expansion.
+constexpr int CheckDigit(char numberSystem, const char* six) {
+  const int* weights = kSixDigitWeights[static_cast<size_t>(six[5] - '0')];
+  int sum = 3 * (numberSystem - '0');
+  for (size_t k = 0; k < kDigits; ++k) sum += weights[k] * (six[k] - '0');
+  return (10 - sum % 10) % 10;
+}
+
 // The six digits of a UPC-A's 11 data digits, into `six`, or false where
 // zero suppression cannot shorten it: the first rule that fits, in the
 // order of Expand's cases.

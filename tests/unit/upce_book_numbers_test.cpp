@@ -81,13 +81,18 @@ TEST(UPCE, RefusesWithTheReason) {
 
 // Every six digits expand to a UPC-A that suppresses to six digits of the
 // same expansion: themselves, or (for those of more than one form) the
-// form a UPC-E takes.
+// form a UPC-E takes. The check digit taken from the six is the UPC-A's.
 TEST(UPCE, ZeroSuppressionAndExpansionAgreeForEverySixDigits) {
   char six[upce::kDigits], upca[upce::kUpcaData], back[upce::kDigits], again[upce::kUpcaData];
   int forms = 0;
   for (int value = 0; value < 1000000; ++value) {
     for (int k = 5, v = value; k >= 0; --k, v /= 10) six[k] = static_cast<char>('0' + v % 10);
+    upce::Expand('1', six, upca);
+    ASSERT_EQ(upce::CheckDigit('1', six), EanCheckDigit(upca, upce::kUpcaData))
+        << std::string(six, 6);
     upce::Expand('0', six, upca);
+    ASSERT_EQ(upce::CheckDigit('0', six), EanCheckDigit(upca, upce::kUpcaData))
+        << std::string(six, 6);
     ASSERT_TRUE(upce::Suppress(upca, back)) << std::string(upca, 11);
     upce::Expand('0', back, again);
     ASSERT_EQ(std::string(again, 11), std::string(upca, 11)) << std::string(six, 6);
