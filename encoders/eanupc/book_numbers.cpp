@@ -25,10 +25,17 @@ const char* Refuse(char* fontString) {
 }
 
 // The modulo 11 check character of `count` digits weighted count + 1 down
-// to 2 (ISBN-10: 10 to 2; ISSN: 8 to 2), "X" for 10.
+// to 2 (ISBN-10: 10 to 2; ISSN: 8 to 2), "X" for 10. The weights come from
+// a running sum: the loop adds digit k into `sum` count - k times, `total`
+// adds it once more. (A serial sum, which the compiler does not turn into a
+// vector load of bytes just written one by one.)
 char Mod11Check(const char* digits, size_t count) {
-  int sum = 0;
-  for (size_t k = 0; k < count; ++k) sum += static_cast<int>(count + 1 - k) * (digits[k] - '0');
+  int sum = 0, total = 0;
+  for (size_t k = 0; k < count; ++k) {
+    total += digits[k] - '0';
+    sum += total;
+  }
+  sum += total;
   const int check = (11 - sum % 11) % 11;
   return check == 10 ? 'X' : static_cast<char>('0' + check);
 }

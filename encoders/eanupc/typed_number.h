@@ -69,11 +69,17 @@ static_assert(Marked(kTopBits) == 8 && Marked(0x0080000000800080) == 3);
 // The index of the last byte marked in a mask that is not 0.
 constexpr int LastMarked(uint64_t mask) { return (63 - __builtin_clzll(mask)) / 8; }
 
-// The up to seven bytes at `text`, the first lowest, without reading past
-// them: the last eight bytes of the text moved down, or byte by byte when
-// the text is shorter than a word.
+// The 1 to 7 bytes at `text`, the first lowest, without reading past them:
+// the last eight bytes of the text moved down or, in a text shorter than a
+// word, two four-byte reads that overlap, or single bytes.
 inline uint64_t TailAt(const char* text, size_t tail, size_t length) {
   if (length >= 8) return digits_detail::WordAt(text + tail - 8) >> (8 * (8 - tail));
+  const auto half = [](const char* at) {
+    uint32_t bytes;
+    std::memcpy(&bytes, at, sizeof bytes);
+    return uint64_t{bytes};
+  };
+  if (tail >= 4) return half(text) | half(text + tail - 4) << (8 * (tail - 4));
   uint64_t word = 0;
   for (size_t k = 0; k < tail; ++k) word |= uint64_t{static_cast<uint8_t>(text[k])} << (8 * k);
   return word;
@@ -85,7 +91,8 @@ class Collector {
  public:
   explicit Collector(Symbols& symbols) : symbols_(symbols) {}
 
-  // The `valid` bytes of `word` (all eight but at the end), next in the text.
+  // The `valid` bytes of `word` (all eight but at the end, 0 above them),
+  // next in the text.
   void Add(uint64_t word, uint64_t valid) {
     const WordClasses c = Classify(word, valid);
     Keep(word & ~(c.xs >> 2), c.symbols);  // an "x" becomes "X"
