@@ -85,6 +85,22 @@ inline uint64_t TailAt(const char* text, size_t tail, size_t length) {
   return word;
 }
 
+// `word` without the bytes marked in `gaps`, those above each moved down
+// into its place; 0 in the bytes left at the top. The last gap goes first,
+// so that the marks below it stay where they are.
+constexpr uint64_t WithoutBytes(uint64_t word, uint64_t gaps) {
+  while (gaps != 0) {
+    const int bit = 63 - __builtin_clzll(gaps);
+    const uint64_t below = (uint64_t{1} << (bit & ~7)) - 1;
+    word = (word & below) | ((word >> 8) & ~below);
+    gaps ^= uint64_t{1} << bit;
+  }
+  return word;
+}
+static_assert(WithoutBytes(0x31302D392D382D37, 0x0000800080008000) == 0x0000003130393837);
+static_assert(WithoutBytes(0x3938373635343332, kTopBits) == 0 &&
+              WithoutBytes(0x3938373635343332, 0) == 0x3938373635343332);
+
 // The scan's state between words; it writes the symbols straight into
 // `symbols`, which a copy would read back before the byte writes land.
 class Collector {
@@ -94,8 +110,16 @@ class Collector {
   // The `valid` bytes of `word` (all eight but at the end, 0 above them),
   // next in the text.
   void Add(uint64_t word, uint64_t valid) {
+    // Most words hold digits and hyphens only.
+    const uint64_t digits = InRange(word, '0', '9'), hyphens = InRange(word, '-', '-');
+    if ((digits | hyphens) == valid) {
+      Keep(word, hyphens);
+      groupOfDigits_ &= hyphens == 0;
+      count_ += Marked(digits);
+      return;
+    }
     const WordClasses c = Classify(word, valid);
-    Keep(word & ~(c.xs >> 2), c.symbols);  // an "x" becomes "X"
+    Keep(word & ~(c.xs >> 2), valid & ~c.symbols);  // an "x" becomes "X"
     const uint64_t breaking = c.xs | c.hyphens;
     if (c.spaces != 0) {
       const int space = LastMarked(c.spaces);
@@ -119,19 +143,12 @@ class Collector {
   }
 
  private:
-  // Every byte is written after the symbols kept so far; only a symbol
-  // moves the place on.
-  void Keep(uint64_t word, uint64_t symbols) {
+  // The word's symbols, the `gaps` between them taken out, after those
+  // kept so far.
+  void Keep(uint64_t word, uint64_t gaps) {
     if (count_ >= kMaxSymbols) return;
-    char* at = symbols_.text + count_;
-    if (symbols == kTopBits) {
-      std::memcpy(at, &word, 8);
-      return;
-    }
-    for (int k = 0; k < 8; ++k, word >>= 8, symbols >>= 8) {
-      *at = static_cast<char>(word);
-      at += (symbols >> 7) & 1;
-    }
+    const uint64_t packed = gaps == 0 ? word : WithoutBytes(word, gaps);
+    std::memcpy(symbols_.text + count_, &packed, 8);
   }
 
   Symbols& symbols_;
