@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 
 #include "encoders/eanupc/ean_font_bytes.h"
+#include "text/digits.h"
 #include "text/font_string_writer.h"
 #include "text/work_string.h"
 
@@ -25,6 +27,19 @@ inline auto WithFullLength(size_t length, Write write) {
   return length == kFull ? write(std::integral_constant<size_t, kFull>{}) : write(length);
 }
 
+// EanCheckDigit of exactly 12 digits, eight and four at a time: the digits
+// at odd indexes, weighted 3, are added twice more, and each word's bytes
+// summed at once (digits_detail::DigitSum).
+inline int EanCheckDigitOfTwelve(const char* digits) {
+  using digits_detail::kEveryByte;
+  constexpr uint64_t kOddBytes = 0xFF00FF00FF00FF00;
+  const auto weighted = [](uint64_t values) { return values + ((values & kOddBytes) << 1); };
+  const auto sum = [](uint64_t bytes) { return static_cast<int>((bytes * kEveryByte) >> 56); };
+  const uint64_t first = digits_detail::WordAt(digits) - '0' * kEveryByte;
+  const uint64_t last = (digits_detail::WordAt(digits + 4) >> 32) - '0' * (kEveryByte >> 32);
+  return (10 - (sum(weighted(first)) + sum(weighted(last))) % 10) % 10;
+}
+
 // The modulo 10 check digit (0 to 9) of `count` digits, weighted 3, 1, 3, ...
 // from the rightmost one. No digits give 0. The digits at even and at odd
 // indexes are summed apart and weighted as a whole: the rightmost one is at
@@ -32,6 +47,8 @@ inline auto WithFullLength(size_t length, Write write) {
 // kFullCount.
 template <size_t kFullCount = 0>
 inline int EanCheckDigit(const char* digits, size_t count) {
+  if constexpr (kFullCount == 12)
+    if (count == 12) return EanCheckDigitOfTwelve(digits);
   return WithFullLength<kFullCount>(count, [digits](auto length) {
     int atEven = 0, atOdd = 0;
     for (size_t i = 0; i + 1 < length; i += 2) {

@@ -53,7 +53,8 @@ const char* WriteUPCE(const char* input, char* fontString) {
            << ": a UPC-E carries number system 0 or 1 only";
     return Refuse(fontString);
   }
-  char six[upce::kDigits];
+  // The six, also as a word of their codes for the sums below.
+  char six[8] = {};
   if (main == 12) {
     if (!upce::Suppress(digits, six)) {
       reason << "the UPC-A " << std::string_view(digits, 12)
@@ -61,8 +62,10 @@ const char* WriteUPCE(const char* input, char* fontString) {
       return Refuse(fontString);
     }
   } else {
-    std::memcpy(six, digits + (main == 6 ? 0 : 1), upce::kDigits);
+    const uint64_t codes = digits_detail::WordAt(digits) >> (main == 6 ? 0 : 8) & upce::kSixBytes;
+    std::memcpy(six, &codes, sizeof codes);
   }
+  const uint64_t sixCodes = digits_detail::WordAt(six);
   // Six digits of which another six are the zero-suppressed form of the
   // same UPC-A (such as 456008 for 456084) are no UPC-E.
   if (main != 12 && !upce::IsSuppressedForm(six)) {
@@ -74,7 +77,7 @@ const char* WriteUPCE(const char* input, char* fontString) {
       return Refuse(fontString);
     }
   }
-  const int check = upce::CheckDigit(numberSystem, six);
+  const int check = upce::CheckDigit(numberSystem, sixCodes);
   const char checkDigit = static_cast<char>('0' + check);
   if ((main == 8 || main == 12) && digits[main - 1] != checkDigit) {
     reason << "the check digit is " << std::string_view(&checkDigit, 1) << ", the text has "
@@ -84,16 +87,17 @@ const char* WriteUPCE(const char* input, char* fontString) {
 
   // Number system, start guard, the six in the sets their parity asks, end
   // guard, check digit; readable digits outside the guards, as UPC-A's.
-  const unsigned setB =
-      upce::kSetBMasks[static_cast<size_t>(numberSystem - '0')][static_cast<size_t>(check)];
-  const auto& sets = ean_font_bytes::kNumberSetFontBytes.byte;
-  size_t at = 0;
-  fontString[at++] = EanReadableFontByte(numberSystem - '0');
-  fontString[at++] = kEanOuterGuard;
-  for (size_t k = 0; k < upce::kDigits; ++k)
-    fontString[at++] = sets[(setB >> (upce::kDigits - 1 - k)) & 1][six[k] - '0'];
-  fontString[at++] = kUpceEndGuard;
-  fontString[at++] = EanReadableFontByte(check);
+  // The six bytes of the sets are written as a word of 8; the guard and
+  // the check digit take the two after them.
+  const uint64_t sets =
+      sixCodes +
+      upce::kSetBMoves.moves[static_cast<size_t>(numberSystem - '0')][static_cast<size_t>(check)];
+  fontString[0] = EanReadableFontByte(numberSystem - '0');
+  fontString[1] = kEanOuterGuard;
+  std::memcpy(fontString + 2, &sets, sizeof sets);
+  fontString[2 + upce::kDigits] = kUpceEndGuard;
+  fontString[3 + upce::kDigits] = EanReadableFontByte(check);
+  const size_t at = 4 + upce::kDigits;
 
   const std::string_view addOn(digits + main, typed.count - main);
   KeepAddOn(addOn);
