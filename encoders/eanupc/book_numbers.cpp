@@ -126,7 +126,7 @@ const char* WriteISSNVariant(const char* input, const char* variant, char* fontS
 
   // The sequence variant: two digits, one for a number that dropped its
   // leading zero, 00 where none is given.
-  const std::string_view given = TrimSpaces(variant);
+  const std::string_view given = variant[0] == '\0' ? std::string_view() : TrimSpaces(variant);
   const bool digits =
       !given.empty() && given.size() <= 2 && IsDigit(given.front()) && IsDigit(given.back());
   if (!given.empty() && !digits) {

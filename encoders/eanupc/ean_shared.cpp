@@ -71,25 +71,36 @@ size_t EanFilterDigits(const char* input, WorkString& digits) {
   return static_cast<size_t>(KeepDigits(trimmed, length, digits, kWorkStringMaxLength));
 }
 
+namespace {
+
+// The `kCount` digits' bytes in the sets of `setB` (the first digit its
+// highest bit), separated, from `at` on; gives the end.
+template <size_t kCount>
+char* PutAddOnDigits(const unsigned* values, unsigned setB, char* at) {
+  const auto& bytes = kAddOnBytesBySet.byte;
+  *at++ = bytes[setB >> (kCount - 1) & 1][values[0]];
+  for (size_t k = 1; k < kCount; ++k) {
+    *at++ = kEanAddOnSeparator;
+    *at++ = bytes[setB >> (kCount - 1 - k) & 1][values[k]];
+  }
+  return at;
+}
+
+}  // namespace
+
 size_t EanWriteAddOn(const char* digits, size_t count, bool leadingSpace, char* out) {
   if (count != 2 && count != 5) return 0;
-  int a[5];
+  unsigned a[5];
   for (size_t k = 0; k < count; ++k) {
-    if (!IsDigit(digits[k])) return 0;
-    a[k] = digits[k] - '0';
+    a[k] = static_cast<unsigned>(digits[k] - '0');
+    if (a[k] > 9) return 0;
   }
-  const unsigned setB = count == 5
-                            ? kFiveDigitSetB[(3 * (a[0] + a[2] + a[4]) + 9 * (a[1] + a[3])) % 10]
-                            : kTwoDigitSetB[(10 * a[0] + a[1]) % 4];
-  const auto& bytes = kAddOnBytesBySet.byte;
   char* at = out;
   if (leadingSpace) *at++ = ' ';
   *at++ = kEanAddOnStart;
-  *at++ = bytes[setB >> (count - 1) & 1][a[0]];
-  for (size_t k = 1; k < count; ++k) {
-    *at++ = kEanAddOnSeparator;
-    *at++ = bytes[setB >> (count - 1 - k) & 1][a[k]];
-  }
+  at = count == 5 ? PutAddOnDigits<5>(
+                        a, kFiveDigitSetB[(3 * (a[0] + a[2] + a[4]) + 9 * (a[1] + a[3])) % 10], at)
+                  : PutAddOnDigits<2>(a, kTwoDigitSetB[(10 * a[0] + a[1]) % 4], at);
   return static_cast<size_t>(at - out);
 }
 
@@ -97,12 +108,6 @@ const char* EanAddOn(const char* digits, bool leadingSpace) {
   static WorkString text;
   text[EanWriteAddOn(digits, strnlen(digits, 6), leadingSpace, text)] = '\0';
   return text;
-}
-
-void EanEndSymbol(char* fontString, size_t at, std::string_view addOn, bool leadingSpace) {
-  at += EanWriteAddOn(addOn.data(), addOn.size(), leadingSpace, fontString + at);
-  fontString[at++] = ' ';
-  fontString[at] = '\0';
 }
 
 size_t EanSplitAddOn(WorkString& digits, size_t count, size_t dataLength, WorkString& addOn) {

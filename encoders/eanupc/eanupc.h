@@ -74,7 +74,12 @@ const char* EanAddOn(const char* digits, bool leadingSpace);
 
 // Ends the FontString whose main symbol fills `fontString` up to `at`: the
 // add-on text of `addOn` (nothing when it is empty), then the closing space.
-void EanEndSymbol(char* fontString, size_t at, std::string_view addOn, bool leadingSpace);
+inline void EanEndSymbol(char* fontString, size_t at, std::string_view addOn, bool leadingSpace) {
+  if (!addOn.empty())
+    at += EanWriteAddOn(addOn.data(), addOn.size(), leadingSpace, fontString + at);
+  fontString[at++] = ' ';
+  fontString[at] = '\0';
+}
 
 // How EanSplitAddOn reads `count` filtered digits for a symbol of
 // `dataLength` data digits: the data digits it draws (fewer when fewer were

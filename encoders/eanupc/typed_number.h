@@ -3,14 +3,12 @@
 // hyphens, then maybe an add-on, and the reason of a refusal.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
 
-#include "text/ascii.h"
 #include "text/digits.h"
 
 namespace barfont::typed_number {
@@ -199,9 +197,20 @@ inline size_t MainLength(const Symbols& symbols, std::initializer_list<size_t> m
   return kNoGroup;
 }
 
-// `text` after `prefix` (any case) and an optional colon, with no spaces at
-// its ends; `text` itself, trimmed, without the prefix.
-inline std::string_view WithoutPrefix(std::string_view text, std::string_view prefix,
+// Whether `text` opens with the four letters of `prefix` in any case. A
+// letter's two cases differ in bit 0x20 alone, and no other byte gives a
+// letter with that bit set: the four compare as one word.
+inline bool OpensWithLetters(std::string_view text, const char (&prefix)[5]) {
+  if (text.size() < 4) return false;
+  uint32_t typed, letters;
+  std::memcpy(&typed, text.data(), 4);
+  std::memcpy(&letters, prefix, 4);
+  return (typed | 0x20202020u) == (letters | 0x20202020u);
+}
+
+// `text` after `prefix` (four letters, any case) and an optional colon,
+// with no spaces at its ends; `text` itself, trimmed, without the prefix.
+inline std::string_view WithoutPrefix(std::string_view text, const char (&prefix)[5],
                                       std::initializer_list<std::string_view> labels = {}) {
   const auto trim = [](std::string_view t) {
     while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
@@ -209,9 +218,8 @@ inline std::string_view WithoutPrefix(std::string_view text, std::string_view pr
     return t;
   };
   text = trim(text);
-  if (text.size() < prefix.size() || !SameIgnoringCase(text.substr(0, prefix.size()), prefix))
-    return text;
-  text.remove_prefix(prefix.size());
+  if (!OpensWithLetters(text, prefix)) return text;
+  text.remove_prefix(4);
   for (const std::string_view label : labels)
     if (text.starts_with(label)) {
       text.remove_prefix(label.size());
