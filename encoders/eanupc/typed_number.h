@@ -159,7 +159,7 @@ class Collector {
 
 // One pass, eight characters at a time: a cell's number is a few dozen
 // characters, and this is most of the work of a call.
-inline Symbols Collect(std::string_view text) {
+[[gnu::always_inline]] inline Symbols Collect(std::string_view text) {
   Symbols symbols;
   detail::Collector collector(symbols);
   size_t i = 0;
