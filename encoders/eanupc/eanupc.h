@@ -27,17 +27,30 @@ inline auto WithFullLength(size_t length, Write write) {
   return length == kFull ? write(std::integral_constant<size_t, kFull>{}) : write(length);
 }
 
-// EanCheckDigit of exactly 12 digits, eight and four at a time: the digits
-// at odd indexes, weighted 3, are added twice more, and each word's bytes
-// summed at once (digits_detail::DigitSum).
-inline int EanCheckDigitOfTwelve(const char* digits) {
+// EanCheckDigit of exactly 12 digits, given as the codes of the first eight
+// and of the last four (the first lowest): the digits at odd indexes,
+// weighted 3, are added twice more, and each word's bytes summed at once
+// (digits_detail::DigitSum).
+inline int EanCheckDigitOfTwelve(uint64_t first8, uint64_t last4) {
   using digits_detail::kEveryByte;
   constexpr uint64_t kOddBytes = 0xFF00FF00FF00FF00;
   const auto weighted = [](uint64_t values) { return values + ((values & kOddBytes) << 1); };
   const auto sum = [](uint64_t bytes) { return static_cast<int>((bytes * kEveryByte) >> 56); };
-  const uint64_t first = digits_detail::WordAt(digits) - '0' * kEveryByte;
-  const uint64_t last = (digits_detail::WordAt(digits + 4) >> 32) - '0' * (kEveryByte >> 32);
-  return (10 - (sum(weighted(first)) + sum(weighted(last))) % 10) % 10;
+  const uint64_t first = first8 - '0' * kEveryByte, last = last4 - '0' * (kEveryByte >> 32);
+  return CheckToMultiple(sum(weighted(first)) + sum(weighted(last)), 10);
+}
+
+// The codes of the four digits at `digits` as the low bytes of a word, read
+// one by one: they may have been written one by one, and a wider read would
+// wait for those writes to reach the cache.
+inline uint64_t FourCodes(const char* digits) {
+  uint64_t codes = 0;
+  for (size_t k = 4; k-- > 0;) codes = codes << 8 | static_cast<uint8_t>(digits[k]);
+  return codes;
+}
+
+inline int EanCheckDigitOfTwelve(const char* digits) {
+  return EanCheckDigitOfTwelve(digits_detail::WordAt(digits), FourCodes(digits + 8));
 }
 
 // The modulo 10 check digit (0 to 9) of `count` digits, weighted 3, 1, 3, ...
@@ -57,7 +70,7 @@ inline int EanCheckDigit(const char* digits, size_t count) {
     }
     if (length % 2 == 1) atEven += digits[length - 1] - '0';
     const int sum = length % 2 == 1 ? 3 * atEven + atOdd : atEven + 3 * atOdd;
-    return (10 - sum % 10) % 10;
+    return CheckToMultiple(sum, 10);
   });
 }
 
@@ -114,8 +127,8 @@ const char* WriteEAN13(const char* input, char* fontString);
 inline const char* EncodeEAN13(const char* input) { return InOwnStorage<WriteEAN13>(input); }
 
 // The EAN-13 FontString of `count` (1 to 12) data digits at `digits`, which
-// has room for the check digit after them, and `addOn` ("" for none): what
-// WriteEAN13 draws once it has the digits.
+// has room for the check digit after them and 16 bytes to read, and `addOn`
+// ("" for none): what WriteEAN13 draws once it has the digits.
 const char* DrawEAN13(char* digits, size_t count, std::string_view addOn, char* fontString);
 
 // Eleven data digits (the typed check digit dropped), then an add-on of two

@@ -19,15 +19,27 @@ inline constexpr size_t kMaxSymbols = 24;
 inline constexpr size_t kNoGroup = static_cast<size_t>(-1);
 
 struct Symbols {
-  // Digits and "X", the first kMaxSymbols of them; past `count` it holds
-  // whatever the scan left there: a word's eight bytes are written where
-  // its symbols go, hence the room for one more word.
-  char text[kMaxSymbols + 8];
+  // Digits and "X", the first kMaxSymbols of them, then 0s. They are written
+  // eight at a time at multiples of 8 (and the last word may reach past
+  // kMaxSymbols): a read of eight bytes that lies within one such write is
+  // handed on by the processor at once, one across two waits for both to
+  // reach the cache, longer than the rest of a call. Eight, below, reads
+  // across words by reading the words.
+  alignas(8) char text[kMaxSymbols + 8] = {};
   size_t count = 0;    // all of them
   bool other = false;  // a character that is neither, nor a separator
   bool x = false;      // an "X" among them
   // Where the last group after a space starts, when it holds digits only.
   size_t lastGroup = kNoGroup;
+
+  // The eight bytes of text from `at` (below kMaxSymbols), the first
+  // lowest.
+  uint64_t Eight(size_t at) const {
+    const size_t word = at / 8 * 8, shift = at % 8 * 8;
+    const uint64_t low = digits_detail::WordAt(text + word);
+    if (shift == 0) return low;
+    return low >> shift | digits_detail::WordAt(text + word + 8) << (64 - shift);
+  }
 };
 
 namespace detail {
@@ -111,13 +123,15 @@ class Collector {
     // Most words hold digits and hyphens only.
     const uint64_t digits = InRange(word, '0', '9'), hyphens = InRange(word, '-', '-');
     if ((digits | hyphens) == valid) {
-      Keep(word, hyphens);
+      const size_t count = Marked(digits);
+      Keep(word, hyphens, count);
       groupOfDigits_ &= hyphens == 0;
-      count_ += Marked(digits);
+      count_ += count;
       return;
     }
     const WordClasses c = Classify(word, valid);
-    Keep(word & ~(c.xs >> 2), valid & ~c.symbols);  // an "x" becomes "X"
+    const size_t count = Marked(c.symbols);
+    Keep(word & ~(c.xs >> 2), valid & ~c.symbols, count);  // an "x" becomes "X"
     const uint64_t breaking = c.xs | c.hyphens;
     if (c.spaces != 0) {
       const int space = LastMarked(c.spaces);
@@ -126,12 +140,13 @@ class Collector {
     } else {
       groupOfDigits_ &= breaking == 0;
     }
-    count_ += Marked(c.symbols);
+    count_ += count;
     others_ |= c.others;
     xs_ |= c.xs;
   }
 
   void Done() {
+    if (kept_ < kMaxSymbols) std::memcpy(symbols_.text + kept_ / 8 * 8, &pending_, 8);
     symbols_.count = count_;
     symbols_.other = others_ != 0;
     symbols_.x = xs_ != 0;
@@ -142,15 +157,24 @@ class Collector {
 
  private:
   // The word's symbols, the `gaps` between them taken out, after those
-  // kept so far.
-  void Keep(uint64_t word, uint64_t gaps) {
-    if (count_ >= kMaxSymbols) return;
+  // kept so far: into pending_, which is written out once it is full.
+  void Keep(uint64_t word, uint64_t gaps, size_t count) {
+    if (kept_ >= kMaxSymbols) return;
     const uint64_t packed = gaps == 0 ? word : WithoutBytes(word, gaps);
-    std::memcpy(symbols_.text + count_, &packed, 8);
+    const size_t fill = kept_ % 8;
+    pending_ |= packed << (8 * fill);
+    if (fill + count >= 8) {
+      std::memcpy(symbols_.text + kept_ - fill, &pending_, 8);
+      pending_ = fill == 0 ? 0 : packed >> (8 * (8 - fill));
+    }
+    kept_ += count;
   }
 
   Symbols& symbols_;
-  size_t count_ = 0, lastSpace_ = kNoGroup;
+  // kept_ symbols are in text, those from the last multiple of 8 on in
+  // pending_.
+  size_t count_ = 0, kept_ = 0, lastSpace_ = kNoGroup;
+  uint64_t pending_ = 0;
   bool groupOfDigits_ = false;
   uint64_t others_ = 0, xs_ = 0;
 };

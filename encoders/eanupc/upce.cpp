@@ -14,12 +14,10 @@ typed_number::Reason reason;
 char lastDigits[8 + 1];
 char lastAddOn[5 + 1];
 
-// At most 5 digits, and typed.text has room for them: the copy is of a
-// fixed size.
-void KeepAddOn(std::string_view addOn) {
-  static_assert(typed_number::kMaxSymbols >= 12 + sizeof lastAddOn);
-  std::memcpy(lastAddOn, addOn.data(), sizeof lastAddOn - 1);
-  lastAddOn[addOn.size()] = '\0';
+// The add-on, at most 5 digits, from the eight symbols that start with it.
+void KeepAddOn(uint64_t eight, size_t length) {
+  std::memcpy(lastAddOn, &eight, sizeof lastAddOn - 1);
+  lastAddOn[length] = '\0';
 }
 
 const char* Refuse(char* fontString) {
@@ -54,18 +52,19 @@ const char* WriteUPCE(const char* input, char* fontString) {
     return Refuse(fontString);
   }
   // The six, also as a word of their codes for the sums below.
-  char six[8] = {};
+  char six[8];
+  uint64_t sixCodes;
   if (main == 12) {
     if (!upce::Suppress(digits, six)) {
       reason << "the UPC-A " << std::string_view(digits, 12)
              << " has no zero-suppressed form: it takes a UPC-A barcode";
       return Refuse(fontString);
     }
+    sixCodes = upce::SixCodes(six);
   } else {
-    const uint64_t codes = digits_detail::WordAt(digits) >> (main == 6 ? 0 : 8) & upce::kSixBytes;
-    std::memcpy(six, &codes, sizeof codes);
+    sixCodes = typed.Eight(main == 6 ? 0 : 1) & upce::kSixBytes;
+    std::memcpy(six, &sixCodes, sizeof six);
   }
-  const uint64_t sixCodes = digits_detail::WordAt(six);
   // Six digits of which another six are the zero-suppressed form of the
   // same UPC-A (such as 456008 for 456084) are no UPC-E.
   if (main != 12 && !upce::IsSuppressedForm(six)) {
@@ -100,11 +99,11 @@ const char* WriteUPCE(const char* input, char* fontString) {
   const size_t at = 4 + upce::kDigits;
 
   const std::string_view addOn(digits + main, typed.count - main);
-  KeepAddOn(addOn);
+  KeepAddOn(typed.Eight(main), addOn.size());
   EanEndSymbol(fontString, at, addOn, false);
 
   lastDigits[0] = numberSystem;
-  std::memcpy(lastDigits + 1, six, upce::kDigits);
+  std::memcpy(lastDigits + 1, &sixCodes, upce::kDigits);
   lastDigits[1 + upce::kDigits] = checkDigit;
   lastDigits[2 + upce::kDigits] = '\0';
   return fontString;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "encoders/eanupc/ean_font_bytes.h"
+#include "text/digits.h"
 
 namespace barfont::upce {
 
@@ -165,12 +166,12 @@ inline constexpr uint64_t kSixBytes = 0xFFFFFFFFFFFF;
 // codes `sixCodes` holds: EanCheckDigit of their expansion. The weighted
 // values are summed as bytes; 6 times 27 stays below 256.
 constexpr int CheckDigit(char numberSystem, uint64_t sixCodes) {
-  constexpr uint64_t kEveryByte = 0x0101010101010101;
+  using digits_detail::kEveryByte;
   const uint64_t values = sixCodes - '0' * (kEveryByte & kSixBytes);
   const WeightMasks& masks = kWeightMasks.masks[values >> 40];
   const uint64_t weighted = (values & masks.once) + 3 * (values & masks.thrice);
   const int sum = 3 * (numberSystem - '0') + static_cast<int>((weighted * kEveryByte) >> 56);
-  return (10 - sum % 10) % 10;
+  return CheckToMultiple(sum, 10);
 }
 constexpr int CheckDigit(char numberSystem, const char* six) {
   return CheckDigit(numberSystem, SixCodes(six));
