@@ -96,7 +96,7 @@ const char* WriteISBN(const char* input, char* fontString) {
       reason << "only the check digit of an ISBN-10 is X";
       return Refuse(fontString);
     }
-  const uint64_t first8 = typed.Eight(0);
+  const uint64_t first8 = typed.head;
   if (main == 10) {
     if (CheckDigitRefused(Mod11Check(symbols, 9), symbols[9])) return Refuse(fontString);
     KeepTwelve(PrefixCodes("978") | first8 << 24, first8 >> 40 | typed.Eight(8) << 24);
@@ -146,7 +146,7 @@ const char* WriteISSNVariant(const char* input, const char* variant, char* fontS
     reason << "the variant is 2 digits, 00 to 99";
     return Refuse(fontString);
   }
-  const uint64_t first8 = typed.Eight(0);
+  const uint64_t first8 = typed.head;
   const auto tens = static_cast<uint8_t>(given.size() == 2 ? given[0] : '0');
   const auto ones = static_cast<uint8_t>(given.empty() ? '0' : given.back());
   KeepTwelve(PrefixCodes("977") | first8 << 24,

@@ -31,6 +31,8 @@ struct Symbols {
   bool x = false;      // an "X" among them
   // Where the last group after a space starts, when it holds digits only.
   size_t lastGroup = kNoGroup;
+  // The first eight bytes of text, as the scan had them in a register.
+  uint64_t head = 0;
 
   // The eight bytes of text from `at` (below kMaxSymbols), the first
   // lowest.
@@ -146,6 +148,7 @@ class Collector {
   }
 
   void Done() {
+    if (kept_ < 8) symbols_.head = pending_;
     if (kept_ < kMaxSymbols) std::memcpy(symbols_.text + kept_ / 8 * 8, &pending_, 8);
     symbols_.count = count_;
     symbols_.other = others_ != 0;
@@ -164,6 +167,7 @@ class Collector {
     const size_t fill = kept_ % 8;
     pending_ |= packed << (8 * fill);
     if (fill + count >= 8) {
+      if (kept_ < 8) symbols_.head = pending_;
       std::memcpy(symbols_.text + kept_ - fill, &pending_, 8);
       pending_ = fill == 0 ? 0 : packed >> (8 * (8 - fill));
     }

@@ -62,7 +62,7 @@ const char* WriteUPCE(const char* input, char* fontString) {
     }
     sixCodes = upce::SixCodes(six);
   } else {
-    sixCodes = typed.Eight(main == 6 ? 0 : 1) & upce::kSixBytes;
+    sixCodes = (main == 6 ? typed.head : typed.head >> 8) & upce::kSixBytes;
     std::memcpy(six, &sixCodes, sizeof six);
   }
   // Six digits of which another six are the zero-suppressed form of the
