@@ -98,14 +98,14 @@ inline uint64_t TailAt(const char* text, size_t tail, size_t length) {
 }
 
 // `word` without the bytes marked in `gaps`, those above each moved down
-// into its place; 0 in the bytes left at the top. The last gap goes first,
-// so that the marks below it stay where they are.
+// into its place; 0 in the bytes left at the top. The first gap goes
+// first, and the marks above it move down with the bytes.
 constexpr uint64_t WithoutBytes(uint64_t word, uint64_t gaps) {
   while (gaps != 0) {
-    const int bit = 63 - __builtin_clzll(gaps);
-    const uint64_t below = (uint64_t{1} << (bit & ~7)) - 1;
+    const uint64_t gap = gaps & (~gaps + 1);
+    const uint64_t below = (gap >> 7) - 1;
     word = (word & below) | ((word >> 8) & ~below);
-    gaps ^= uint64_t{1} << bit;
+    gaps = (gaps ^ gap) >> 8;
   }
   return word;
 }
