@@ -29,37 +29,41 @@ static_assert(std::size(ean_font_bytes::kLeadingParity) == 10 &&
 static_assert(std::size(kFiveDigitParity) == 10 && AllOfLength(kFiveDigitParity, 5));
 static_assert(std::size(kTwoDigitParity) == 4 && AllOfLength(kTwoDigitParity, 2));
 
-// The patterns with set B as a 1 bit, the first digit the highest.
-template <size_t N>
-struct SetBMasks {
-  unsigned mask[N];
-  constexpr unsigned operator[](size_t k) const { return mask[k]; }
+// The byte of every digit at every place of an add-on, for each row of its
+// parity table: the set lookup done once, at compile time.
+template <size_t kRows, size_t kCount>
+struct AddOnFontBytes {
+  char byte[kRows][kCount][10];  // [parity row][place][digit]
 };
-template <size_t N>
-constexpr SetBMasks<N> SetBMasksOf(const std::string_view (&patterns)[N]) {
-  SetBMasks<N> masks{};
-  for (size_t k = 0; k < N; ++k)
-    for (const char set : patterns[k]) masks.mask[k] = masks.mask[k] << 1 | (set == 'B' ? 1u : 0u);
-  return masks;
+template <size_t kRows, size_t kCount>
+constexpr AddOnFontBytes<kRows, kCount> AddOnFontBytesOf(
+    const std::string_view (&patterns)[kRows]) {
+  AddOnFontBytes<kRows, kCount> bytes{};
+  for (size_t row = 0; row < kRows; ++row)
+    for (size_t k = 0; k < kCount; ++k)
+      for (int value = 0; value < 10; ++value) {
+        const auto& digit = ean_font_bytes::kAddOnFontBytes[value];
+        bytes.byte[row][k][value] = patterns[row][k] == 'B' ? digit.setB : digit.setA;
+      }
+  return bytes;
 }
-constexpr SetBMasks<10> kFiveDigitSetB = SetBMasksOf(kFiveDigitParity);
-constexpr SetBMasks<4> kTwoDigitSetB = SetBMasksOf(kTwoDigitParity);
-static_assert(kFiveDigitSetB[0] == 0b11000 && kFiveDigitSetB[9] == 0b00101 &&
-              kTwoDigitSetB[2] == 0b10);
+constexpr auto kFiveDigitBytes = AddOnFontBytesOf<10, 5>(kFiveDigitParity);
+constexpr auto kTwoDigitBytes = AddOnFontBytesOf<4, 2>(kTwoDigitParity);
+static_assert(kFiveDigitBytes.byte[0][0][1] == ean_font_bytes::kAddOnFontBytes[1].setB &&
+              kFiveDigitBytes.byte[0][4][1] == ean_font_bytes::kAddOnFontBytes[1].setA &&
+              kTwoDigitBytes.byte[1][1][0] == ean_font_bytes::kAddOnFontBytes[0].setB);
 
-// The add-on digits' bytes by set, [0] for "A", [1] for "B".
-struct AddOnSetFontBytes {
-  char byte[2][10];
-};
-constexpr AddOnSetFontBytes MakeAddOnSetFontBytes() {
-  AddOnSetFontBytes sets{};
-  for (int value = 0; value < 10; ++value) {
-    sets.byte[0][value] = ean_font_bytes::kAddOnFontBytes[value].setA;
-    sets.byte[1][value] = ean_font_bytes::kAddOnFontBytes[value].setB;
+// The `kCount` digits' bytes of their parity row, separated, from `at` on;
+// gives the end.
+template <size_t kCount>
+char* PutAddOnDigits(const char (&row)[kCount][10], const unsigned* values, char* at) {
+  *at++ = row[0][values[0]];
+  for (size_t k = 1; k < kCount; ++k) {
+    *at++ = kEanAddOnSeparator;
+    *at++ = row[k][values[k]];
   }
-  return sets;
+  return at;
 }
-constexpr AddOnSetFontBytes kAddOnBytesBySet = MakeAddOnSetFontBytes();
 
 }  // namespace
 
@@ -71,36 +75,22 @@ size_t EanFilterDigits(const char* input, WorkString& digits) {
   return static_cast<size_t>(KeepDigits(trimmed, length, digits, kWorkStringMaxLength));
 }
 
-namespace {
-
-// The `kCount` digits' bytes in the sets of `setB` (the first digit its
-// highest bit), separated, from `at` on; gives the end.
-template <size_t kCount>
-char* PutAddOnDigits(const unsigned* values, unsigned setB, char* at) {
-  const auto& bytes = kAddOnBytesBySet.byte;
-  *at++ = bytes[setB >> (kCount - 1) & 1][values[0]];
-  for (size_t k = 1; k < kCount; ++k) {
-    *at++ = kEanAddOnSeparator;
-    *at++ = bytes[setB >> (kCount - 1 - k) & 1][values[k]];
-  }
-  return at;
-}
-
-}  // namespace
-
 size_t EanWriteAddOn(const char* digits, size_t count, bool leadingSpace, char* out) {
   if (count != 2 && count != 5) return 0;
   unsigned a[5];
+  bool digitsOnly = true;
   for (size_t k = 0; k < count; ++k) {
     a[k] = static_cast<unsigned>(digits[k] - '0');
-    if (a[k] > 9) return 0;
+    digitsOnly &= a[k] <= 9;
   }
+  if (!digitsOnly) return 0;
   char* at = out;
   if (leadingSpace) *at++ = ' ';
   *at++ = kEanAddOnStart;
-  at = count == 5 ? PutAddOnDigits<5>(
-                        a, kFiveDigitSetB[(3 * (a[0] + a[2] + a[4]) + 9 * (a[1] + a[3])) % 10], at)
-                  : PutAddOnDigits<2>(a, kTwoDigitSetB[(10 * a[0] + a[1]) % 4], at);
+  at = count == 5
+           ? PutAddOnDigits(
+                 kFiveDigitBytes.byte[(3 * (a[0] + a[2] + a[4]) + 9 * (a[1] + a[3])) % 10], a, at)
+           : PutAddOnDigits(kTwoDigitBytes.byte[(10 * a[0] + a[1]) % 4], a, at);
   return static_cast<size_t>(at - out);
 }
 
