@@ -42,6 +42,16 @@ static_assert(DigitSum(0x3039383736353431) == 0 + 9 + 8 + 7 + 6 + 5 + 4 + 1);
 
 }  // namespace digits_detail
 
+// The check digit that brings a weighted sum (0 or more) to a multiple of
+// `modulus` (10, or 11 for a check character that may be 10): one
+// remainder rather than two.
+constexpr int CheckToMultiple(int sum, int modulus) {
+  const int remainder = sum % modulus;
+  return remainder == 0 ? 0 : modulus - remainder;
+}
+static_assert(CheckToMultiple(0, 10) == 0 && CheckToMultiple(69, 10) == 1 &&
+              CheckToMultiple(130, 11) == 2);
+
 // Writes the digits of the `length` characters at `text` to `digits` and
 // gives their count, or empties `digits` and gives -1 when there are more
 // than `limit` of them; `digits` holds `limit` + 1 bytes. Adds the digits'

@@ -15,7 +15,7 @@ typed_number::Reason reason;
 // The 13 digits (the check digit last, as DrawEAN13 leaves it) and the
 // add-on of the last FontString, "" after a refusal; BookNumberCarried puts
 // them together when it is asked.
-char lastDigits[13 + 1];
+char lastDigits[16];  // written as two words, KeepTwelve
 char lastAddOn[5 + 1];
 
 const char* Refuse(char* fontString) {
@@ -25,11 +25,18 @@ const char* Refuse(char* fontString) {
 }
 
 // The modulo 11 check character of `count` digits weighted count + 1 down
-// to 2 (ISBN-10: 10 to 2; ISSN: 8 to 2), "X" for 10.
+// to 2 (ISBN-10: 10 to 2; ISSN: 8 to 2), "X" for 10. The weights come from
+// a running sum: the loop adds digit k into `sum` count - k times, `total`
+// adds it once more. (A serial sum, which the compiler does not turn into a
+// vector load of bytes just written one by one.)
 char Mod11Check(const char* digits, size_t count) {
-  int sum = 0;
-  for (size_t k = 0; k < count; ++k) sum += static_cast<int>(count + 1 - k) * (digits[k] - '0');
-  const int check = (11 - sum % 11) % 11;
+  int sum = 0, total = 0;
+  for (size_t k = 0; k < count; ++k) {
+    total += digits[k] - '0';
+    sum += total;
+  }
+  sum += total;
+  const int check = CheckToMultiple(sum, 11);
   return check == 10 ? 'X' : static_cast<char>('0' + check);
 }
 
@@ -40,12 +47,29 @@ bool CheckDigitRefused(char wanted, char typed) {
   return true;
 }
 
-// The EAN-13 of the twelve data digits in lastDigits and the add-on.
-const char* WriteEan13Of(std::string_view addOn, char* fontString) {
-  std::memcpy(lastAddOn, addOn.data(), addOn.size());
-  lastAddOn[addOn.size()] = '\0';
-  lastDigits[13] = '\0';
-  return DrawEAN13(lastDigits, 12, lastAddOn, fontString);
+// The twelve data digits into lastDigits as DrawEAN13 reads them: the
+// codes of the first eight as one word, then of the last four (the bytes
+// above them 0, the NUL after the check digit DrawEAN13 puts).
+void KeepTwelve(uint64_t first8, uint64_t last4) {
+  const uint64_t high = last4 & 0xFFFFFFFF;
+  std::memcpy(lastDigits, &first8, sizeof first8);
+  std::memcpy(lastDigits + 8, &high, sizeof high);
+}
+
+// The codes of a three-digit prefix, the first lowest.
+constexpr uint64_t PrefixCodes(const char (&prefix)[4]) {
+  return uint64_t{static_cast<uint8_t>(prefix[0])} |
+         uint64_t{static_cast<uint8_t>(prefix[1])} << 8 |
+         uint64_t{static_cast<uint8_t>(prefix[2])} << 16;
+}
+
+// The EAN-13 of lastDigits and of the add-on after the `main` symbols.
+const char* WriteEan13Of(const typed_number::Symbols& typed, size_t main, char* fontString) {
+  const size_t addOnLength = typed.count - main;  // at most 5
+  const uint64_t addOn = typed.Eight(main);
+  std::memcpy(lastAddOn, &addOn, sizeof lastAddOn - 1);
+  lastAddOn[addOnLength] = '\0';
+  return DrawEAN13(lastDigits, 12, {typed.text + main, addOnLength}, fontString);
 }
 
 }  // namespace
@@ -72,11 +96,10 @@ const char* WriteISBN(const char* input, char* fontString) {
       reason << "only the check digit of an ISBN-10 is X";
       return Refuse(fontString);
     }
-  char* twelve = lastDigits;
+  const uint64_t first8 = typed.head;
   if (main == 10) {
     if (CheckDigitRefused(Mod11Check(symbols, 9), symbols[9])) return Refuse(fontString);
-    std::memcpy(twelve, "978", 3);
-    std::memcpy(twelve + 3, symbols, 9);
+    KeepTwelve(PrefixCodes("978") | first8 << 24, first8 >> 40 | typed.Eight(8) << 24);
   } else {
     const std::string_view prefix(symbols, 3);
     if (prefix != "978" && prefix != "979") {
@@ -85,9 +108,9 @@ const char* WriteISBN(const char* input, char* fontString) {
     }
     if (CheckDigitRefused(static_cast<char>('0' + EanCheckDigit<12>(symbols, 12)), symbols[12]))
       return Refuse(fontString);
-    std::memcpy(twelve, symbols, 12);
+    KeepTwelve(first8, typed.Eight(8));
   }
-  return WriteEan13Of({symbols + main, typed.count - main}, fontString);
+  return WriteEan13Of(typed, main, fontString);
 }
 
 const char* WriteISSNVariant(const char* input, const char* variant, char* fontString) {
@@ -116,19 +139,19 @@ const char* WriteISSNVariant(const char* input, const char* variant, char* fontS
 
   // The sequence variant: two digits, one for a number that dropped its
   // leading zero, 00 where none is given.
-  const std::string_view given = TrimSpaces(variant);
+  const std::string_view given = variant[0] == '\0' ? std::string_view() : TrimSpaces(variant);
   const bool digits =
       !given.empty() && given.size() <= 2 && IsDigit(given.front()) && IsDigit(given.back());
   if (!given.empty() && !digits) {
     reason << "the variant is 2 digits, 00 to 99";
     return Refuse(fontString);
   }
-  char* twelve = lastDigits;
-  std::memcpy(twelve, "977", 3);
-  std::memcpy(twelve + 3, symbols, 7);
-  twelve[10] = given.size() == 2 ? given[0] : '0';
-  twelve[11] = given.empty() ? '0' : given.back();
-  return WriteEan13Of({symbols + main, typed.count - main}, fontString);
+  const uint64_t first8 = typed.head;
+  const auto tens = static_cast<uint8_t>(given.size() == 2 ? given[0] : '0');
+  const auto ones = static_cast<uint8_t>(given.empty() ? '0' : given.back());
+  KeepTwelve(PrefixCodes("977") | first8 << 24,
+             (first8 >> 40 & 0xFFFF) | uint64_t{tens} << 16 | uint64_t{ones} << 24);
+  return WriteEan13Of(typed, main, fontString);
 }
 
 const char* WriteISSN(const char* input, char* fontString) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -95,6 +96,30 @@ constexpr BodyFontBytes MakeBodyFontBytes() {
 inline constexpr BodyFontBytes kBodyFontBytes = MakeBodyFontBytes();
 static_assert(kBodyFontBytes.byte[1][2][5] == kDigitFontBytes[5].setB &&
               kBodyFontBytes.byte[9][11][0] == kDigitFontBytes[0].setC);
+
+// The same bytes as sums, for a half of a full symbol at once: a set's
+// byte is the digit's code moved by the set's amount (0, 17 or 27, as
+// FontBytesFollowTheirRule checks), so six digits in a word plus a word of
+// moves give their six bytes. The left half's moves by leading digit, the
+// first digit in the lowest byte; the right half is all set C.
+struct HalfMoves {
+  uint64_t left[10];
+  uint64_t right;
+};
+constexpr uint64_t MoveOf(char set) {
+  return static_cast<uint64_t>(kNumberSetFontBytes.byte[set - 'A'][0] - '0');
+}
+constexpr HalfMoves MakeHalfMoves() {
+  HalfMoves moves{};
+  for (int leading = 0; leading < 10; ++leading)
+    for (size_t k = 0; k < 6; ++k)
+      moves.left[leading] |= MoveOf(kLeadingParity[leading][k]) << (8 * k);
+  for (size_t k = 6; k < 12; ++k) moves.right |= MoveOf(kLeadingParity[0][k]) << (8 * (k - 6));
+  return moves;
+}
+inline constexpr HalfMoves kHalfMoves = MakeHalfMoves();
+static_assert(kHalfMoves.left[0] == 0 && kHalfMoves.left[1] == 0x111100110000 &&
+              kHalfMoves.right == 0x1B1B1B1B1B1B);
 
 // The font's add-on digits follow no rule.
 struct AddOnFontBytes {

@@ -29,6 +29,42 @@ static_assert(std::size(ean_font_bytes::kLeadingParity) == 10 &&
 static_assert(std::size(kFiveDigitParity) == 10 && AllOfLength(kFiveDigitParity, 5));
 static_assert(std::size(kTwoDigitParity) == 4 && AllOfLength(kTwoDigitParity, 2));
 
+// The byte of every digit at every place of an add-on, for each row of its
+// parity table: the set lookup done once, at compile time.
+template <size_t kRows, size_t kCount>
+struct AddOnFontBytes {
+  char byte[kRows][kCount][10];  // [parity row][place][digit]
+};
+template <size_t kRows, size_t kCount>
+constexpr AddOnFontBytes<kRows, kCount> AddOnFontBytesOf(
+    const std::string_view (&patterns)[kRows]) {
+  AddOnFontBytes<kRows, kCount> bytes{};
+  for (size_t row = 0; row < kRows; ++row)
+    for (size_t k = 0; k < kCount; ++k)
+      for (int value = 0; value < 10; ++value) {
+        const auto& digit = ean_font_bytes::kAddOnFontBytes[value];
+        bytes.byte[row][k][value] = patterns[row][k] == 'B' ? digit.setB : digit.setA;
+      }
+  return bytes;
+}
+constexpr auto kFiveDigitBytes = AddOnFontBytesOf<10, 5>(kFiveDigitParity);
+constexpr auto kTwoDigitBytes = AddOnFontBytesOf<4, 2>(kTwoDigitParity);
+static_assert(kFiveDigitBytes.byte[0][0][1] == ean_font_bytes::kAddOnFontBytes[1].setB &&
+              kFiveDigitBytes.byte[0][4][1] == ean_font_bytes::kAddOnFontBytes[1].setA &&
+              kTwoDigitBytes.byte[1][1][0] == ean_font_bytes::kAddOnFontBytes[0].setB);
+
+// The `kCount` digits' bytes of their parity row, separated, from `at` on;
+// gives the end.
+template <size_t kCount>
+char* PutAddOnDigits(const char (&row)[kCount][10], const unsigned* values, char* at) {
+  *at++ = row[0][values[0]];
+  for (size_t k = 1; k < kCount; ++k) {
+    *at++ = kEanAddOnSeparator;
+    *at++ = row[k][values[k]];
+  }
+  return at;
+}
+
 }  // namespace
 
 size_t EanFilterDigits(const char* input, WorkString& digits) {
@@ -39,39 +75,29 @@ size_t EanFilterDigits(const char* input, WorkString& digits) {
   return static_cast<size_t>(KeepDigits(trimmed, length, digits, kWorkStringMaxLength));
 }
 
-const char* EanAddOn(const char* digits, bool leadingSpace) {
-  static WorkString text;
-  text[0] = '\0';
-  const size_t count = strnlen(digits, 6);
-  if (count != 2 && count != 5) return text;
-  int a[5] = {};
+size_t EanWriteAddOn(const char* digits, size_t count, bool leadingSpace, char* out) {
+  if (count != 2 && count != 5) return 0;
+  unsigned a[5];
+  bool digitsOnly = true;
   for (size_t k = 0; k < count; ++k) {
-    if (!IsDigit(digits[k])) return text;
-    a[k] = digits[k] - '0';
+    a[k] = static_cast<unsigned>(digits[k] - '0');
+    digitsOnly &= a[k] <= 9;
   }
-  const std::string_view pattern =
-      count == 5 ? kFiveDigitParity[(3 * (a[0] + a[2] + a[4]) + 9 * (a[1] + a[3])) % 10]
-                 : kTwoDigitParity[(10 * a[0] + a[1]) % 4];
-  size_t at = 0;
-  if (leadingSpace) text[at++] = ' ';
-  text[at++] = kEanAddOnStart;
-  for (size_t k = 0; k < count; ++k) {
-    if (k > 0) text[at++] = kEanAddOnSeparator;
-    text[at++] = EanAddOnFontByte(a[k], pattern[k]);
-  }
-  text[at] = '\0';
-  return text;
+  if (!digitsOnly) return 0;
+  char* at = out;
+  if (leadingSpace) *at++ = ' ';
+  *at++ = kEanAddOnStart;
+  at = count == 5
+           ? PutAddOnDigits(
+                 kFiveDigitBytes.byte[(3 * (a[0] + a[2] + a[4]) + 9 * (a[1] + a[3])) % 10], a, at)
+           : PutAddOnDigits(kTwoDigitBytes.byte[(10 * a[0] + a[1]) % 4], a, at);
+  return static_cast<size_t>(at - out);
 }
 
-void EanEndSymbol(char* fontString, size_t at, const char* addOn, bool leadingSpace) {
-  if (addOn[0] != '\0') {
-    const char* addOnText = EanAddOn(addOn, leadingSpace);
-    const size_t addOnLength = std::strlen(addOnText);
-    std::memcpy(fontString + at, addOnText, addOnLength);
-    at += addOnLength;
-  }
-  fontString[at++] = ' ';
-  fontString[at] = '\0';
+const char* EanAddOn(const char* digits, bool leadingSpace) {
+  static WorkString text;
+  text[EanWriteAddOn(digits, strnlen(digits, 6), leadingSpace, text)] = '\0';
+  return text;
 }
 
 size_t EanSplitAddOn(WorkString& digits, size_t count, size_t dataLength, WorkString& addOn) {

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
 #include <type_traits>
 
 #include "encoders/eanupc/ean_font_bytes.h"
+#include "text/digits.h"
 #include "text/font_string_writer.h"
 #include "text/work_string.h"
 
@@ -24,6 +27,32 @@ inline auto WithFullLength(size_t length, Write write) {
   return length == kFull ? write(std::integral_constant<size_t, kFull>{}) : write(length);
 }
 
+// EanCheckDigit of exactly 12 digits, given as the codes of the first eight
+// and of the last four (the first lowest): the digits at odd indexes,
+// weighted 3, are added twice more, and each word's bytes summed at once
+// (digits_detail::DigitSum).
+inline int EanCheckDigitOfTwelve(uint64_t first8, uint64_t last4) {
+  using digits_detail::kEveryByte;
+  constexpr uint64_t kOddBytes = 0xFF00FF00FF00FF00;
+  const auto weighted = [](uint64_t values) { return values + ((values & kOddBytes) << 1); };
+  const auto sum = [](uint64_t bytes) { return static_cast<int>((bytes * kEveryByte) >> 56); };
+  const uint64_t first = first8 - '0' * kEveryByte, last = last4 - '0' * (kEveryByte >> 32);
+  return CheckToMultiple(sum(weighted(first)) + sum(weighted(last)), 10);
+}
+
+// The codes of the four digits at `digits` as the low bytes of a word, read
+// one by one: they may have been written one by one, and a wider read would
+// wait for those writes to reach the cache.
+inline uint64_t FourCodes(const char* digits) {
+  uint64_t codes = 0;
+  for (size_t k = 4; k-- > 0;) codes = codes << 8 | static_cast<uint8_t>(digits[k]);
+  return codes;
+}
+
+inline int EanCheckDigitOfTwelve(const char* digits) {
+  return EanCheckDigitOfTwelve(digits_detail::WordAt(digits), FourCodes(digits + 8));
+}
+
 // The modulo 10 check digit (0 to 9) of `count` digits, weighted 3, 1, 3, ...
 // from the rightmost one. No digits give 0. The digits at even and at odd
 // indexes are summed apart and weighted as a whole: the rightmost one is at
@@ -31,6 +60,8 @@ inline auto WithFullLength(size_t length, Write write) {
 // kFullCount.
 template <size_t kFullCount = 0>
 inline int EanCheckDigit(const char* digits, size_t count) {
+  if constexpr (kFullCount == 12)
+    if (count == 12) return EanCheckDigitOfTwelve(digits);
   return WithFullLength<kFullCount>(count, [digits](auto length) {
     int atEven = 0, atOdd = 0;
     for (size_t i = 0; i + 1 < length; i += 2) {
@@ -39,9 +70,15 @@ inline int EanCheckDigit(const char* digits, size_t count) {
     }
     if (length % 2 == 1) atEven += digits[length - 1] - '0';
     const int sum = length % 2 == 1 ? 3 * atEven + atOdd : atEven + 3 * atOdd;
-    return (10 - sum % 10) % 10;
+    return CheckToMultiple(sum, 10);
   });
 }
+
+// Writes at `out` the add-on text of the `count` characters at `digits`
+// when they are two or five digits: an optional space, "+", and the digits
+// separated by "!". Gives its length, 0 (nothing written) for any other
+// characters. At most 11 bytes.
+size_t EanWriteAddOn(const char* digits, size_t count, bool leadingSpace, char* out);
 
 // The add-on text of exactly two or five digits: an optional space, "+", and
 // the digits separated by "!". The empty text for any other digit string.
@@ -50,7 +87,12 @@ const char* EanAddOn(const char* digits, bool leadingSpace);
 
 // Ends the FontString whose main symbol fills `fontString` up to `at`: the
 // add-on text of `addOn` (nothing when it is empty), then the closing space.
-void EanEndSymbol(char* fontString, size_t at, const char* addOn, bool leadingSpace);
+inline void EanEndSymbol(char* fontString, size_t at, std::string_view addOn, bool leadingSpace) {
+  if (!addOn.empty())
+    at += EanWriteAddOn(addOn.data(), addOn.size(), leadingSpace, fontString + at);
+  fontString[at++] = ' ';
+  fontString[at] = '\0';
+}
 
 // How EanSplitAddOn reads `count` filtered digits for a symbol of
 // `dataLength` data digits: the data digits it draws (fewer when fewer were
@@ -85,9 +127,9 @@ const char* WriteEAN13(const char* input, char* fontString);
 inline const char* EncodeEAN13(const char* input) { return InOwnStorage<WriteEAN13>(input); }
 
 // The EAN-13 FontString of `count` (1 to 12) data digits at `digits`, which
-// has room for the check digit after them, and `addOn` ("" for none): what
-// WriteEAN13 draws once it has the digits.
-const char* DrawEAN13(char* digits, size_t count, const char* addOn, char* fontString);
+// has room for the check digit after them and 16 bytes to read, and `addOn`
+// ("" for none): what WriteEAN13 draws once it has the digits.
+const char* DrawEAN13(char* digits, size_t count, std::string_view addOn, char* fontString);
 
 // Eleven data digits (the typed check digit dropped), then an add-on of two
 // or five digits. Fewer digits give a partial symbol.

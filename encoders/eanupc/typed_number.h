@@ -3,14 +3,12 @@
 // hyphens, then maybe an add-on, and the reason of a refusal.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
 
-#include "text/ascii.h"
 #include "text/digits.h"
 
 namespace barfont::typed_number {
@@ -21,71 +19,184 @@ inline constexpr size_t kMaxSymbols = 24;
 inline constexpr size_t kNoGroup = static_cast<size_t>(-1);
 
 struct Symbols {
-  // Digits and "X", the first kMaxSymbols of them; past `count` it holds
-  // whatever the scan left there.
-  char text[kMaxSymbols + 1];
+  // Digits and "X", the first kMaxSymbols of them, then 0s. They are written
+  // eight at a time at multiples of 8 (and the last word may reach past
+  // kMaxSymbols): a read of eight bytes that lies within one such write is
+  // handed on by the processor at once, one across two waits for both to
+  // reach the cache, longer than the rest of a call. Eight, below, reads
+  // across words by reading the words.
+  alignas(8) char text[kMaxSymbols + 8] = {};
   size_t count = 0;    // all of them
   bool other = false;  // a character that is neither, nor a separator
   bool x = false;      // an "X" among them
   // Where the last group after a space starts, when it holds digits only.
   size_t lastGroup = kNoGroup;
+  // The first eight bytes of text, as the scan had them in a register.
+  uint64_t head = 0;
+
+  // The eight bytes of text from `at` (below kMaxSymbols), the first
+  // lowest.
+  uint64_t Eight(size_t at) const {
+    const size_t word = at / 8 * 8, shift = at % 8 * 8;
+    const uint64_t low = digits_detail::WordAt(text + word);
+    if (shift == 0) return low;
+    return low >> shift | digits_detail::WordAt(text + word + 8) << (64 - shift);
+  }
 };
 
 namespace detail {
 
-enum : uint8_t { kOther = 0, kDigit = 1, kX = 2, kSpace = 4, kHyphen = 8 };
-constexpr std::array<uint8_t, 256> MakeClasses() {
-  std::array<uint8_t, 256> classes{};
-  for (int c = '0'; c <= '9'; ++c) classes[static_cast<size_t>(c)] = kDigit;
-  classes['X'] = classes['x'] = kX;
-  classes[' '] = kSpace;
-  classes['-'] = kHyphen;
-  return classes;
+using digits_detail::kEveryByte;
+inline constexpr uint64_t kTopBits = 0x80 * kEveryByte;
+
+// 0x80 in each byte of `word` from `low` to `high` (both below 0x80), 0 in
+// the others. The top bits are taken off first, so that no sum carries into
+// the next byte.
+constexpr uint64_t InRange(uint64_t word, uint8_t low, uint8_t high) {
+  const uint64_t low7 = word & ~kTopBits;
+  const uint64_t atLeastLow = low7 + (0x80 - low) * kEveryByte;
+  const uint64_t aboveHigh = low7 + (0x7F - high) * kEveryByte;
+  return atLeastLow & ~aboveHigh & ~word & kTopBits;
 }
-inline constexpr std::array<uint8_t, 256> kClasses = MakeClasses();
+static_assert(InRange(0x2F303900B93A2D20, '0', '9') == 0x0080800000000000);
+static_assert(InRange(0xFF7F002D2C2E2DAD, '-', '-') == 0x0000008000008000);
+
+// The bytes of one word of text, each marked by its top bit in the mask of
+// its kind.
+struct WordClasses {
+  uint64_t symbols, xs, spaces, hyphens, others;
+};
+constexpr WordClasses Classify(uint64_t word, uint64_t valid) {
+  const uint64_t digits = InRange(word, '0', '9');
+  const uint64_t xs = InRange(word | 0x20 * kEveryByte, 'x', 'x');
+  const uint64_t spaces = InRange(word, ' ', ' ');
+  const uint64_t hyphens = InRange(word, '-', '-');
+  return {digits | xs, xs, spaces, hyphens, valid & ~(digits | xs | spaces | hyphens)};
+}
+
+// How many bytes of a mask are marked.
+constexpr size_t Marked(uint64_t mask) { return ((mask >> 7) * kEveryByte) >> 56; }
+static_assert(Marked(kTopBits) == 8 && Marked(0x0080000000800080) == 3);
+
+// The index of the last byte marked in a mask that is not 0.
+constexpr int LastMarked(uint64_t mask) { return (63 - __builtin_clzll(mask)) / 8; }
+
+// The 1 to 7 bytes at `text`, the first lowest, without reading past them:
+// the last eight bytes of the text moved down or, in a text shorter than a
+// word, two four-byte reads that overlap, or single bytes.
+inline uint64_t TailAt(const char* text, size_t tail, size_t length) {
+  if (length >= 8) return digits_detail::WordAt(text + tail - 8) >> (8 * (8 - tail));
+  const auto half = [](const char* at) {
+    uint32_t bytes;
+    std::memcpy(&bytes, at, sizeof bytes);
+    return uint64_t{bytes};
+  };
+  if (tail >= 4) return half(text) | half(text + tail - 4) << (8 * (tail - 4));
+  uint64_t word = 0;
+  for (size_t k = 0; k < tail; ++k) word |= uint64_t{static_cast<uint8_t>(text[k])} << (8 * k);
+  return word;
+}
+
+// `word` without the bytes marked in `gaps`, those above each moved down
+// into its place; 0 in the bytes left at the top. The first gap goes
+// first, and the marks above it move down with the bytes.
+constexpr uint64_t WithoutBytes(uint64_t word, uint64_t gaps) {
+  while (gaps != 0) {
+    const uint64_t gap = gaps & (~gaps + 1);
+    const uint64_t below = (gap >> 7) - 1;
+    word = (word & below) | ((word >> 8) & ~below);
+    gaps = (gaps ^ gap) >> 8;
+  }
+  return word;
+}
+static_assert(WithoutBytes(0x31302D392D382D37, 0x0000800080008000) == 0x0000003130393837);
+static_assert(WithoutBytes(0x3938373635343332, kTopBits) == 0 &&
+              WithoutBytes(0x3938373635343332, 0) == 0x3938373635343332);
+
+// The scan's state between words; it writes the symbols straight into
+// `symbols`, which a copy would read back before the byte writes land.
+class Collector {
+ public:
+  explicit Collector(Symbols& symbols) : symbols_(symbols) {}
+
+  // The `valid` bytes of `word` (all eight but at the end, 0 above them),
+  // next in the text.
+  void Add(uint64_t word, uint64_t valid) {
+    // Most words hold digits and hyphens only.
+    const uint64_t digits = InRange(word, '0', '9'), hyphens = InRange(word, '-', '-');
+    if ((digits | hyphens) == valid) {
+      const size_t count = Marked(digits);
+      Keep(word, hyphens, count);
+      groupOfDigits_ &= hyphens == 0;
+      count_ += count;
+      return;
+    }
+    const WordClasses c = Classify(word, valid);
+    const size_t count = Marked(c.symbols);
+    Keep(word & ~(c.xs >> 2), valid & ~c.symbols, count);  // an "x" becomes "X"
+    const uint64_t breaking = c.xs | c.hyphens;
+    if (c.spaces != 0) {
+      const int space = LastMarked(c.spaces);
+      lastSpace_ = count_ + Marked(c.symbols & ((uint64_t{1} << (8 * space)) - 1));
+      groupOfDigits_ = (breaking >> (8 * space)) == 0;
+    } else {
+      groupOfDigits_ &= breaking == 0;
+    }
+    count_ += count;
+    others_ |= c.others;
+    xs_ |= c.xs;
+  }
+
+  void Done() {
+    if (kept_ < 8) symbols_.head = pending_;
+    if (kept_ < kMaxSymbols) std::memcpy(symbols_.text + kept_ / 8 * 8, &pending_, 8);
+    symbols_.count = count_;
+    symbols_.other = others_ != 0;
+    symbols_.x = xs_ != 0;
+    // Spaces before the first symbol, or at the end, separate nothing.
+    symbols_.lastGroup =
+        groupOfDigits_ && lastSpace_ != 0 && lastSpace_ != count_ ? lastSpace_ : kNoGroup;
+  }
+
+ private:
+  // The word's symbols, the `gaps` between them taken out, after those
+  // kept so far: into pending_, which is written out once it is full.
+  void Keep(uint64_t word, uint64_t gaps, size_t count) {
+    if (kept_ >= kMaxSymbols) return;
+    const uint64_t packed = gaps == 0 ? word : WithoutBytes(word, gaps);
+    const size_t fill = kept_ % 8;
+    pending_ |= packed << (8 * fill);
+    if (fill + count >= 8) {
+      if (kept_ < 8) symbols_.head = pending_;
+      std::memcpy(symbols_.text + kept_ - fill, &pending_, 8);
+      pending_ = fill == 0 ? 0 : packed >> (8 * (8 - fill));
+    }
+    kept_ += count;
+  }
+
+  Symbols& symbols_;
+  // kept_ symbols are in text, those from the last multiple of 8 on in
+  // pending_.
+  size_t count_ = 0, kept_ = 0, lastSpace_ = kNoGroup;
+  uint64_t pending_ = 0;
+  bool groupOfDigits_ = false;
+  uint64_t others_ = 0, xs_ = 0;
+};
 
 }  // namespace detail
 
-// One pass, a table lookup a character: a cell's number is a few dozen
+// One pass, eight characters at a time: a cell's number is a few dozen
 // characters, and this is most of the work of a call.
-inline Symbols Collect(std::string_view text) {
-  using namespace detail;
+[[gnu::always_inline]] inline Symbols Collect(std::string_view text) {
   Symbols symbols;
-  size_t count = 0, lastGroup = kNoGroup;
-  bool groupOfDigits = false;
-  unsigned seen = 0;
+  detail::Collector collector(symbols);
   size_t i = 0;
-  const auto scan = [&](char c) {
-    const uint8_t kind = kClasses[static_cast<uint8_t>(c)];
-    seen |= kind == kOther ? 0x10u : kind;
-    // Written at the next place whatever it is; only a symbol stays. An
-    // "x" becomes "X".
-    symbols.text[count < kMaxSymbols ? count : kMaxSymbols] =
-        static_cast<char>(kind == kX ? 'X' : c);
-    count += (kind & (kDigit | kX)) != 0;
-    if (kind == kSpace) {
-      lastGroup = count;
-      groupOfDigits = true;
-    }
-    groupOfDigits &= (kind & (kX | kHyphen)) == 0;
-  };
-  // Eight digits at a time where they come in a run, the usual text.
-  for (; i + 8 <= text.size(); i += 8) {
-    const uint64_t word = digits_detail::WordAt(text.data() + i);
-    if (digits_detail::AllDigits(word) && count + 8 <= kMaxSymbols) {
-      std::memcpy(symbols.text + count, &word, 8);
-      count += 8;
-      seen |= kDigit;
-    } else {
-      for (size_t k = 0; k < 8; ++k) scan(text[i + k]);
-    }
-  }
-  for (; i < text.size(); ++i) scan(text[i]);
-  symbols.count = count;
-  symbols.other = (seen & 0x10u) != 0;
-  symbols.x = (seen & kX) != 0;
-  // Spaces before the first symbol, or at the end, separate nothing.
-  symbols.lastGroup = groupOfDigits && lastGroup != 0 && lastGroup != count ? lastGroup : kNoGroup;
+  for (; i + 8 <= text.size(); i += 8)
+    collector.Add(digits_detail::WordAt(text.data() + i), detail::kTopBits);
+  if (const size_t tail = text.size() - i; tail > 0)
+    collector.Add(detail::TailAt(text.data() + i, tail, text.size()),
+                  detail::kTopBits >> (8 * (8 - tail)));
+  collector.Done();
   return symbols;
 }
 
@@ -114,9 +225,20 @@ inline size_t MainLength(const Symbols& symbols, std::initializer_list<size_t> m
   return kNoGroup;
 }
 
-// `text` after `prefix` (any case) and an optional colon, with no spaces at
-// its ends; `text` itself, trimmed, without the prefix.
-inline std::string_view WithoutPrefix(std::string_view text, std::string_view prefix,
+// Whether `text` opens with the four letters of `prefix` in any case. A
+// letter's two cases differ in bit 0x20 alone, and no other byte gives a
+// letter with that bit set: the four compare as one word.
+inline bool OpensWithLetters(std::string_view text, const char (&prefix)[5]) {
+  if (text.size() < 4) return false;
+  uint32_t typed, letters;
+  std::memcpy(&typed, text.data(), 4);
+  std::memcpy(&letters, prefix, 4);
+  return (typed | 0x20202020u) == (letters | 0x20202020u);
+}
+
+// `text` after `prefix` (four letters, any case) and an optional colon,
+// with no spaces at its ends; `text` itself, trimmed, without the prefix.
+inline std::string_view WithoutPrefix(std::string_view text, const char (&prefix)[5],
                                       std::initializer_list<std::string_view> labels = {}) {
   const auto trim = [](std::string_view t) {
     while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
@@ -124,9 +246,8 @@ inline std::string_view WithoutPrefix(std::string_view text, std::string_view pr
     return t;
   };
   text = trim(text);
-  if (text.size() < prefix.size() || !SameIgnoringCase(text.substr(0, prefix.size()), prefix))
-    return text;
-  text.remove_prefix(prefix.size());
+  if (!OpensWithLetters(text, prefix)) return text;
+  text.remove_prefix(4);
   for (const std::string_view label : labels)
     if (text.starts_with(label)) {
       text.remove_prefix(label.size());

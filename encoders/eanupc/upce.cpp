@@ -14,6 +14,12 @@ typed_number::Reason reason;
 char lastDigits[8 + 1];
 char lastAddOn[5 + 1];
 
+// The add-on, at most 5 digits, from the eight symbols that start with it.
+void KeepAddOn(uint64_t eight, size_t length) {
+  std::memcpy(lastAddOn, &eight, sizeof lastAddOn - 1);
+  lastAddOn[length] = '\0';
+}
+
 const char* Refuse(char* fontString) {
   fontString[0] = '\0';
   lastDigits[0] = '\0';
@@ -45,27 +51,32 @@ const char* WriteUPCE(const char* input, char* fontString) {
            << ": a UPC-E carries number system 0 or 1 only";
     return Refuse(fontString);
   }
-  char six[upce::kDigits];
+  // The six, also as a word of their codes for the sums below.
+  char six[8];
+  uint64_t sixCodes;
   if (main == 12) {
     if (!upce::Suppress(digits, six)) {
       reason << "the UPC-A " << std::string_view(digits, 12)
              << " has no zero-suppressed form: it takes a UPC-A barcode";
       return Refuse(fontString);
     }
+    sixCodes = upce::SixCodes(six);
   } else {
-    std::memcpy(six, digits + (main == 6 ? 0 : 1), upce::kDigits);
+    sixCodes = (main == 6 ? typed.head : typed.head >> 8) & upce::kSixBytes;
+    std::memcpy(six, &sixCodes, sizeof six);
   }
-  char upca[upce::kUpcaData];
-  upce::Expand(numberSystem, six, upca);
   // Six digits of which another six are the zero-suppressed form of the
   // same UPC-A (such as 456008 for 456084) are no UPC-E.
-  char canonical[upce::kDigits];
-  if (main != 12 && !upce::IsSuppressedForm(six) && upce::Suppress(upca, canonical)) {
-    reason << "the UPC-E of the UPC-A " << std::string_view(upca, upce::kUpcaData) << " is "
-           << std::string_view(canonical, upce::kDigits);
-    return Refuse(fontString);
+  if (main != 12 && !upce::IsSuppressedForm(six)) {
+    char upca[upce::kUpcaData], canonical[upce::kDigits];
+    upce::Expand(numberSystem, six, upca);
+    if (upce::Suppress(upca, canonical)) {
+      reason << "the UPC-E of the UPC-A " << std::string_view(upca, upce::kUpcaData) << " is "
+             << std::string_view(canonical, upce::kDigits);
+      return Refuse(fontString);
+    }
   }
-  const int check = EanCheckDigit<upce::kUpcaData>(upca, upce::kUpcaData);
+  const int check = upce::CheckDigit(numberSystem, sixCodes);
   const char checkDigit = static_cast<char>('0' + check);
   if ((main == 8 || main == 12) && digits[main - 1] != checkDigit) {
     reason << "the check digit is " << std::string_view(&checkDigit, 1) << ", the text has "
@@ -75,24 +86,24 @@ const char* WriteUPCE(const char* input, char* fontString) {
 
   // Number system, start guard, the six in the sets their parity asks, end
   // guard, check digit; readable digits outside the guards, as UPC-A's.
-  const unsigned setB =
-      upce::kSetBMasks[static_cast<size_t>(numberSystem - '0')][static_cast<size_t>(check)];
-  const auto& sets = ean_font_bytes::kNumberSetFontBytes.byte;
-  size_t at = 0;
-  fontString[at++] = EanReadableFontByte(numberSystem - '0');
-  fontString[at++] = kEanOuterGuard;
-  for (size_t k = 0; k < upce::kDigits; ++k)
-    fontString[at++] = sets[(setB >> (upce::kDigits - 1 - k)) & 1][six[k] - '0'];
-  fontString[at++] = kUpceEndGuard;
-  fontString[at++] = EanReadableFontByte(check);
+  // The six bytes of the sets are written as a word of 8; the guard and
+  // the check digit take the two after them.
+  const uint64_t sets =
+      sixCodes +
+      upce::kSetBMoves.moves[static_cast<size_t>(numberSystem - '0')][static_cast<size_t>(check)];
+  fontString[0] = EanReadableFontByte(numberSystem - '0');
+  fontString[1] = kEanOuterGuard;
+  std::memcpy(fontString + 2, &sets, sizeof sets);
+  fontString[2 + upce::kDigits] = kUpceEndGuard;
+  fontString[3 + upce::kDigits] = EanReadableFontByte(check);
+  const size_t at = 4 + upce::kDigits;
 
-  const size_t addOnLength = typed.count - main;
-  std::memcpy(lastAddOn, digits + main, addOnLength);
-  lastAddOn[addOnLength] = '\0';
-  EanEndSymbol(fontString, at, lastAddOn, false);
+  const std::string_view addOn(digits + main, typed.count - main);
+  KeepAddOn(typed.Eight(main), addOn.size());
+  EanEndSymbol(fontString, at, addOn, false);
 
   lastDigits[0] = numberSystem;
-  std::memcpy(lastDigits + 1, six, upce::kDigits);
+  std::memcpy(lastDigits + 1, &sixCodes, upce::kDigits);
   lastDigits[1 + upce::kDigits] = checkDigit;
   lastDigits[2 + upce::kDigits] = '\0';
   return fontString;

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
 #include "encoders/eanupc/ean_font_bytes.h"
+#include "text/digits.h"
 
 namespace barfont::upce {
 
@@ -56,6 +58,25 @@ inline constexpr SetBMaskTable kSetBMasks = MakeSetBMasks();
 static_assert(SetBMask(0, 0) == 0b111000 && SetBMask(0, 5) == 0b100110 &&
               SetBMask(1, 9) == 0b011010);
 
+// The same as moves to add to the six digits' codes (SixCodes) for their
+// bytes: set B's bytes are the codes moved by 17, set A's the codes.
+struct SetBMoveTable {
+  uint64_t moves[2][10];  // [number system][check digit]
+};
+constexpr SetBMoveTable MakeSetBMoves() {
+  SetBMoveTable table{};
+  for (size_t numberSystem = 0; numberSystem < 2; ++numberSystem)
+    for (size_t check = 0; check < 10; ++check)
+      for (size_t k = 0; k < kDigits; ++k)
+        table.moves[numberSystem][check] |=
+            ean_font_bytes::MoveOf(
+                (kSetBMasks[numberSystem][check] >> (kDigits - 1 - k) & 1) != 0 ? 'B' : 'A')
+            << (8 * k);
+  return table;
+}
+inline constexpr SetBMoveTable kSetBMoves = MakeSetBMoves();
+static_assert(kSetBMoves.moves[0][0] == 0x000000111111 && kSetBMoves.moves[1][0] == 0x111111000000);
+
 // The UPC-A data digits (number system, manufacturer, product) that
 // `numberSystem` and the six digits at `six` stand for, into `upca`.
 constexpr void Expand(char numberSystem, const char* six, char* upca) {
@@ -81,6 +102,79 @@ constexpr void Expand(char numberSystem, const char* six, char* upca) {
       put(1, d, 5), put(6, zeros, 4), upca[10] = d[5];
       break;
   }
+}
+
+// The weights (3, 1 or 0) that the check digit of Expand's UPC-A gives each
+// of the six, by the last of them: the check digit straight from the six,
+// without the UPC-A. Found by expanding letters, which Expand moves as it
+// moves digits; the last digit of 0 adds nothing whatever its weight.
+struct SixDigitWeights {
+  int weight[10][kDigits];  // [last digit][position]
+  constexpr const int* operator[](size_t lastDigit) const { return weight[lastDigit]; }
+};
+constexpr SixDigitWeights MakeSixDigitWeights() {
+  SixDigitWeights weights{};
+  for (int last = 0; last < 10; ++last) {
+    const char six[kDigits] = {'a', 'b', 'c', 'd', 'e', static_cast<char>('0' + last)};
+    char upca[kUpcaData] = {};
+    Expand('0', six, upca);
+    // The UPC-A's 11 data digits are weighted 3, 1, 3, ... from the first.
+    for (size_t i = 1; i < kUpcaData; ++i) {
+      const int weight = i % 2 == 0 ? 3 : 1;
+      if (upca[i] >= 'a' && upca[i] <= 'e') weights.weight[last][upca[i] - 'a'] += weight;
+      if (last != 0 && upca[i] == six[5]) weights.weight[last][5] += weight;
+    }
+  }
+  return weights;
+}
+inline constexpr SixDigitWeights kSixDigitWeights = MakeSixDigitWeights();
+static_assert(kSixDigitWeights[0][1] == 3 && kSixDigitWeights[3][5] == 0 &&
+              kSixDigitWeights[4][4] == 3 && kSixDigitWeights[9][5] == 3);
+
+// The same weights as masks over a word of the six digits' values, the
+// first in the lowest byte: the bytes weighted 1, and those weighted 3.
+struct WeightMasks {
+  uint64_t once, thrice;
+};
+constexpr uint64_t ByteMask(const int* weights, int weight) {
+  uint64_t mask = 0;
+  for (size_t k = 0; k < kDigits; ++k)
+    if (weights[k] == weight) mask |= uint64_t{0xFF} << (8 * k);
+  return mask;
+}
+struct WeightMaskTable {
+  WeightMasks masks[10];  // by last digit
+};
+constexpr WeightMaskTable MakeWeightMasks() {
+  WeightMaskTable table{};
+  for (size_t last = 0; last < 10; ++last)
+    table.masks[last] = {ByteMask(kSixDigitWeights[last], 1), ByteMask(kSixDigitWeights[last], 3)};
+  return table;
+}
+inline constexpr WeightMaskTable kWeightMasks = MakeWeightMasks();
+
+// The six digits at `six` as a word of their codes, the first lowest, the
+// top two bytes 0.
+constexpr uint64_t SixCodes(const char* six) {
+  uint64_t codes = 0;
+  for (size_t k = kDigits; k-- > 0;) codes = codes << 8 | static_cast<uint8_t>(six[k]);
+  return codes;
+}
+inline constexpr uint64_t kSixBytes = 0xFFFFFFFFFFFF;
+
+// The UPC-A check digit (0 to 9) of `numberSystem` and the six digits whose
+// codes `sixCodes` holds: EanCheckDigit of their expansion. The weighted
+// values are summed as bytes; 6 times 27 stays below 256.
+constexpr int CheckDigit(char numberSystem, uint64_t sixCodes) {
+  using digits_detail::kEveryByte;
+  const uint64_t values = sixCodes - '0' * (kEveryByte & kSixBytes);
+  const WeightMasks& masks = kWeightMasks.masks[values >> 40];
+  const uint64_t weighted = (values & masks.once) + 3 * (values & masks.thrice);
+  const int sum = 3 * (numberSystem - '0') + static_cast<int>((weighted * kEveryByte) >> 56);
+  return CheckToMultiple(sum, 10);
+}
+constexpr int CheckDigit(char numberSystem, const char* six) {
+  return CheckDigit(numberSystem, SixCodes(six));
 }
 
 // The six digits of a UPC-A's 11 data digits, into `six`, or false where

@@ -61,6 +61,19 @@ TEST(EanCheckDigit, WeighsThreeAndOneFromTheRight) {
   EXPECT_EQ(EanCheckDigit("1234567890128", 12), 8) << "only `count` digits are read";
 }
 
+// Twelve digits a word at a time: every digit at every place, and the
+// largest sums, against the digit-by-digit loop.
+TEST(EanCheckDigit, TwelveAtOnceAsOneByOne) {
+  for (size_t place = 0; place < 12; ++place)
+    for (char digit = '0'; digit <= '9'; ++digit)
+      for (const char* rest : {"000000000000", "999999999999", "123456789012"}) {
+        std::string digits = rest;
+        digits[place] = digit;
+        EXPECT_EQ(EanCheckDigitOfTwelve(digits.c_str()), EanCheckDigit(digits.c_str(), 12))
+            << digits;
+      }
+}
+
 std::string Column(const std::function<char(int)>& fontByte) {
   std::string column;
   for (int value = 0; value < 10; ++value) column += fontByte(value);

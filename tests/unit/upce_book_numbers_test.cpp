@@ -51,6 +51,21 @@ TEST(UPCE, EachTypedFormCarriesTheEightDigits) {
       {"0123456512", "01234565 12"},
       {"012345 65", "00123457 65"},  // the space tells 6 and an add-on, not 8
       {"01234565", "01234565"},      // without it, 8 digits
+      // The text is read eight characters at a time: separators anywhere
+      // in a word and across words, the space last or first in a word.
+      {"0-1-2-3-4-5-6-5", "01234565"},
+      {"1-2-3-4-5-6", "01234565"},
+      {"0123 4565", "01234565"},  // a space with 4 after it: no add-on
+      {"0123456 12", "01234565 12"},
+      {"0123456  12", "01234565 12"},
+      {"0123 456 12", "01234565 12"},  // the last space tells
+      {"0123456 1-2", "01234565 12"},  // a hyphen after it: the count tells
+      {"123456 12-345", "01234565 12345"},
+      {"0 12345 00006 5 12", "01234565 12"},
+      {"012345-0000-65-12345", "01234565 12345"},
+      {"        01234565", "01234565"},
+      {"01234565        ", "01234565"},
+      {"1234567", "12345670"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Scanned(WriteUPCE, UPCERefusal, c.input), c.scanned) << c.input;
@@ -69,6 +84,20 @@ TEST(UPCE, RefusesWithTheReason) {
       {"0123456789012345678", "the text holds 19"},
       {"12345a", "a character other than digits, spaces and hyphens"},
       {"123456X", "a character other than digits"},
+      {"0x23456", "a character other than digits"},
+      {"01234565 1234x", "a character other than digits"},
+      // Bytes whose low seven bits are a digit, a hyphen, a space or X.
+      {"0123\xB0"
+       "565",
+       "a character other than digits"},
+      {"0123\xAD"
+       "4565",
+       "a character other than digits"},
+      {"01234\xA0"
+       "565",
+       "a character other than digits"},
+      {"0123456\xD8", "a character other than digits"},
+      {"0123-4567-8901-2345-6789-0123-4567-89", "the text holds 30"},
       {std::string(255, '\xFF'), "a character other than digits"},
       {std::string(255, '7'), "the text holds 255"},
   };
@@ -81,13 +110,18 @@ TEST(UPCE, RefusesWithTheReason) {
 
 // Every six digits expand to a UPC-A that suppresses to six digits of the
 // same expansion: themselves, or (for those of more than one form) the
-// form a UPC-E takes.
+// form a UPC-E takes. The check digit taken from the six is the UPC-A's.
 TEST(UPCE, ZeroSuppressionAndExpansionAgreeForEverySixDigits) {
   char six[upce::kDigits], upca[upce::kUpcaData], back[upce::kDigits], again[upce::kUpcaData];
   int forms = 0;
   for (int value = 0; value < 1000000; ++value) {
     for (int k = 5, v = value; k >= 0; --k, v /= 10) six[k] = static_cast<char>('0' + v % 10);
+    upce::Expand('1', six, upca);
+    ASSERT_EQ(upce::CheckDigit('1', six), EanCheckDigit(upca, upce::kUpcaData))
+        << std::string(six, 6);
     upce::Expand('0', six, upca);
+    ASSERT_EQ(upce::CheckDigit('0', six), EanCheckDigit(upca, upce::kUpcaData))
+        << std::string(six, 6);
     ASSERT_TRUE(upce::Suppress(upca, back)) << std::string(upca, 11);
     upce::Expand('0', back, again);
     ASSERT_EQ(std::string(again, 11), std::string(upca, 11)) << std::string(six, 6);
@@ -134,6 +168,13 @@ TEST(ISBN, TheStandardsExamplesAndTheirForms) {
       {"979-10-90636-07-1", "9791090636071"},
       {"978-3-16-148410-0 51234", "9783161484100 51234"},  // price add-on
       {"0-306-40615-2 90000", "9780306406157 90000"},
+      {"0-8044-2957-X 51234", "9780804429573 51234"},
+      {"ISBN 0 8044 2957 x", "9780804429573"},
+      {"ISBN-13:978-3-16-148410-0", "9783161484100"},
+      {"ISBN978-3-16-148410-0", "9783161484100"},
+      {"ISBN 978 3 16 148410 0 51234", "9783161484100 51234"},
+      {"  ISBN:  0-306-40615-2  ", "9780306406157"},
+      {"9-7-8-3-1-6-1-4-8-4-1-0-0", "9783161484100"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Scanned(WriteISBN, BookNumberRefusal, c.input), c.scanned) << c.input;
@@ -151,6 +192,14 @@ TEST(ISBN, RefusesRatherThanMends) {
       {"X-306-40615-2", "only the check digit of an ISBN-10 is X"},
       {"978-3-16-148410-X", "only the check digit of an ISBN-10 is X"},
       {"ISBN: 978/3/16", "a character other than digits, hyphens, spaces"},
+      {"978-3-16-148410-0\xB1", "a character other than digits, hyphens, spaces"},
+      {"978-3-16-1484\xB0"
+       "10-0",
+       "a character other than digits, hyphens, spaces"},
+      {"ISBN-1 978-3-16-148410-0", "an ISBN has 10 or 13 digits"},  // "-1" is no label
+      {"978-3-16-148410-0 5-1234", "an ISBN has 10 or 13 digits"},
+      {"0-8044-2957-X-51234", "an ISBN has 10 or 13 digits"},
+      {"978316148410051234 ", "an ISBN has 10 or 13 digits"},
       {"", "an ISBN has 10 or 13 digits"},
   };
   for (const Case& c : cases) {
@@ -166,6 +215,10 @@ TEST(ISSN, TheStandardsExampleAndTheVariant) {
       {"03178471", "9770317847001"},
       {"issn: 0317 8471 05", "9770317847001 05"},  // issue add-on
       {"2434-561X", "9772434561006"},              // check digit X
+      {"2434-561x", "9772434561006"},
+      {"2434-561X 12", "9772434561006 12"},
+      {"ISSN:0317-8471", "9770317847001"},
+      {"0-3-1-7-8-4-7-1", "9770317847001"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Scanned(WriteISSN, BookNumberRefusal, c.input), c.scanned) << c.input;
@@ -202,6 +255,8 @@ TEST(ISSN, RefusesRatherThanMends) {
       {"0317-8471 123", "an ISSN has 8 characters"},
       {"X317-8471", "only the check digit of an ISSN is X"},
       {"ISSN 0317_8471", "a character other than digits"},
+      {"ISSN 0317-847\xB1", "a character other than digits"},
+      {"0317-8471 0-5", "an ISSN has 8 characters"},
   };
   for (const Case& c : cases) {
     const std::string scanned = Scanned(WriteISSN, BookNumberRefusal, c.input);

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The UPCE, ISBN and ISSN benchmark's medians as a Markdown table, in
-registration order.
+"""The medians of a benchmark of barfont beside zint as a Markdown table, in
+registration order: the UPCE, ISBN and ISSN benchmark (runs named
+Identifiers/CASE/WAY) and the ITF-14 and Intelligent Mail one (CASE/WAY).
 
-usage: identifiers_table.py BENCH_JSON
+usage: zint_table.py BENCH_JSON
 """
 
 import sys
@@ -17,8 +18,8 @@ def main(argv):
     _, runs = load(argv[1])
     cases = {}
     for run in runs:
-        _, case, way = run["run_name"].split("/")
-        cases.setdefault(case, {})[way] = run
+        *names, way = run["run_name"].split("/")
+        cases.setdefault(names[-1], {})[way] = run
     header("case", "barfont ns", "zint ns", "zint ÷ barfont", "allocations")
     for case, way in cases.items():
         ours = way["barfont"]["cpu_time"]
