@@ -7,7 +7,7 @@ usage: gs1_table.py BENCH_JSON
 
 import sys
 
-from bench_json import fmt, header, load, ratio
+from bench_json import ZINT_COLUMNS, fmt, header, load, zint_row
 
 
 def main(argv):
@@ -20,15 +20,10 @@ def main(argv):
         function, case, way = run["run_name"].split("/")
         way = way if function == "GS1128" else "uri " + way
         cases.setdefault(case, {})[way] = run
-    header("GS1128 case", "barfont ns", "zint ns", "zint ÷ barfont", "allocations",
-           "URI write ns", "URI read ns")
-    for case, way in cases.items():
-        ours = way["barfont"]["cpu_time"]
-        zint = way["zint"]["cpu_time"] if "zint" in way else None
-        uri = " | ".join(fmt(way[w]["cpu_time"] if w in way else None)
-                         for w in ("uri write", "uri read"))
-        print(f"| {case} | {ours:.0f} | {fmt(zint)} | {fmt(ratio(zint, ours), 1)} "
-              f"| {way['barfont'].get('allocs', 0):.0f} | {uri} |")
+    header("GS1128 case", *ZINT_COLUMNS, "URI write ns", "URI read ns")
+    for case, ways in cases.items():
+        zint_row(case, ways, *(fmt(ways[w]["cpu_time"] if w in ways else None)
+                               for w in ("uri write", "uri read")))
     return 0
 
 

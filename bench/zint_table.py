@@ -8,7 +8,7 @@ usage: zint_table.py BENCH_JSON
 
 import sys
 
-from bench_json import fmt, header, load, ratio
+from bench_json import ZINT_COLUMNS, header, load, zint_row
 
 
 def main(argv):
@@ -20,12 +20,9 @@ def main(argv):
     for run in runs:
         *names, way = run["run_name"].split("/")
         cases.setdefault(names[-1], {})[way] = run
-    header("case", "barfont ns", "zint ns", "zint ÷ barfont", "allocations")
-    for case, way in cases.items():
-        ours = way["barfont"]["cpu_time"]
-        zint = way["zint"]["cpu_time"] if "zint" in way else None
-        print(f"| {case} | {ours:.0f} | {fmt(zint)} | {fmt(ratio(zint, ours), 1)} "
-              f"| {way['barfont'].get('allocs', 0):.0f} |")
+    header("case", *ZINT_COLUMNS)
+    for case, ways in cases.items():
+        zint_row(case, ways)
     return 0
 
 
