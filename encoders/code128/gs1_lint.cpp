@@ -9,6 +9,24 @@
 #include "text/ascii.h"
 
 namespace barfont::gs1 {
+
+DateFault FaultOfDate(std::string_view date, Lint lint) {
+  const auto twoDigits = [&](size_t at) { return (date[at] - '0') * 10 + (date[at + 1] - '0'); };
+  const bool longYear = lint == Lint::kYyyymmdd;
+  const size_t y = longYear ? 4 : 2;
+  const int32_t year = longYear ? twoDigits(0) * 100 + twoDigits(2) : twoDigits(0);
+  const int32_t month = twoDigits(y), day = twoDigits(y + 2);
+  if (month < 1 || month > 12) return DateFault::kMonth;
+  // Two-digit years stand for 2000 to 2099 here, GS1's window until 2050.
+  const bool leap =
+      longYear ? (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 : year % 4 == 0;
+  constexpr int32_t kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int32_t days = month == 2 && !leap ? 28 : kDays[month - 1];
+  if (day == 0 && lint != Lint::kYymmd0) return DateFault::kNoDay;
+  if (day > days) return DateFault::kDay;
+  return DateFault::kNone;
+}
+
 namespace {
 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
@@ -90,18 +108,13 @@ const char* CheckDateGroup(std::string_view ai, const Part* parts, size_t count)
   };
   const std::string_view date = parts[0].text;
   const size_t y = longYear ? 4 : 2;
-  const int32_t year =
-      longYear ? TwoDigits(date, 0) * 100 + TwoDigits(date, 2) : TwoDigits(date, 0);
-  const int32_t month = TwoDigits(date, y), day = TwoDigits(date, y + 2);
-  if (month < 1 || month > 12) return refuse("month", date.substr(y, 2), " does not exist");
-  // Two-digit years stand for 2000 to 2099 here, GS1's window until 2050.
-  const bool leap =
-      longYear ? (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 : year % 4 == 0;
-  constexpr int32_t kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int32_t days = month == 2 && !leap ? 28 : kDays[month - 1];
-  if (day == 0 && dateLint != Lint::kYymmd0)
-    return refuse("day", date.substr(y + 2, 2), " (a month without its day) is not allowed here");
-  if (day > days) return refuse("day", date.substr(y + 2, 2), " is not in that month");
+  switch (FaultOfDate(date, dateLint)) {
+    case DateFault::kNone: break;
+    case DateFault::kMonth: return refuse("month", date.substr(y, 2), " does not exist");
+    case DateFault::kNoDay:
+      return refuse("day", date.substr(y + 2, 2), " (a month without its day) is not allowed here");
+    case DateFault::kDay: return refuse("day", date.substr(y + 2, 2), " is not in that month");
+  }
   for (size_t i = 1; i < count; ++i) {
     const Lint lint = parts[i].component.lints[0];
     const std::string_view t = parts[i].text;
