@@ -58,7 +58,8 @@ Gs1128Result EncodeGs1128(const char* input) {
   data[length++] = static_cast<char>(kCode128Fnc1);
   for (size_t i = 0; i < view.size(); ++i) {
     const Gs1Element& element = view[i];
-    std::memcpy(data + length, element.digits.data(), element.digits.size());
+    // Four bytes of the text: the AI's 2 to 4 digits, ")" and data follow.
+    std::memcpy(data + length, element.digits.data(), 4);
     length += element.digits.size();
     std::memcpy(data + length, element.value.data(), element.value.size());
     length += element.value.size();

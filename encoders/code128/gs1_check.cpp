@@ -192,20 +192,26 @@ namespace {
 
 // The rows of the elements read so far, and whether any of them excludes
 // or needs an AI: most rows do neither, and cost one test each.
+// The rows of the first elements are kept (any more are worked out again).
 struct RowsPresent {
   gs1::index::RowSet rows;
   bool anyExcludes = false, anyNeeds = false;
+  std::array<uint8_t, kGs1MaxElements> rowOf;
+  size_t count = 0;
 
   void Add(size_t row) {
     rows.Add(row);
     anyExcludes |= gs1::index::kAssociated[row].excludes;
     anyNeeds |= gs1::index::kAssociated[row].needs;
+    if (count < rowOf.size()) rowOf[count++] = static_cast<uint8_t>(row);
   }
 };
 
 const char* CheckAssociations(std::span<const Gs1Element> elements, const RowsPresent& present) {
   using gs1::index::kAssociated;
-  const auto rowOf = [&](size_t i) { return gs1::index::RowOf(elements[i].ai); };
+  const auto rowOf = [&](size_t i) {
+    return i < present.count ? size_t{present.rowOf[i]} : gs1::index::RowOf(elements[i].ai);
+  };
   // An AI does not exclude itself, even where it matches the pattern.
   for (size_t i = 0; i < elements.size() && present.anyExcludes; ++i) {
     const size_t row = rowOf(i);

@@ -1,8 +1,10 @@
 #include "encoders/code128/gs1_lint.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "encoders/code128/gs1_code_lists.h"
 #include "encoders/code128/gs1_message.h"
@@ -496,9 +498,17 @@ const char* CheckPadding(std::string_view ai, const Part& p) {
 }  // namespace
 
 char CheckDigitOf(std::string_view digits) {
-  // Two digits a step from the right: the nearer one weighs 3.
+  // Eight digits a step from the right, weighed by one multiplication: its
+  // top byte gathers each byte times the byte of 0x0103... at the place
+  // that mirrors it, the nearest digit times 3; 8 * 3 * 9 carries out of no
+  // byte. Then two digits a step: the nearer one weighs 3.
   int32_t sum = 0;
   size_t i = digits.size() - 1;
+  for (; i >= 8 && std::endian::native == std::endian::little; i -= 8) {
+    uint64_t eight;
+    std::memcpy(&eight, digits.data() + i - 8, 8);
+    sum += static_cast<int32_t>((eight - 0x3030303030303030) * 0x0103010301030103 >> 56);
+  }
   for (; i >= 2; i -= 2) sum += (digits[i - 1] - '0') * 3 + (digits[i - 2] - '0');
   if (i == 1) sum += (digits[0] - '0') * 3;
   return static_cast<char>('0' + (10 - sum % 10) % 10);
