@@ -141,6 +141,7 @@ struct RowFacts {
   bool oneCharset;      // every part of the first part's set: one test for all the data
   uint8_t fixedDigits;  // the length of data of digits alone and of one length, else 0
   OneTest oneTest;
+  uint8_t firstCharset;  // CharsetBit of the first part's set
 
   constexpr bool Fits(size_t length) const {
     return length < 128 && (lengths[length / 64] >> (length % 64) & 1) != 0;
@@ -161,6 +162,7 @@ inline constexpr std::array<RowFacts, kRows> kFacts = [] {
     }
     if (f.digitsOnly && MinLength(ai) == MaxLength(ai)) f.fixedDigits = f.maxLength;
     f.oneTest = OneTestOf(ai);
+    f.firstCharset = CharsetBit(ai.components[0].charset);
     for (size_t n = 1; n <= f.maxLength; ++n)
       if (LengthFits(ai, n)) f.lengths[n / 64] |= uint64_t{1} << (n % 64);
   }

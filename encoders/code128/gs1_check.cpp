@@ -143,7 +143,7 @@ bool PassesItsOneTest(const gs1::index::RowFacts& facts, const Ai& row, std::str
 // the characters of each part, then the lengths, then each part's rules.
 // `charsetsOfAll`: the charsets every byte of the data is in, which the
 // reader of the text works out as it looks for the data's end.
-const char* CheckElement(const Gs1Element& e, uint8_t charsetsOfAll) {
+const char* CheckElementInTurn(const Gs1Element& e, uint8_t charsetsOfAll) {
   const Ai& row = *e.ai;
   const gs1::index::RowFacts& facts = gs1::index::kFacts[gs1::index::RowOf(e.ai)];
   const size_t got = e.value.size();
@@ -178,6 +178,18 @@ const char* CheckElement(const Gs1Element& e, uint8_t charsetsOfAll) {
   return gs1::CheckPartRules(ai, row, e.value);
 }
 
+// CheckElementInTurn, which words the refusal, after the tests that pass
+// most data: data of one set whose every byte is in it, of a length that
+// fits, that passes its rules' one test or has none.
+const char* CheckElement(const Gs1Element& e, size_t row, uint8_t charsetsOfAll) {
+  const gs1::index::RowFacts& facts = gs1::index::kFacts[row];
+  const size_t got = e.value.size();
+  if (got != 0 && facts.oneCharset && (charsetsOfAll & facts.firstCharset) != 0 &&
+      facts.Fits(got) && (!facts.hasPartRules || PassesItsOneTest(facts, *e.ai, e.value)))
+    return kOk;
+  return CheckElementInTurn(e, charsetsOfAll);
+}
+
 uint8_t CharsetsOfAll(std::string_view data) {
   uint8_t all = 0xFF;
   for (const char c : data) all &= gs1::index::kCharsetsOf[static_cast<uint8_t>(c)];
@@ -186,7 +198,9 @@ uint8_t CharsetsOfAll(std::string_view data) {
 
 }  // namespace
 
-const char* CheckGs1Element(const Gs1Element& e) { return CheckElement(e, CharsetsOfAll(e.value)); }
+const char* CheckGs1Element(const Gs1Element& e) {
+  return CheckElement(e, gs1::index::RowOf(e.ai), CharsetsOfAll(e.value));
+}
 
 namespace {
 
@@ -314,7 +328,7 @@ const char* ReadGs1Bracketed(std::string_view text, Gs1Elements& elements,
                              std::string_view(begin + close + 1, end - close - 1)};
     // Only an AI of a row present already can repeat.
     const char* refusal = present.rows.Has(row - 1u) ? CheckRepeat(elements.View(), element) : kOk;
-    if (!Refused(refusal)) refusal = CheckElement(element, charsetsOfAll);
+    if (!Refused(refusal)) refusal = CheckElement(element, row - 1u, charsetsOfAll);
     if (Refused(refusal)) return refusal;
     elements.items[elements.count++] = element;
     present.Add(row - 1u);
