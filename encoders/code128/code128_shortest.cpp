@@ -361,29 +361,10 @@ bool WriteAllInSetC(std::string_view data, char* fontString) {
 
 }  // namespace
 
-const char* WriteCode128Shortest(std::string_view data, char* fontString) {
-  fontString[0] = '\0';
-  if (data.size() > kWorkStringMaxLength) return fontString;
-  if (WriteAllInSetC(data, fontString)) return fontString;
-  fontString[0] = '\0';
-  static Plan plan;
-  std::array<Cost, kSets> first{};
-  std::array<Run, kWorkStringMaxLength> runs;
-  const size_t runCount = PlanRuns(data, runs.data(), first);
-  const bool inSetsBAndC = runCount > 0 || data.empty();
-  if (!inSetsBAndC && !MakePlan(data, plan, first)) return fontString;
+namespace {
 
-  Set set = kC;
-  for (const Set s : {kB, kA})
-    if (first[s] < first[set]) set = s;
-  if (first[set] > kCode128MaxData) return fontString;
-
-  const int32_t start = kStartA + set;
-  Symbols symbols{fontString + 1, start};
-  if (inSetsBAndC) {
-    WriteRuns(data.data(), runs.data(), runCount, set, symbols);
-    data = {};
-  }
+// The symbols of MakePlan's plan, from the start set on.
+void WritePlan(std::string_view data, const Plan& plan, Set set, Symbols& symbols) {
   for (size_t at = 0; at < data.size();) {
     if (const int to = plan.ChangeTo(at, set); to != kSets) {
       set = static_cast<Set>(to);
@@ -402,9 +383,45 @@ const char* WriteCode128Shortest(std::string_view data, char* fontString) {
       ++at;
     }
   }
+}
+
+enum class Planner { kByRuns, kInThreeSets };
+
+const char* WriteShortest(std::string_view data, char* fontString, Planner planner) {
+  fontString[0] = '\0';
+  if (data.size() > kWorkStringMaxLength) return fontString;
+  const bool byRuns = planner == Planner::kByRuns;
+  if (byRuns && WriteAllInSetC(data, fontString)) return fontString;
+  fontString[0] = '\0';
+  static Plan plan;
+  std::array<Cost, kSets> first{};
+  std::array<Run, kWorkStringMaxLength> runs;
+  const size_t runCount = byRuns ? PlanRuns(data, runs.data(), first) : 0;
+  const bool inSetsBAndC = byRuns && (runCount > 0 || data.empty());
+  if (!inSetsBAndC && !MakePlan(data, plan, first)) return fontString;
+
+  Set set = kC;
+  for (const Set s : {kB, kA})
+    if (first[s] < first[set]) set = s;
+  if (first[set] > kCode128MaxData) return fontString;
+
+  const int32_t start = kStartA + set;
+  Symbols symbols{fontString + 1, start};
+  if (inSetsBAndC) WriteRuns(data.data(), runs.data(), runCount, set, symbols);
+  else WritePlan(data, plan, set, symbols);
   Code128FrameInPlace(fontString, Code128FontByte(start), symbols.length,
                       Code128CheckFontByte(symbols.weightedSum));
   return fontString;
+}
+
+}  // namespace
+
+const char* WriteCode128Shortest(std::string_view data, char* fontString) {
+  return WriteShortest(data, fontString, Planner::kByRuns);
+}
+
+const char* WriteCode128ShortestInThreeSets(std::string_view data, char* fontString) {
+  return WriteShortest(data, fontString, Planner::kInThreeSets);
 }
 
 }  // namespace barfont
