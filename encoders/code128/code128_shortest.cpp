@@ -387,10 +387,11 @@ void WritePlan(std::string_view data, const Plan& plan, Set set, Symbols& symbol
 
 enum class Planner { kByRuns, kInThreeSets };
 
-const char* WriteShortest(std::string_view data, char* fontString, Planner planner) {
+template <Planner kPlanner>
+const char* WriteShortest(std::string_view data, char* fontString) {
   fontString[0] = '\0';
   if (data.size() > kWorkStringMaxLength) return fontString;
-  const bool byRuns = planner == Planner::kByRuns;
+  constexpr bool byRuns = kPlanner == Planner::kByRuns;
   if (byRuns && WriteAllInSetC(data, fontString)) return fontString;
   fontString[0] = '\0';
   static Plan plan;
@@ -417,11 +418,11 @@ const char* WriteShortest(std::string_view data, char* fontString, Planner plann
 }  // namespace
 
 const char* WriteCode128Shortest(std::string_view data, char* fontString) {
-  return WriteShortest(data, fontString, Planner::kByRuns);
+  return WriteShortest<Planner::kByRuns>(data, fontString);
 }
 
 const char* WriteCode128ShortestInThreeSets(std::string_view data, char* fontString) {
-  return WriteShortest(data, fontString, Planner::kInThreeSets);
+  return WriteShortest<Planner::kInThreeSets>(data, fontString);
 }
 
 }  // namespace barfont
