@@ -178,16 +178,18 @@ const char* CheckElementInTurn(const Gs1Element& e, uint8_t charsetsOfAll) {
   return gs1::CheckPartRules(ai, row, e.value);
 }
 
-// CheckElementInTurn, which words the refusal, after the tests that pass
-// most data: data of one set whose every byte is in it, of a length that
-// fits, that passes its rules' one test or has none.
-const char* CheckElement(const Gs1Element& e, size_t row, uint8_t charsetsOfAll) {
+// The tests that pass most data: data of one set whose every byte is in
+// it, of a length that fits, that passes its rules' one test or has none.
+// What they do not pass CheckElementInTurn checks, and words the refusal.
+bool PassesQuickly(const Gs1Element& e, size_t row, uint8_t charsetsOfAll) {
   const gs1::index::RowFacts& facts = gs1::index::kFacts[row];
-  const size_t got = e.value.size();
-  if (got != 0 && facts.oneCharset && (charsetsOfAll & facts.firstCharset) != 0 &&
-      facts.Fits(got) && (!facts.hasPartRules || PassesItsOneTest(facts, *e.ai, e.value)))
-    return kOk;
-  return CheckElementInTurn(e, charsetsOfAll);
+  return facts.oneCharset && (charsetsOfAll & facts.firstCharset) != 0 &&
+         facts.Fits(e.value.size()) &&
+         (!facts.hasPartRules || PassesItsOneTest(facts, *e.ai, e.value));
+}
+
+const char* CheckElement(const Gs1Element& e, size_t row, uint8_t charsetsOfAll) {
+  return PassesQuickly(e, row, charsetsOfAll) ? kOk : CheckElementInTurn(e, charsetsOfAll);
 }
 
 uint8_t CharsetsOfAll(std::string_view data) {
@@ -328,7 +330,8 @@ const char* ReadGs1Bracketed(std::string_view text, Gs1Elements& elements,
                              std::string_view(begin + close + 1, end - close - 1)};
     // Only an AI of a row present already can repeat.
     const char* refusal = present.rows.Has(row - 1u) ? CheckRepeat(elements.View(), element) : kOk;
-    if (!Refused(refusal)) refusal = CheckElement(element, row - 1u, charsetsOfAll);
+    if (!Refused(refusal) && !PassesQuickly(element, row - 1u, charsetsOfAll))
+      refusal = CheckElementInTurn(element, charsetsOfAll);
     if (Refused(refusal)) return refusal;
     elements.items[elements.count++] = element;
     present.Add(row - 1u);
