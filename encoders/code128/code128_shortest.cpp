@@ -129,9 +129,9 @@ struct Symbols {
 
 // Data that set B takes whole, as GS1's always is, planned in sets B and C
 // alone: set A, which takes nothing set B does not, then never gives fewer
-// symbols, nor wins a tie. The data is read as runs of digits, of FNC1 and
-// of set B's other characters. An FNC1 or another character costs one
-// symbol in set B; an FNC1 costs one in set C too and never changes the
+// symbols, nor wins a tie. The data is read as runs of digits, each after
+// the gap of FNC1s and other characters before it. A byte of a gap costs
+// one symbol in set B; an FNC1 costs one in set C too and never changes the
 // set, another character makes set C change to B. Only in a run of digits
 // does the plan choose, so MakePlan's steps are worked out once for every
 // run of digits, from its end, where the fewest symbols from there on in
@@ -193,84 +193,96 @@ static_assert(kDigitRuns[1][1].inSetC == 1 && kDigitRuns[1][2].inSetC == -1 &&
               kDigitRuns[1][3].digitsInB == 3 && kDigitRuns[1][4].digitsInB == 0 &&
               kDigitRuns[1][4].pairsInC == 2);
 
-// Where the run of digits that ends at `end` starts, eight bytes at a time:
-// with the top bit of each byte taken off, adding to a byte carries into no
-// other, so each byte's top bit tells whether it is a digit.
-size_t DigitRunStart(const char* data, size_t end) {
+// Where the run of digits from `at` ends, eight bytes at a time: with the
+// top bit of each byte taken off, adding to a byte carries into no other,
+// so each byte's top bit tells whether it is a digit.
+size_t DigitRunEnd(std::string_view data, size_t at) {
   constexpr uint64_t kOnes = 0x0101010101010101, kTops = kOnes * 0x80, kLows = kOnes * 0x7F;
-  while (end >= 8 && std::endian::native == std::endian::little) {
+  for (; at + 8 <= data.size() && std::endian::native == std::endian::little; at += 8) {
     uint64_t eight;
-    std::memcpy(&eight, data + end - 8, 8);
+    std::memcpy(&eight, data.data() + at, 8);
     const uint64_t low = eight & kLows;
     const uint64_t digits =
         (low + kOnes * (0x80 - '0')) & ~(low + kOnes * (0x80 - '9' - 1)) & ~eight;
-    const uint64_t others = ~digits & kTops;
-    // The last byte is the top one.
-    if (others != 0) return end - static_cast<size_t>(std::countl_zero(others)) / 8;
-    end -= 8;
+    // The first byte is the low one.
+    if (const uint64_t others = ~digits & kTops; others != 0)
+      return at + static_cast<size_t>(std::countr_zero(others)) / 8;
   }
-  while (end > 0 && kRunOf[static_cast<uint8_t>(data[end - 1])] == RunOf::kDigits) --end;
-  return end;
+  while (at < data.size() && kRunOf[static_cast<uint8_t>(data[at])] == RunOf::kDigits) ++at;
+  return at;
 }
 
+// A gap and the run of digits after it, which the last gap may lack. The
+// data has at most kWorkStringMaxLength bytes.
+constexpr uint8_t kNoOther = 0xFF;
 struct Run {
-  RunOf kind;
-  uint8_t length;    // the data has at most kWorkStringMaxLength bytes
-  int8_t endInSetC;  // for digits: set C's fewest at the run's end less set B's
+  uint8_t gap, firstOther;  // where in the gap the first other character stands, or kNoOther
+  uint8_t digits;
+  int8_t endInSetC;  // set C's fewest at the digits' end less set B's
 };
+constexpr size_t kMostRuns = kWorkStringMaxLength / 2 + 1;
 
-// The runs from the last to the first, into `runs`, and the fewest symbols
-// from the start in sets B and C: their count, 0 for a byte set B does not
-// take.
-size_t PlanRuns(std::string_view data, Run* runs, std::array<Cost, kSets>& fewest) {
-  unsigned b = 0;
-  int cLessB = 0;
+// The runs into `runs`, and their count: 0 for a byte set B does not take.
+size_t ReadRuns(std::string_view data, Run* runs) {
   size_t count = 0;
-  for (size_t end = data.size(); end > 0;) {
-    const RunOf kind = kRunOf[static_cast<uint8_t>(data[end - 1])];
-    size_t start = end - 1;
-    if (kind == RunOf::kDigits) {
-      start = DigitRunStart(data.data(), start);
-    } else {
+  for (size_t at = 0; at < data.size();) {
+    const size_t gap = at;
+    uint8_t firstOther = kNoOther;
+    for (RunOf kind;
+         at < data.size() && (kind = kRunOf[static_cast<uint8_t>(data[at])]) != RunOf::kDigits;
+         ++at) {
       if (kind == RunOf::kNoSetBByte) return 0;
-      while (start > 0 && kRunOf[static_cast<uint8_t>(data[start - 1])] == kind) --start;
+      if (kind == RunOf::kOthers && firstOther == kNoOther)
+        firstOther = static_cast<uint8_t>(at - gap);
     }
-    const auto length = static_cast<uint8_t>(end - start);
-    runs[count++] = {kind, length, static_cast<int8_t>(cLessB)};
-    if (kind == RunOf::kDigits) {
-      const DigitsLeft& left = kDigitRuns[static_cast<size_t>(cLessB + 1)][length];
-      b += left.inSetB;
-      cLessB = left.inSetC;
-    } else {
-      b += length;
-      if (kind == RunOf::kOthers) cLessB = 1;
-    }
-    end = start;
+    const size_t end = DigitRunEnd(data, at);
+    runs[count++] = {static_cast<uint8_t>(at - gap), firstOther, static_cast<uint8_t>(end - at), 0};
+    at = end;
   }
-  fewest = {kNever, static_cast<Cost>(b), static_cast<Cost>(static_cast<int>(b) + cLessB)};
   return count;
 }
 
-// The symbols of the planned runs, the first at the end of `runs`: in set B
-// a character's value is its byte less 32, in set C a pair's is its number.
+// From the last run to the first: the fewest symbols from the start in sets
+// B and C, and the costs at the end of each run of digits.
+std::array<Cost, kSets> PlanRuns(Run* runs, size_t count) {
+  unsigned b = 0;
+  int cLessB = 0;
+  for (size_t i = count; i-- > 0;) {
+    Run& run = runs[i];
+    run.endInSetC = static_cast<int8_t>(cLessB);
+    const DigitsLeft& left = kDigitRuns[static_cast<size_t>(cLessB + 1)][run.digits];
+    b += left.inSetB + run.gap;
+    cLessB = run.firstOther == kNoOther ? left.inSetC : 1;
+  }
+  return {kNever, static_cast<Cost>(b), static_cast<Cost>(static_cast<int>(b) + cLessB)};
+}
+
+// Set B's value of each byte it takes, and of FNC1.
+constexpr std::array<uint8_t, 256> kValueInSetB = [] {
+  std::array<uint8_t, 256> values{};
+  for (size_t byte = 32; byte < 128; ++byte) values[byte] = static_cast<uint8_t>(byte - 32);
+  values[kCode128Fnc1] = kFnc1Value;
+  return values;
+}();
+
+// The symbols of the planned runs: in set B a byte's value is the byte less
+// 32, in set C a pair's is its number. Set C takes a gap's FNC1s before its
+// first other character, at which it changes to B.
 void WriteRuns(const char* at, const Run* runs, size_t count, Set set, Symbols& written) {
   // A copy of its own, which the byte stores cannot alias, keeps the length
   // and the sum in registers.
   Symbols symbols = written;
-  for (size_t i = count; i-- > 0;) {
+  for (size_t i = 0; i < count; ++i) {
     const Run& run = runs[i];
-    const char* const end = at + run.length;
-    if (run.kind == RunOf::kFnc1) {
-      for (; at < end; ++at) symbols.Append(kFnc1Value);
-      continue;
+    const char* const gapEnd = at + run.gap;
+    if (set == kC && run.firstOther != kNoOther) {
+      for (const char* other = at + run.firstOther; at < other; ++at) symbols.Append(kFnc1Value);
+      symbols.Append(CodeValueOf(set = kB));
     }
-    if (run.kind == RunOf::kOthers) {
-      if (set == kC) symbols.Append(CodeValueOf(set = kB));
-      for (; at < end; ++at) symbols.Append(static_cast<uint8_t>(*at) - 32);
-      continue;
-    }
+    for (; at < gapEnd; ++at) symbols.Append(kValueInSetB[static_cast<uint8_t>(*at)]);
+    const char* const end = at + run.digits;
     const auto& row = kDigitRuns[static_cast<size_t>(run.endInSetC + 1)];
-    for (;;) {
+    while (at < end) {
       const auto left = static_cast<size_t>(end - at);
       if (set == kB) {
         for (const char* stop = at + row[left].digitsInB; at < stop; ++at) symbols.Append(*at - 32);
@@ -396,10 +408,11 @@ const char* WriteShortest(std::string_view data, char* fontString) {
   fontString[0] = '\0';
   static Plan plan;
   std::array<Cost, kSets> first{};
-  std::array<Run, kWorkStringMaxLength> runs;
-  const size_t runCount = byRuns ? PlanRuns(data, runs.data(), first) : 0;
+  std::array<Run, kMostRuns> runs;
+  const size_t runCount = byRuns ? ReadRuns(data, runs.data()) : 0;
   const bool inSetsBAndC = byRuns && (runCount > 0 || data.empty());
-  if (!inSetsBAndC && !MakePlan(data, plan, first)) return fontString;
+  if (inSetsBAndC) first = PlanRuns(runs.data(), runCount);
+  else if (!MakePlan(data, plan, first)) return fontString;
 
   Set set = kC;
   for (const Set s : {kB, kA})
