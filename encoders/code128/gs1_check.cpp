@@ -326,14 +326,15 @@ const char* ReadGs1Bracketed(std::string_view text, Gs1Elements& elements,
       for (; end < size && begin[end] != '('; ++end)
         charsetsOfAll &= gs1::index::kCharsetsOf[static_cast<uint8_t>(begin[end])];
     }
-    const Gs1Element element{&gs1::kAis[row - 1u], digits,
-                             std::string_view(begin + close + 1, end - close - 1)};
+    // Read in its place, counted once it passes.
+    Gs1Element& element = elements.items[elements.count];
+    element = {&gs1::kAis[row - 1u], digits, std::string_view(begin + close + 1, end - close - 1)};
     // Only an AI of a row present already can repeat.
     const char* refusal = present.rows.Has(row - 1u) ? CheckRepeat(elements.View(), element) : kOk;
     if (!Refused(refusal) && !PassesQuickly(element, row - 1u, charsetsOfAll))
       refusal = CheckElementInTurn(element, charsetsOfAll);
     if (Refused(refusal)) return refusal;
-    elements.items[elements.count++] = element;
+    ++elements.count;
     present.Add(row - 1u);
     at = end;
   }
