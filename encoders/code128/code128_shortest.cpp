@@ -300,70 +300,59 @@ void WriteRuns(const char* at, const Run* runs, size_t count, Set set, Symbols& 
   written = symbols;
 }
 
-// Whether every byte is a digit or FNC1, eight at a time: with the top bit
-// of each byte taken off, adding to a byte carries into no other. The last
-// eight first (overlapping the others), where GS1's data keeps its serial
-// numbers and batches, which are seldom digits alone.
-bool OnlyDigitsAndFnc1(std::string_view data) {
-  constexpr uint64_t kOnes = 0x0101010101010101, kTops = kOnes * 0x80, kLows = kOnes * 0x7F;
-  const auto eightAt = [&](size_t at) {
-    uint64_t eight;
-    std::memcpy(&eight, data.data() + at, 8);
-    const uint64_t low = eight & kLows;
-    const uint64_t atLeast0 = low + kOnes * (0x80 - '0'), above9 = low + kOnes * (0x80 - '9' - 1);
-    const uint64_t digit = atLeast0 & ~above9 & ~eight;
-    const uint64_t diff = eight ^ (kOnes * kCode128Fnc1);
-    const uint64_t fnc1 = ~(((diff & kLows) + kLows) | diff);
-    return ((digit | fnc1) & kTops) == kTops;
-  };
-  const size_t size = data.size();
-  if (size < 8) {
-    for (const char c : data) {
-      const RunOf kind = kRunOf[static_cast<uint8_t>(c)];
-      if (kind != RunOf::kDigits && kind != RunOf::kFnc1) return false;
-    }
-    return true;
-  }
-  if (!eightAt(size - 8)) return false;
-  for (size_t at = 0; at + 8 < size; at += 8)
-    if (!eightAt(at)) return false;
-  return true;
+// Eight bytes at a time, a top bit in each byte that is a digit: with the
+// top bit of each byte taken off, adding to a byte carries into no other.
+constexpr uint64_t kTops = 0x8080808080808080;
+uint64_t DigitsOfEight(const char* bytes) {
+  constexpr uint64_t kOnes = 0x0101010101010101, kLows = kOnes * 0x7F;
+  uint64_t eight;
+  std::memcpy(&eight, bytes, 8);
+  const uint64_t low = eight & kLows;
+  return (low + kOnes * (0x80 - '0')) & ~(low + kOnes * (0x80 - '9' - 1)) & ~eight & kTops;
+}
+// The same for FNC1.
+uint64_t Fnc1sOfEight(const char* bytes) {
+  constexpr uint64_t kOnes = 0x0101010101010101, kLows = kOnes * 0x7F;
+  uint64_t eight;
+  std::memcpy(&eight, bytes, 8);
+  const uint64_t diff = eight ^ (kOnes * kCode128Fnc1);
+  return ~(((diff & kLows) + kLows) | diff) & kTops;
 }
 
 // Data of FNC1s and of digits in runs of even length, with a digit in it,
 // as GS1's often is, is set C's throughout: each symbol carries an FNC1 or
 // a pair, the fewest any plan can, and set B anywhere costs a symbol more
 // (a digit alone, or a change of set), so that the plan comes to the same.
-// Written straight away, eight digits at a time where no FNC1 is among
-// them; false for other data, which the plan then writes over.
+// Written straight away, eight digits at a time where they come; false for
+// other data, which the plan then writes over. The last eight bytes are
+// looked at first, where GS1's data keeps its serial numbers and batches,
+// which are seldom digits alone.
 bool WriteAllInSetC(std::string_view data, char* fontString) {
-  if (!OnlyDigitsAndFnc1(data)) return false;
-  constexpr int32_t kStartC = kStartA + kC;
-  Symbols symbols{fontString + 1, kStartC};
+  constexpr bool kByEight = std::endian::native == std::endian::little;
   const char* at = data.data();
   const char* const end = at + data.size();
+  if (kByEight && data.size() >= 8 && (DigitsOfEight(end - 8) | Fnc1sOfEight(end - 8)) != kTops)
+    return false;
+  constexpr int32_t kStartC = kStartA + kC;
+  Symbols symbols{fontString + 1, kStartC};
   bool digits = false;
-  // Each byte is a digit or FNC1 now, and only FNC1 has its top bit set.
-  const auto eightDigitsAt = [&] {
-    uint64_t eight;
-    std::memcpy(&eight, at, 8);
-    return (eight & 0x8080808080808080) == 0;
-  };
+  const auto isDigit = [](char c) { return kRunOf[static_cast<uint8_t>(c)] == RunOf::kDigits; };
   while (at < end) {
     if (static_cast<uint8_t>(*at) == kCode128Fnc1) {
       symbols.Append(kFnc1Value);
       ++at;
       continue;
     }
-    digits = true;
-    if (std::endian::native == std::endian::little && end - at >= 8 && eightDigitsAt()) {
+    if (kByEight && end - at >= 8 && DigitsOfEight(at) == kTops) {
       symbols.AppendFourPairs(at);
       at += 8;
-      continue;
+    } else if (end - at >= 2 && isDigit(at[0]) && isDigit(at[1])) {
+      symbols.Append((at[0] - '0') * 10 + (at[1] - '0'));
+      at += 2;
+    } else {
+      return false;
     }
-    if (end - at == 1 || static_cast<uint8_t>(at[1]) == kCode128Fnc1) return false;
-    symbols.Append((at[0] - '0') * 10 + (at[1] - '0'));
-    at += 2;
+    digits = true;
   }
   if (!digits || symbols.length > kCode128MaxData) return false;
   Code128FrameInPlace(fontString, Code128FontByte(kStartC), symbols.length,
