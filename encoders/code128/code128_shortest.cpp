@@ -265,38 +265,54 @@ constexpr std::array<uint8_t, 256> kValueInSetB = [] {
   return values;
 }();
 
-// The symbols of the planned runs: in set B a byte's value is the byte less
-// 32, in set C a pair's is its number. Set C takes a gap's FNC1s before its
-// first other character, at which it changes to B.
+// The symbols of data that stays in set B: a byte's value is the byte less
+// 32, FNC1's its own.
+void WriteInSetB(const char* at, const char* end, Symbols& symbols) {
+  for (; at < end; ++at) symbols.Append(kValueInSetB[static_cast<uint8_t>(*at)]);
+}
+
+// The symbols of the planned runs. In set B the data is written at each
+// change to set C, or at the end; in set C a pair's value is its number.
+// Set C takes a gap's FNC1s before its first other character, at which it
+// changes to B.
 void WriteRuns(const char* at, const Run* runs, size_t count, Set set, Symbols& written) {
   // A copy of its own, which the byte stores cannot alias, keeps the length
   // and the sum in registers.
   Symbols symbols = written;
+  const char* inSetB = at;  // the data set B has yet to write
   for (size_t i = 0; i < count; ++i) {
     const Run& run = runs[i];
     const char* const gapEnd = at + run.gap;
-    if (set == kC && run.firstOther != kNoOther) {
-      for (const char* other = at + run.firstOther; at < other; ++at) symbols.Append(kFnc1Value);
-      symbols.Append(CodeValueOf(set = kB));
+    if (set == kC) {
+      const char* const fnc1sEnd = run.firstOther != kNoOther ? at + run.firstOther : gapEnd;
+      for (; at < fnc1sEnd; ++at) symbols.Append(kFnc1Value);
+      if (run.firstOther != kNoOther) {
+        symbols.Append(CodeValueOf(set = kB));
+        inSetB = at;
+      }
     }
-    for (; at < gapEnd; ++at) symbols.Append(kValueInSetB[static_cast<uint8_t>(*at)]);
+    at = gapEnd;
     const char* const end = at + run.digits;
     const auto& row = kDigitRuns[static_cast<size_t>(run.endInSetC + 1)];
     while (at < end) {
       const auto left = static_cast<size_t>(end - at);
       if (set == kB) {
-        for (const char* stop = at + row[left].digitsInB; at < stop; ++at) symbols.Append(*at - 32);
-      } else {
-        const char* const stop = at + 2 * row[left].pairsInC;
-        if (std::endian::native == std::endian::little)
-          for (; stop - at >= 8; at += 8) symbols.AppendFourPairs(at);
-        for (; at < stop; at += 2) symbols.Append((at[0] - '0') * 10 + (at[1] - '0'));
+        at += row[left].digitsInB;
+        if (at == end) break;
+        WriteInSetB(inSetB, at, symbols);
+        symbols.Append(CodeValueOf(set = kC));
+        continue;
       }
+      const char* const stop = at + 2 * row[left].pairsInC;
+      if (std::endian::native == std::endian::little)
+        for (; stop - at >= 8; at += 8) symbols.AppendFourPairs(at);
+      for (; at < stop; at += 2) symbols.Append((at[0] - '0') * 10 + (at[1] - '0'));
       if (at == end) break;
-      set = set == kB ? kC : kB;
-      symbols.Append(CodeValueOf(set));
+      symbols.Append(CodeValueOf(set = kB));
+      inSetB = at;
     }
   }
+  if (set == kB) WriteInSetB(inSetB, at, symbols);
   written = symbols;
 }
 
