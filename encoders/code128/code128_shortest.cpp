@@ -193,21 +193,32 @@ static_assert(kDigitRuns[1][1].inSetC == 1 && kDigitRuns[1][2].inSetC == -1 &&
               kDigitRuns[1][3].digitsInB == 3 && kDigitRuns[1][4].digitsInB == 0 &&
               kDigitRuns[1][4].pairsInC == 2);
 
-// Where the run of digits from `at` ends, eight bytes at a time: with the
-// top bit of each byte taken off, adding to a byte carries into no other,
-// so each byte's top bit tells whether it is a digit.
+// Eight bytes at a time, a top bit in each byte that is a digit: with the
+// top bit of each byte taken off, adding to a byte carries into no other.
+constexpr uint64_t kTops = 0x8080808080808080;
+uint64_t DigitsOfEight(const char* bytes) {
+  constexpr uint64_t kOnes = 0x0101010101010101, kLows = kOnes * 0x7F;
+  uint64_t eight;
+  std::memcpy(&eight, bytes, 8);
+  const uint64_t low = eight & kLows;
+  return (low + kOnes * (0x80 - '0')) & ~(low + kOnes * (0x80 - '9' - 1)) & ~eight & kTops;
+}
+
+// The same for FNC1.
+uint64_t Fnc1sOfEight(const char* bytes) {
+  constexpr uint64_t kOnes = 0x0101010101010101, kLows = kOnes * 0x7F;
+  uint64_t eight;
+  std::memcpy(&eight, bytes, 8);
+  const uint64_t diff = eight ^ (kOnes * kCode128Fnc1);
+  return ~(((diff & kLows) + kLows) | diff) & kTops;
+}
+
+// Where the run of digits from `at` ends, eight bytes at a time.
 size_t DigitRunEnd(std::string_view data, size_t at) {
-  constexpr uint64_t kOnes = 0x0101010101010101, kTops = kOnes * 0x80, kLows = kOnes * 0x7F;
-  for (; at + 8 <= data.size() && std::endian::native == std::endian::little; at += 8) {
-    uint64_t eight;
-    std::memcpy(&eight, data.data() + at, 8);
-    const uint64_t low = eight & kLows;
-    const uint64_t digits =
-        (low + kOnes * (0x80 - '0')) & ~(low + kOnes * (0x80 - '9' - 1)) & ~eight;
+  for (; at + 8 <= data.size() && std::endian::native == std::endian::little; at += 8)
     // The first byte is the low one.
-    if (const uint64_t others = ~digits & kTops; others != 0)
+    if (const uint64_t others = ~DigitsOfEight(data.data() + at) & kTops; others != 0)
       return at + static_cast<size_t>(std::countr_zero(others)) / 8;
-  }
   while (at < data.size() && kRunOf[static_cast<uint8_t>(data[at])] == RunOf::kDigits) ++at;
   return at;
 }
@@ -220,6 +231,8 @@ struct Run {
   uint8_t digits;
   int8_t endInSetC;  // set C's fewest at the digits' end less set B's
 };
+// Every run but the first holds a byte of its gap and a digit at least, but
+// the last, which may be a gap alone.
 constexpr size_t kMostRuns = kWorkStringMaxLength / 2 + 1;
 
 // The runs into `runs`, and their count: 0 for a byte set B does not take.
@@ -314,25 +327,6 @@ void WriteRuns(const char* at, const Run* runs, size_t count, Set set, Symbols& 
   }
   if (set == kB) WriteInSetB(inSetB, at, symbols);
   written = symbols;
-}
-
-// Eight bytes at a time, a top bit in each byte that is a digit: with the
-// top bit of each byte taken off, adding to a byte carries into no other.
-constexpr uint64_t kTops = 0x8080808080808080;
-uint64_t DigitsOfEight(const char* bytes) {
-  constexpr uint64_t kOnes = 0x0101010101010101, kLows = kOnes * 0x7F;
-  uint64_t eight;
-  std::memcpy(&eight, bytes, 8);
-  const uint64_t low = eight & kLows;
-  return (low + kOnes * (0x80 - '0')) & ~(low + kOnes * (0x80 - '9' - 1)) & ~eight & kTops;
-}
-// The same for FNC1.
-uint64_t Fnc1sOfEight(const char* bytes) {
-  constexpr uint64_t kOnes = 0x0101010101010101, kLows = kOnes * 0x7F;
-  uint64_t eight;
-  std::memcpy(&eight, bytes, 8);
-  const uint64_t diff = eight ^ (kOnes * kCode128Fnc1);
-  return ~(((diff & kLows) + kLows) | diff) & kTops;
 }
 
 // Data of FNC1s and of digits in runs of even length, with a digit in it,
