@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -92,158 +93,6 @@ bool MakePlan(std::string_view data, Plan& plan, std::array<Cost, kSets>& fewest
   return true;
 }
 
-// MakePlan for data that set B takes whole, as GS1's always is: set A, which
-// takes nothing set B does not, then never gives fewer symbols, nor wins a
-// tie, so the plan is MakePlan's in two sets. Its step at a position, for
-// each kind of byte, on the fewest symbols from the positions after it:
-// `next` in sets B and C, `afterPair` two positions on in set C.
-enum Kind : uint8_t { kOtherOfSetB, kDigitOfSetB, kFnc1OfEvery, kNotInSetB };
-constexpr std::array<Kind, 256> kKindOf = [] {
-  std::array<Kind, 256> kinds{};
-  for (size_t byte = 0; byte < 256; ++byte) {
-    const uint8_t c = kClassOf[byte];
-    kinds[byte] = c & kFnc1    ? kFnc1OfEvery
-                  : c & kDigit ? kDigitOfSetB
-                  : c & kInB   ? kOtherOfSetB
-                               : kNotInSetB;
-  }
-  return kinds;
-}();
-
-struct StepInSetsBAndC {
-  Cost b, c;        // the fewest from here in set B and in set C
-  uint8_t changes;  // Plan::changes of the position
-};
-constexpr StepInSetsBAndC StepOf(Kind kind, Cost nextB, Cost nextC, Cost afterPair,
-                                 bool nextIsDigit) {
-  const auto b = static_cast<Cost>(nextB + 1);
-  const Cost cc = kind == kFnc1OfEvery                  ? static_cast<Cost>(nextC + 1)
-                  : kind == kDigitOfSetB && nextIsDigit ? static_cast<Cost>(afterPair + 1)
-                                                        : kNever;
-  const auto changed = static_cast<Cost>(std::min(b, cc) + 1);
-  const auto changes = static_cast<uint8_t>(kSets | (b <= changed ? kSets : kC) << 2 |
-                                            (cc <= changed ? kSets : kB) << 4);
-  return {std::min(b, changed), std::min(cc, changed), changes};
-}
-
-// The step depends on the costs only through their differences, which stay
-// small, so it runs as an automaton: a state holds set C's cost from the
-// next position and from the one after, each less set B's from the next,
-// and whether the next byte is a digit. Worked out once for every state and
-// kind; a position then costs one lookup.
-constexpr int kSpread = 3;  // the differences lie in -kSpread to kSpread
-constexpr int kDifferences = 2 * kSpread + 1;
-constexpr size_t kStates = kDifferences * kDifferences * 2;
-constexpr size_t StateOf(int cFromNext, int cFromAfter, bool nextIsDigit) {
-  return (static_cast<size_t>(cFromNext + kSpread) * kDifferences +
-          static_cast<size_t>((nextIsDigit ? cFromAfter : 0) + kSpread)) *
-             2 +
-         nextIsDigit;
-}
-struct Transition {
-  uint8_t next;      // the state for the position before
-  uint8_t changes;   // Plan::changes
-  uint8_t increase;  // of set B's cost over the next position's
-  bool inRange;
-};
-// By kind first: the row of a byte's kind is found apart from the chain of
-// states, so that each step waits for one load only.
-using Automaton = std::array<std::array<Transition, kStates>, 3>;
-constexpr Automaton MakeAutomaton() {
-  Automaton automaton{};
-  constexpr Cost kBase = 16;
-  for (int cFromNext = -kSpread; cFromNext <= kSpread; ++cFromNext)
-    for (int cFromAfter = -kSpread; cFromAfter <= kSpread; ++cFromAfter)
-      for (const bool digit : {false, true}) {
-        for (const Kind kind : {kOtherOfSetB, kDigitOfSetB, kFnc1OfEvery}) {
-          const auto nextB = kBase, nextC = static_cast<Cost>(kBase + cFromNext),
-                     afterPair = static_cast<Cost>(kBase + cFromAfter);
-          const StepInSetsBAndC step = StepOf(kind, nextB, nextC, afterPair, digit);
-          const int c = step.c - step.b, after = nextC - step.b;
-          const bool inRange = -kSpread <= c && c <= kSpread && -kSpread <= after &&
-                               after <= kSpread && step.b >= nextB;
-          automaton[kind][StateOf(cFromNext, cFromAfter, digit)] = {
-              static_cast<uint8_t>(inRange ? StateOf(c, after, kind == kDigitOfSetB) : 0),
-              step.changes, static_cast<uint8_t>(step.b - nextB), inRange};
-        }
-      }
-  return automaton;
-}
-constexpr Automaton kAutomaton = MakeAutomaton();
-static_assert(kStates <= 256);
-
-// Every state reached from the end's (no difference, no digit next) steps
-// to one in range.
-constexpr bool AutomatonIsClosed() {
-  std::array<bool, kStates> reached{};
-  reached[StateOf(0, 0, false)] = true;
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (size_t state = 0; state < kStates; ++state) {
-      if (!reached[state]) continue;
-      for (const auto& row : kAutomaton) {
-        const Transition& t = row[state];
-        if (!t.inRange) return false;
-        if (!reached[t.next]) reached[t.next] = grew = true;
-      }
-    }
-  }
-  return true;
-}
-static_assert(AutomatonIsClosed());
-
-// Two steps at once, for a byte of kind `first` before one of kind
-// `second`: half as many lookups in a row, each waiting for the one before.
-struct TwoSteps {
-  uint8_t next;
-  uint8_t firstChanges, secondChanges;
-  uint8_t increase;
-};
-using TwoStepAutomaton = std::array<std::array<TwoSteps, kStates>, 9>;
-constexpr TwoStepAutomaton MakeTwoStepAutomaton() {
-  TwoStepAutomaton automaton{};
-  for (size_t first = 0; first < 3; ++first)
-    for (size_t second = 0; second < 3; ++second)
-      for (size_t state = 0; state < kStates; ++state) {
-        const Transition& later = kAutomaton[second][state];
-        const Transition& earlier = kAutomaton[first][later.next];
-        automaton[first * 3 + second][state] = {
-            earlier.next, earlier.changes, later.changes,
-            static_cast<uint8_t>(earlier.increase + later.increase)};
-      }
-  return automaton;
-}
-constexpr TwoStepAutomaton kTwoSteps = MakeTwoStepAutomaton();
-
-// False for a byte set B does not take.
-bool MakePlanInSetsBAndC(std::string_view data, Plan& plan, std::array<Cost, kSets>& fewest) {
-  size_t state = StateOf(0, 0, false);
-  unsigned b = 0;
-  size_t at = data.size();
-  if (at % 2 == 1) {
-    const Kind kind = kKindOf[static_cast<uint8_t>(data[--at])];
-    if (kind == kNotInSetB) return false;
-    const Transition& t = kAutomaton[kind][state];
-    plan.changes[at] = t.changes;
-    b += t.increase;
-    state = t.next;
-  }
-  while (at > 0) {
-    at -= 2;
-    const Kind first = kKindOf[static_cast<uint8_t>(data[at])];
-    const Kind second = kKindOf[static_cast<uint8_t>(data[at + 1])];
-    if (first == kNotInSetB || second == kNotInSetB) return false;
-    const TwoSteps& t = kTwoSteps[first * 3 + second][state];
-    plan.changes[at] = t.firstChanges;
-    plan.changes[at + 1] = t.secondChanges;
-    b += t.increase;
-    state = t.next;
-  }
-  const int cFromB = static_cast<int>(state / 2 / kDifferences) - kSpread;
-  fewest = {kNever, static_cast<Cost>(b), static_cast<Cost>(static_cast<int>(b) + cFromB)};
-  return true;
-}
-
 // The data symbols, written straight after the start byte, with the check
 // sum's weighted values as they come.
 struct Symbols {
@@ -256,97 +105,263 @@ struct Symbols {
         static_cast<char>(code128_detail::kCode128FontBytes[static_cast<size_t>(value)]);
     weightedSum += value * static_cast<int32_t>(length);
   }
+
+  // Set C's symbols of the eight digits at `digits`, worked out together:
+  // each pair's number in a 16-bit lane, the first pair in the low one.
+  // Multiplied by 1 in each lane, the top lane gathers their sum; by 0, 1,
+  // 2 and 3 from the top, their sum weighted by place. No lane carries
+  // into the next: 4 * 3 * 99 is less than 65536.
+  void AppendFourPairs(const char* digits) {
+    constexpr uint64_t kLanes = 0x00FF00FF00FF00FF;
+    uint64_t eight;
+    std::memcpy(&eight, digits, 8);
+    eight -= 0x3030303030303030;
+    const uint64_t pairs = (eight & kLanes) * 10 + (eight >> 8 & kLanes);
+    for (size_t lane = 0; lane < 4; ++lane)
+      bytes[length + lane] =
+          static_cast<char>(code128_detail::kCode128FontBytes[pairs >> (16 * lane) & 0xFFFF]);
+    const auto sum = static_cast<int32_t>(pairs * 0x0001000100010001 >> 48);
+    const auto byPlace = static_cast<int32_t>(pairs * 0x0000000100020003 >> 48);
+    weightedSum += sum * static_cast<int32_t>(length + 1) + byPlace;
+    length += 4;
+  }
 };
 
-// The symbols of a plan in sets B and C: in set B a byte's value is the
-// byte less 32, in set C a pair's is its number. Each set's run goes on to
-// the position where the plan changes set.
-void WriteInSetsBAndC(std::string_view data, const Plan& plan, Set set, Symbols& written) {
-  constexpr uint8_t kBToC = kC << 2, kCToB = kB << 4;
+// Data that set B takes whole, as GS1's always is, planned in sets B and C
+// alone: set A, which takes nothing set B does not, then never gives fewer
+// symbols, nor wins a tie. The data is read as runs of digits, each after
+// the gap of FNC1s and other characters before it. A byte of a gap costs
+// one symbol in set B; an FNC1 costs one in set C too and never changes the
+// set, another character makes set C change to B. Only in a run of digits
+// does the plan choose, so MakePlan's steps are worked out once for every
+// run of digits, from its end, where the fewest symbols from there on in
+// set C are those in set B less one, the same, or one more.
+enum class RunOf : uint8_t { kDigits, kFnc1, kOthers, kNoSetBByte };
+constexpr std::array<RunOf, 256> kRunOf = [] {
+  std::array<RunOf, 256> kinds{};
+  for (size_t byte = 0; byte < 256; ++byte) {
+    const uint8_t c = kClassOf[byte];
+    kinds[byte] = c & kFnc1    ? RunOf::kFnc1
+                  : c & kDigit ? RunOf::kDigits
+                  : c & kInB   ? RunOf::kOthers
+                               : RunOf::kNoSetBByte;
+  }
+  return kinds;
+}();
+// MakePlan's steps on the last k digits of a run, from the set B's and set
+// C's fewest at the run's end: set B takes a digit, set C a pair; a change
+// costs one, and is made only where it gives fewer symbols.
+struct DigitsLeft {
+  uint8_t inSetB;     // set B's fewest from here, less its fewest at the run's end
+  int8_t inSetC;      // set C's fewest from here, less set B's
+  uint8_t digitsInB;  // digits set B takes from here before it changes to C
+  uint8_t pairsInC;   // pairs set C takes from here before it changes to B
+};
+constexpr size_t kMostDigits = kWorkStringMaxLength;
+using DigitRunTable = std::array<std::array<DigitsLeft, kMostDigits + 1>, 3>;
+constexpr DigitRunTable MakeDigitRunTable() {
+  DigitRunTable table{};
+  for (int endInSetC = -1; endInSetC <= 1; ++endInSetC) {
+    std::array<int, kMostDigits + 1> b{}, c{};
+    std::array<bool, kMostDigits + 1> bToC{}, cToB{};
+    constexpr int kNone = 1000;
+    b[0] = 0;
+    c[0] = endInSetC;
+    for (size_t k = 1; k <= kMostDigits; ++k) {
+      const int stayB = b[k - 1] + 1, stayC = k >= 2 ? c[k - 2] + 1 : kNone;
+      const int changed = std::min(stayB, stayC) + 1;
+      bToC[k] = stayB > changed;
+      cToB[k] = stayC > changed;
+      b[k] = std::min(stayB, changed);
+      c[k] = std::min(stayC, changed);
+    }
+    auto& row = table[static_cast<size_t>(endInSetC + 1)];
+    for (size_t k = 0; k <= kMostDigits; ++k) {
+      size_t inB = 0, inC = 0;
+      while (inB < k && !bToC[k - inB]) ++inB;
+      while (2 * inC + 1 < k && !cToB[k - 2 * inC]) ++inC;
+      row[k] = {static_cast<uint8_t>(b[k]), static_cast<int8_t>(c[k] - b[k]),
+                static_cast<uint8_t>(inB), static_cast<uint8_t>(inC)};
+    }
+  }
+  return table;
+}
+constexpr DigitRunTable kDigitRuns = MakeDigitRunTable();
+// "123" at the end stays in set B, as "1" Code C "23" costs as much; "1234"
+// goes in set C.
+static_assert(kDigitRuns[1][1].inSetC == 1 && kDigitRuns[1][2].inSetC == -1 &&
+              kDigitRuns[1][3].digitsInB == 3 && kDigitRuns[1][4].digitsInB == 0 &&
+              kDigitRuns[1][4].pairsInC == 2);
+
+// Eight bytes at a time, a top bit in each byte that is a digit: with the
+// top bit of each byte taken off, adding to a byte carries into no other.
+constexpr uint64_t kTops = 0x8080808080808080;
+uint64_t DigitsOfEight(const char* bytes) {
+  constexpr uint64_t kOnes = 0x0101010101010101, kLows = kOnes * 0x7F;
+  uint64_t eight;
+  std::memcpy(&eight, bytes, 8);
+  const uint64_t low = eight & kLows;
+  return (low + kOnes * (0x80 - '0')) & ~(low + kOnes * (0x80 - '9' - 1)) & ~eight & kTops;
+}
+
+// The same for FNC1.
+uint64_t Fnc1sOfEight(const char* bytes) {
+  constexpr uint64_t kOnes = 0x0101010101010101, kLows = kOnes * 0x7F;
+  uint64_t eight;
+  std::memcpy(&eight, bytes, 8);
+  const uint64_t diff = eight ^ (kOnes * kCode128Fnc1);
+  return ~(((diff & kLows) + kLows) | diff) & kTops;
+}
+
+// Where the run of digits from `at` ends, eight bytes at a time.
+size_t DigitRunEnd(std::string_view data, size_t at) {
+  for (; at + 8 <= data.size() && std::endian::native == std::endian::little; at += 8)
+    // The first byte is the low one.
+    if (const uint64_t others = ~DigitsOfEight(data.data() + at) & kTops; others != 0)
+      return at + static_cast<size_t>(std::countr_zero(others)) / 8;
+  while (at < data.size() && kRunOf[static_cast<uint8_t>(data[at])] == RunOf::kDigits) ++at;
+  return at;
+}
+
+// A gap and the run of digits after it, which the last gap may lack. The
+// data has at most kWorkStringMaxLength bytes.
+constexpr uint8_t kNoOther = 0xFF;
+struct Run {
+  uint8_t gap, firstOther;  // where in the gap the first other character stands, or kNoOther
+  uint8_t digits;
+  int8_t endInSetC;  // set C's fewest at the digits' end less set B's
+};
+// Every run but the first holds a byte of its gap and a digit at least, but
+// the last, which may be a gap alone.
+constexpr size_t kMostRuns = kWorkStringMaxLength / 2 + 1;
+
+// The runs into `runs`, and their count: 0 for a byte set B does not take.
+size_t ReadRuns(std::string_view data, Run* runs) {
+  size_t count = 0;
+  for (size_t at = 0; at < data.size();) {
+    const size_t gap = at;
+    uint8_t firstOther = kNoOther;
+    for (RunOf kind;
+         at < data.size() && (kind = kRunOf[static_cast<uint8_t>(data[at])]) != RunOf::kDigits;
+         ++at) {
+      if (kind == RunOf::kNoSetBByte) return 0;
+      if (kind == RunOf::kOthers && firstOther == kNoOther)
+        firstOther = static_cast<uint8_t>(at - gap);
+    }
+    const size_t end = DigitRunEnd(data, at);
+    runs[count++] = {static_cast<uint8_t>(at - gap), firstOther, static_cast<uint8_t>(end - at), 0};
+    at = end;
+  }
+  return count;
+}
+
+// From the last run to the first: the fewest symbols from the start in sets
+// B and C, and the costs at the end of each run of digits.
+std::array<Cost, kSets> PlanRuns(Run* runs, size_t count) {
+  unsigned b = 0;
+  int cLessB = 0;
+  for (size_t i = count; i-- > 0;) {
+    Run& run = runs[i];
+    run.endInSetC = static_cast<int8_t>(cLessB);
+    const DigitsLeft& left = kDigitRuns[static_cast<size_t>(cLessB + 1)][run.digits];
+    b += left.inSetB + run.gap;
+    cLessB = run.firstOther == kNoOther ? left.inSetC : 1;
+  }
+  return {kNever, static_cast<Cost>(b), static_cast<Cost>(static_cast<int>(b) + cLessB)};
+}
+
+// Set B's value of each byte it takes, and of FNC1.
+constexpr std::array<uint8_t, 256> kValueInSetB = [] {
+  std::array<uint8_t, 256> values{};
+  for (size_t byte = 32; byte < 128; ++byte) values[byte] = static_cast<uint8_t>(byte - 32);
+  values[kCode128Fnc1] = kFnc1Value;
+  return values;
+}();
+
+// The symbols of data that stays in set B: a byte's value is the byte less
+// 32, FNC1's its own.
+void WriteInSetB(const char* at, const char* end, Symbols& symbols) {
+  for (; at < end; ++at) symbols.Append(kValueInSetB[static_cast<uint8_t>(*at)]);
+}
+
+// The symbols of the planned runs. In set B the data is written at each
+// change to set C, or at the end; in set C a pair's value is its number.
+// Set C takes a gap's FNC1s before its first other character, at which it
+// changes to B.
+void WriteRuns(const char* at, const Run* runs, size_t count, Set set, Symbols& written) {
   // A copy of its own, which the byte stores cannot alias, keeps the length
   // and the sum in registers.
   Symbols symbols = written;
-  const size_t size = data.size();
-  for (size_t at = 0; at < size;) {
-    if (set == kB) {
-      for (; at < size && (plan.changes[at] & (3 << 2)) != kBToC; ++at) {
-        const auto byte = static_cast<uint8_t>(data[at]);
-        symbols.Append(byte == kCode128Fnc1 ? kFnc1Value : byte - 32);
-      }
-      if (at == size) break;
-      symbols.Append(CodeValueOf(kC));
-      set = kC;
-    }
-    while (at < size && (plan.changes[at] & (3 << 4)) != kCToB) {
-      const auto byte = static_cast<uint8_t>(data[at]);
-      if (byte == kCode128Fnc1) {
-        symbols.Append(kFnc1Value);
-        ++at;
-      } else {
-        symbols.Append((byte - '0') * 10 + (data[at + 1] - '0'));
-        at += 2;
+  const char* inSetB = at;  // the data set B has yet to write
+  for (size_t i = 0; i < count; ++i) {
+    const Run& run = runs[i];
+    const char* const gapEnd = at + run.gap;
+    if (set == kC) {
+      const char* const fnc1sEnd = run.firstOther != kNoOther ? at + run.firstOther : gapEnd;
+      for (; at < fnc1sEnd; ++at) symbols.Append(kFnc1Value);
+      if (run.firstOther != kNoOther) {
+        symbols.Append(CodeValueOf(set = kB));
+        inSetB = at;
       }
     }
-    if (at == size) break;
-    symbols.Append(CodeValueOf(kB));
-    set = kB;
+    at = gapEnd;
+    const char* const end = at + run.digits;
+    const auto& row = kDigitRuns[static_cast<size_t>(run.endInSetC + 1)];
+    while (at < end) {
+      const auto left = static_cast<size_t>(end - at);
+      if (set == kB) {
+        at += row[left].digitsInB;
+        if (at == end) break;
+        WriteInSetB(inSetB, at, symbols);
+        symbols.Append(CodeValueOf(set = kC));
+        continue;
+      }
+      const char* const stop = at + 2 * row[left].pairsInC;
+      if (std::endian::native == std::endian::little)
+        for (; stop - at >= 8; at += 8) symbols.AppendFourPairs(at);
+      for (; at < stop; at += 2) symbols.Append((at[0] - '0') * 10 + (at[1] - '0'));
+      if (at == end) break;
+      symbols.Append(CodeValueOf(set = kB));
+      inSetB = at;
+    }
   }
+  if (set == kB) WriteInSetB(inSetB, at, symbols);
   written = symbols;
-}
-
-// Whether every byte is a digit or FNC1, eight at a time: with the top bit
-// of each byte taken off, adding to a byte carries into no other. The last
-// eight first (overlapping the others), where GS1's data keeps its serial
-// numbers and batches, which are seldom digits alone.
-bool OnlyDigitsAndFnc1(std::string_view data) {
-  constexpr uint64_t kOnes = 0x0101010101010101, kTops = kOnes * 0x80, kLows = kOnes * 0x7F;
-  const auto eightAt = [&](size_t at) {
-    uint64_t eight;
-    std::memcpy(&eight, data.data() + at, 8);
-    const uint64_t low = eight & kLows;
-    const uint64_t atLeast0 = low + kOnes * (0x80 - '0'), above9 = low + kOnes * (0x80 - '9' - 1);
-    const uint64_t digit = atLeast0 & ~above9 & ~eight;
-    const uint64_t diff = eight ^ (kOnes * kCode128Fnc1);
-    const uint64_t fnc1 = ~(((diff & kLows) + kLows) | diff);
-    return ((digit | fnc1) & kTops) == kTops;
-  };
-  const size_t size = data.size();
-  if (size < 8) {
-    for (const char c : data) {
-      const Kind kind = kKindOf[static_cast<uint8_t>(c)];
-      if (kind != kDigitOfSetB && kind != kFnc1OfEvery) return false;
-    }
-    return true;
-  }
-  if (!eightAt(size - 8)) return false;
-  for (size_t at = 0; at + 8 < size; at += 8)
-    if (!eightAt(at)) return false;
-  return true;
 }
 
 // Data of FNC1s and of digits in runs of even length, with a digit in it,
 // as GS1's often is, is set C's throughout: each symbol carries an FNC1 or
 // a pair, the fewest any plan can, and set B anywhere costs a symbol more
-// (a digit alone, or a change of set), so that MakePlan comes to the same.
-// Written straight away, false for other data, which the plan then writes
-// over.
+// (a digit alone, or a change of set), so that the plan comes to the same.
+// Written straight away, eight digits at a time where they come; false for
+// other data, which the plan then writes over. The last eight bytes are
+// looked at first, where GS1's data keeps its serial numbers and batches,
+// which are seldom digits alone.
 bool WriteAllInSetC(std::string_view data, char* fontString) {
-  if (!OnlyDigitsAndFnc1(data)) return false;
+  constexpr bool kByEight = std::endian::native == std::endian::little;
+  const char* at = data.data();
+  const char* const end = at + data.size();
+  if (kByEight && data.size() >= 8 && (DigitsOfEight(end - 8) | Fnc1sOfEight(end - 8)) != kTops)
+    return false;
   constexpr int32_t kStartC = kStartA + kC;
   Symbols symbols{fontString + 1, kStartC};
-  const size_t size = data.size();
   bool digits = false;
-  // Each byte is a digit or FNC1 now.
-  for (size_t at = 0; at < size;) {
-    const auto byte = static_cast<uint8_t>(data[at]);
-    if (byte == kCode128Fnc1) {
+  const auto isDigit = [](char c) { return kRunOf[static_cast<uint8_t>(c)] == RunOf::kDigits; };
+  while (at < end) {
+    if (static_cast<uint8_t>(*at) == kCode128Fnc1) {
       symbols.Append(kFnc1Value);
       ++at;
       continue;
     }
-    if (at + 1 == size || static_cast<uint8_t>(data[at + 1]) == kCode128Fnc1) return false;
-    symbols.Append((byte - '0') * 10 + (data[at + 1] - '0'));
-    at += 2;
+    if (kByEight && end - at >= 8 && DigitsOfEight(at) == kTops) {
+      symbols.AppendFourPairs(at);
+      at += 8;
+    } else if (end - at >= 2 && isDigit(at[0]) && isDigit(at[1])) {
+      symbols.Append((at[0] - '0') * 10 + (at[1] - '0'));
+      at += 2;
+    } else {
+      return false;
+    }
     digits = true;
   }
   if (!digits || symbols.length > kCode128MaxData) return false;
@@ -357,27 +372,10 @@ bool WriteAllInSetC(std::string_view data, char* fontString) {
 
 }  // namespace
 
-const char* WriteCode128Shortest(std::string_view data, char* fontString) {
-  fontString[0] = '\0';
-  if (data.size() > kWorkStringMaxLength) return fontString;
-  if (WriteAllInSetC(data, fontString)) return fontString;
-  fontString[0] = '\0';
-  static Plan plan;
-  std::array<Cost, kSets> first{};
-  const bool inSetsBAndC = MakePlanInSetsBAndC(data, plan, first);
-  if (!inSetsBAndC && !MakePlan(data, plan, first)) return fontString;
+namespace {
 
-  Set set = kC;
-  for (const Set s : {kB, kA})
-    if (first[s] < first[set]) set = s;
-  if (first[set] > kCode128MaxData) return fontString;
-
-  const int32_t start = kStartA + set;
-  Symbols symbols{fontString + 1, start};
-  if (inSetsBAndC) {
-    WriteInSetsBAndC(data, plan, set, symbols);
-    data = {};
-  }
+// The symbols of MakePlan's plan, from the start set on.
+void WritePlan(std::string_view data, const Plan& plan, Set set, Symbols& symbols) {
   for (size_t at = 0; at < data.size();) {
     if (const int to = plan.ChangeTo(at, set); to != kSets) {
       set = static_cast<Set>(to);
@@ -396,9 +394,47 @@ const char* WriteCode128Shortest(std::string_view data, char* fontString) {
       ++at;
     }
   }
+}
+
+enum class Planner { kByRuns, kInThreeSets };
+
+template <Planner kPlanner>
+const char* WriteShortest(std::string_view data, char* fontString) {
+  fontString[0] = '\0';
+  if (data.size() > kWorkStringMaxLength) return fontString;
+  constexpr bool byRuns = kPlanner == Planner::kByRuns;
+  if (byRuns && WriteAllInSetC(data, fontString)) return fontString;
+  fontString[0] = '\0';
+  static Plan plan;
+  std::array<Cost, kSets> first{};
+  std::array<Run, kMostRuns> runs;
+  const size_t runCount = byRuns ? ReadRuns(data, runs.data()) : 0;
+  const bool inSetsBAndC = byRuns && (runCount > 0 || data.empty());
+  if (inSetsBAndC) first = PlanRuns(runs.data(), runCount);
+  else if (!MakePlan(data, plan, first)) return fontString;
+
+  Set set = kC;
+  for (const Set s : {kB, kA})
+    if (first[s] < first[set]) set = s;
+  if (first[set] > kCode128MaxData) return fontString;
+
+  const int32_t start = kStartA + set;
+  Symbols symbols{fontString + 1, start};
+  if (inSetsBAndC) WriteRuns(data.data(), runs.data(), runCount, set, symbols);
+  else WritePlan(data, plan, set, symbols);
   Code128FrameInPlace(fontString, Code128FontByte(start), symbols.length,
                       Code128CheckFontByte(symbols.weightedSum));
   return fontString;
+}
+
+}  // namespace
+
+const char* WriteCode128Shortest(std::string_view data, char* fontString) {
+  return WriteShortest<Planner::kByRuns>(data, fontString);
+}
+
+const char* WriteCode128ShortestInThreeSets(std::string_view data, char* fontString) {
+  return WriteShortest<Planner::kInThreeSets>(data, fontString);
 }
 
 }  // namespace barfont

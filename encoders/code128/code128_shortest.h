@@ -16,4 +16,10 @@ namespace barfont {
 // symbols.
 const char* WriteCode128Shortest(std::string_view data, char* fontString);
 
+// The same FontString by the plan over sets A, B and C at each byte, which
+// data with a byte set B does not take needs; WriteCode128Shortest plans
+// other data faster, by its runs of digits. For tests that hold the two to
+// each other.
+const char* WriteCode128ShortestInThreeSets(std::string_view data, char* fontString);
+
 }  // namespace barfont

@@ -34,37 +34,51 @@ const char* CheckGs1ElementStrings(std::string_view input) {
   return ReadGs1Bracketed(TrimSpaces(input), elements);
 }
 
+namespace {
+
+// The data characters of the elements: the AIs, their data and the FNC1
+// separators.
+size_t DataCharacters(std::span<const Gs1Element> elements) {
+  size_t characters = elements.size() - 1;  // a separator after each element but the last, at most
+  for (const Gs1Element& element : elements) {
+    characters += element.digits.size() + element.value.size();
+    characters -= gs1::HasPredefinedLength(*element.ai);
+  }
+  return characters + gs1::HasPredefinedLength(*elements.back().ai);
+}
+
+Gs1128Result RefuseTooMany(std::span<const Gs1Element> elements) {
+  return Refuse("the elements make ", DataCharacters(elements),
+                " data characters with their separators, more than the ", kMaxDataCharacters,
+                " of GS1-128");
+}
+
+}  // namespace
+
 Gs1128Result EncodeGs1128(const char* input) {
   static Gs1Elements elements;
   const char* refusal = ReadGs1Bracketed(TrimSpaces(input), elements);
   if (refusal[0] != '\0') return {"", refusal};
 
-  // The count first: a text the 48-character rule refuses is never copied.
-  const std::span<const Gs1Element> view = elements.View();
-  size_t characters = view.size() - 1;  // a separator after each element but the last, at most
-  for (const Gs1Element& element : view) {
-    characters += element.digits.size() + element.value.size();
-    characters -= gs1::HasPredefinedLength(*element.ai);
-  }
-  characters += gs1::HasPredefinedLength(*view.back().ai);
-  if (characters > kMaxDataCharacters)
-    return Refuse("the elements make ", characters,
-                  " data characters with their separators, more than the ", kMaxDataCharacters,
-                  " of GS1-128");
-
-  // FNC1, then the elements and their separators: at most 1 + 48 bytes.
+  // FNC1, then the elements and their separators, at most 1 + 48 bytes:
+  // copying stops before an element would pass them.
   static WorkString data;
+  const std::span<const Gs1Element> view = elements.View();
   size_t length = 0;
   data[length++] = static_cast<char>(kCode128Fnc1);
   for (size_t i = 0; i < view.size(); ++i) {
     const Gs1Element& element = view[i];
-    std::memcpy(data + length, element.digits.data(), element.digits.size());
+    if (length + element.digits.size() + element.value.size() > 1 + kMaxDataCharacters)
+      return RefuseTooMany(view);
+    // Four bytes of the text: the AI's 2 to 4 digits, ")" and data follow.
+    std::memcpy(data + length, element.digits.data(), 4);
     length += element.digits.size();
     std::memcpy(data + length, element.value.data(), element.value.size());
     length += element.value.size();
     if (i + 1 < view.size() && !gs1::HasPredefinedLength(*element.ai))
       data[length++] = static_cast<char>(kCode128Fnc1);
   }
+  if (length > 1 + kMaxDataCharacters) return RefuseTooMany(view);
   data[length] = '\0';
 
   static WorkString symbol;

@@ -113,6 +113,26 @@ constexpr bool LengthFits(const Ai& ai, size_t length) {
   return length == 0;
 }
 
+// Rows of one part of digits whose rules come to one test: its check digit
+// (a GS1 Company Prefix of digits the part's length always holds), or a
+// date.
+enum class OneTest : uint8_t { kNone, kCheckDigit, kDate };
+constexpr OneTest OneTestOf(const Ai& ai) {
+  const Component& c = ai.components[0];
+  if (ai.components[1].max != 0 || c.charset != Charset::kDigits) return OneTest::kNone;
+  const bool prefixHeld = c.lints[1] == Lint::kNone ||
+                          (c.lints[1] == Lint::kGcpPos1 && c.min >= 4) ||
+                          (c.lints[1] == Lint::kGcpPos2 && c.min >= 5);
+  if (c.lints[0] == Lint::kCsum && prefixHeld && c.lints[2] == Lint::kNone)
+    return OneTest::kCheckDigit;
+  const size_t dateLength = c.lints[0] == Lint::kYyyymmdd ? 8 : 6;
+  const bool date =
+      c.lints[0] == Lint::kYymmd0 || c.lints[0] == Lint::kYymmdd || c.lints[0] == Lint::kYyyymmdd;
+  if (date && c.lints[1] == Lint::kNone && c.min == dateLength && c.max == dateLength)
+    return OneTest::kDate;
+  return OneTest::kNone;
+}
+
 struct RowFacts {
   std::array<uint64_t, 2> lengths;  // bit n: n characters fit (n at most 90)
   uint8_t maxLength;
@@ -120,6 +140,8 @@ struct RowFacts {
   bool hasPartRules;    // a part with rules (Lint) or of base64url, for CheckPartRules
   bool oneCharset;      // every part of the first part's set: one test for all the data
   uint8_t fixedDigits;  // the length of data of digits alone and of one length, else 0
+  OneTest oneTest;
+  uint8_t firstCharset;  // CharsetBit of the first part's set
 
   constexpr bool Fits(size_t length) const {
     return length < 128 && (lengths[length / 64] >> (length % 64) & 1) != 0;
@@ -139,6 +161,8 @@ inline constexpr std::array<RowFacts, kRows> kFacts = [] {
       f.hasPartRules |= c.lints[0] != Lint::kNone || c.charset == Charset::kCset64;
     }
     if (f.digitsOnly && MinLength(ai) == MaxLength(ai)) f.fixedDigits = f.maxLength;
+    f.oneTest = OneTestOf(ai);
+    f.firstCharset = CharsetBit(ai.components[0].charset);
     for (size_t n = 1; n <= f.maxLength; ++n)
       if (LengthFits(ai, n)) f.lengths[n / 64] |= uint64_t{1} << (n % 64);
   }

@@ -127,19 +127,33 @@ const gs1::Ai* FindGs1Ai(std::string_view digits) {
 
 namespace {
 
+// Whether the data passes the one test its rules come to; false also when
+// they come to more, for CheckPartRules, which words the refusal.
+bool PassesItsOneTest(const gs1::index::RowFacts& facts, const Ai& row, std::string_view value) {
+  switch (facts.oneTest) {
+    case gs1::index::OneTest::kNone: return false;
+    case gs1::index::OneTest::kCheckDigit: return gs1::CheckDigitOf(value) == value.back();
+    case gs1::index::OneTest::kDate:
+      return gs1::FaultOfDate(value, row.components[0].lints[0]) == gs1::DateFault::kNone;
+  }
+  return false;
+}
+
 // Lengths first where the data is too long to split into its parts, then
 // the characters of each part, then the lengths, then each part's rules.
 // `charsetsOfAll`: the charsets every byte of the data is in, which the
 // reader of the text works out as it looks for the data's end.
-const char* CheckElement(const Gs1Element& e, uint8_t charsetsOfAll) {
+const char* CheckElementInTurn(const Gs1Element& e, uint8_t charsetsOfAll) {
   const Ai& row = *e.ai;
   const gs1::index::RowFacts& facts = gs1::index::kFacts[gs1::index::RowOf(e.ai)];
   const size_t got = e.value.size();
-  const std::string_view noun = facts.digitsOnly ? " digits" : " characters";
   const std::string_view ai = e.digits;
+  const auto refuseLength = [&] {
+    return RefuseLength(ai, row, got, facts.digitsOnly ? " digits" : " characters");
+  };
 
   if (got == 0) return Refusal("AI (", ai, ") has no data");
-  if (got > facts.maxLength) return RefuseLength(ai, row, got, noun);
+  if (got > facts.maxLength) return refuseLength();
   const auto* bytes = reinterpret_cast<const uint8_t*>(e.value.data());
   const auto outside = [&](Charset charset, size_t at) {
     return Refusal("AI (", ai, "): character ", at + 1, ", ", Shown{bytes[at]}, ", ",
@@ -159,8 +173,23 @@ const char* CheckElement(const Gs1Element& e, uint8_t charsetsOfAll) {
         if ((gs1::index::kCharsetsOf[bytes[at]] & bit) == 0) return outside(c.charset, at);
     }
   }
-  if (!facts.Fits(got)) return RefuseLength(ai, row, got, noun);
-  return facts.hasPartRules ? gs1::CheckPartRules(ai, row, e.value) : kOk;
+  if (!facts.Fits(got)) return refuseLength();
+  if (!facts.hasPartRules || PassesItsOneTest(facts, row, e.value)) return kOk;
+  return gs1::CheckPartRules(ai, row, e.value);
+}
+
+// The tests that pass most data: data of one set whose every byte is in
+// it, of a length that fits, that passes its rules' one test or has none.
+// What they do not pass CheckElementInTurn checks, and words the refusal.
+bool PassesQuickly(const Gs1Element& e, size_t row, uint8_t charsetsOfAll) {
+  const gs1::index::RowFacts& facts = gs1::index::kFacts[row];
+  return facts.oneCharset && (charsetsOfAll & facts.firstCharset) != 0 &&
+         facts.Fits(e.value.size()) &&
+         (!facts.hasPartRules || PassesItsOneTest(facts, *e.ai, e.value));
+}
+
+const char* CheckElement(const Gs1Element& e, size_t row, uint8_t charsetsOfAll) {
+  return PassesQuickly(e, row, charsetsOfAll) ? kOk : CheckElementInTurn(e, charsetsOfAll);
 }
 
 uint8_t CharsetsOfAll(std::string_view data) {
@@ -171,32 +200,40 @@ uint8_t CharsetsOfAll(std::string_view data) {
 
 }  // namespace
 
-const char* CheckGs1Element(const Gs1Element& e) { return CheckElement(e, CharsetsOfAll(e.value)); }
+const char* CheckGs1Element(const Gs1Element& e) {
+  return CheckElement(e, gs1::index::RowOf(e.ai), CharsetsOfAll(e.value));
+}
 
-const char* CheckGs1Associations(std::span<const Gs1Element> elements) {
-  using gs1::index::kAssociated;
-  // Most rows exclude nothing and need nothing: those cost one test each.
-  gs1::index::RowSet present;
-  // The rows of the first elements, kept (any more are worked out again).
-  std::array<uint8_t, kGs1MaxElements> rows;
-  const size_t count = std::min(elements.size(), rows.size());
+namespace {
+
+// The rows of the elements read so far, and whether any of them excludes
+// or needs an AI: most rows do neither, and cost one test each.
+// The rows of the first elements are kept (any more are worked out again).
+struct RowsPresent {
+  gs1::index::RowSet rows;
   bool anyExcludes = false, anyNeeds = false;
-  for (size_t i = 0; i < elements.size(); ++i) {
-    const size_t row = gs1::index::RowOf(elements[i].ai);
-    if (i < count) rows[i] = static_cast<uint8_t>(row);
-    present.Add(row);
-    anyExcludes |= kAssociated[row].excludes;
-    anyNeeds |= kAssociated[row].needs;
+  std::array<uint8_t, kGs1MaxElements> rowOf;
+  size_t count = 0;
+
+  void Add(size_t row) {
+    rows.Add(row);
+    anyExcludes |= gs1::index::kAssociated[row].excludes;
+    anyNeeds |= gs1::index::kAssociated[row].needs;
+    if (count < rowOf.size()) rowOf[count++] = static_cast<uint8_t>(row);
   }
+};
+
+const char* CheckAssociations(std::span<const Gs1Element> elements, const RowsPresent& present) {
+  using gs1::index::kAssociated;
   const auto rowOf = [&](size_t i) {
-    return i < count ? size_t{rows[i]} : gs1::index::RowOf(elements[i].ai);
+    return i < present.count ? size_t{present.rowOf[i]} : gs1::index::RowOf(elements[i].ai);
   };
   // An AI does not exclude itself, even where it matches the pattern.
-  for (size_t i = 0; i < elements.size() && anyExcludes; ++i) {
+  for (size_t i = 0; i < elements.size() && present.anyExcludes; ++i) {
     const size_t row = rowOf(i);
     if (!kAssociated[row].excludes) continue;
     const gs1::index::RowSet& excluded = gs1::index::kExcludes[row];
-    if (!excluded.Meets(present)) continue;
+    if (!excluded.Meets(present.rows)) continue;
     for (size_t j = 0; j < elements.size(); ++j) {
       if (SameAi(elements[j], elements[i]) || !excluded.Has(rowOf(j))) continue;
       const size_t a = std::min(i, j), b = std::max(i, j);
@@ -204,11 +241,11 @@ const char* CheckGs1Associations(std::span<const Gs1Element> elements) {
                      ") cannot stand together");
     }
   }
-  for (size_t i = 0; i < elements.size() && anyNeeds; ++i) {
+  for (size_t i = 0; i < elements.size() && present.anyNeeds; ++i) {
     const Gs1Element& e = elements[i];
     const gs1::index::Needs& needs = gs1::index::kCompiledNeeds.rows[rowOf(i)];
     for (size_t g = 0; g < needs.count; ++g) {
-      if (gs1::index::GroupMet(needs.groups[g], present)) continue;
+      if (gs1::index::GroupMet(needs.groups[g], present.rows)) continue;
       std::string_view group;
       size_t at = 0;
       gs1::index::ForEachPiece(e.ai->needs, ' ', [&](std::string_view text) {
@@ -218,6 +255,14 @@ const char* CheckGs1Associations(std::span<const Gs1Element> elements) {
     }
   }
   return kOk;
+}
+
+}  // namespace
+
+const char* CheckGs1Associations(std::span<const Gs1Element> elements) {
+  RowsPresent present;
+  for (const Gs1Element& e : elements) present.Add(gs1::index::RowOf(e.ai));
+  return CheckAssociations(elements, present);
 }
 
 namespace {
@@ -251,6 +296,7 @@ const char* ReadGs1Bracketed(std::string_view text, Gs1Elements& elements,
     return Refusal("no AI: the text must start with an AI in brackets, such as (01)");
   const char* const begin = text.data();
   const size_t size = text.size();
+  RowsPresent present;
   for (size_t at = 0; at < size;) {
     // An AI is 2 to 4 digits: its value is found on the way to ")".
     size_t close = at + 1, value = 0;
@@ -280,15 +326,20 @@ const char* ReadGs1Bracketed(std::string_view text, Gs1Elements& elements,
       for (; end < size && begin[end] != '('; ++end)
         charsetsOfAll &= gs1::index::kCharsetsOf[static_cast<uint8_t>(begin[end])];
     }
-    const Gs1Element element{&gs1::kAis[row - 1u], digits,
-                             std::string_view(begin + close + 1, end - close - 1)};
-    const char* refusal = CheckRepeat(elements.View(), element);
-    if (!Refused(refusal)) refusal = CheckElement(element, charsetsOfAll);
+    // Read in its place, counted once it passes.
+    Gs1Element& element = elements.items[elements.count];
+    element = {&gs1::kAis[row - 1u], digits, std::string_view(begin + close + 1, end - close - 1)};
+    // Only an AI of a row present already can repeat.
+    const char* refusal = present.rows.Has(row - 1u) ? CheckRepeat(elements.View(), element) : kOk;
+    if (!Refused(refusal) && !PassesQuickly(element, row - 1u, charsetsOfAll))
+      refusal = CheckElementInTurn(element, charsetsOfAll);
     if (Refused(refusal)) return refusal;
-    elements.items[elements.count++] = element;
+    ++elements.count;
+    present.Add(row - 1u);
     at = end;
   }
-  return associations == Gs1Associations::kChecked ? CheckGs1Associations(elements.View()) : kOk;
+  return associations == Gs1Associations::kChecked ? CheckAssociations(elements.View(), present)
+                                                   : kOk;
 }
 
 }  // namespace barfont

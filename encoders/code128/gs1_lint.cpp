@@ -1,14 +1,34 @@
 #include "encoders/code128/gs1_lint.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "encoders/code128/gs1_code_lists.h"
 #include "encoders/code128/gs1_message.h"
 #include "text/ascii.h"
 
 namespace barfont::gs1 {
+
+DateFault FaultOfDate(std::string_view date, Lint lint) {
+  const auto twoDigits = [&](size_t at) { return (date[at] - '0') * 10 + (date[at + 1] - '0'); };
+  const bool longYear = lint == Lint::kYyyymmdd;
+  const size_t y = longYear ? 4 : 2;
+  const int32_t year = longYear ? twoDigits(0) * 100 + twoDigits(2) : twoDigits(0);
+  const int32_t month = twoDigits(y), day = twoDigits(y + 2);
+  if (month < 1 || month > 12) return DateFault::kMonth;
+  // Two-digit years stand for 2000 to 2099 here, GS1's window until 2050.
+  const bool leap =
+      longYear ? (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 : year % 4 == 0;
+  constexpr int32_t kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int32_t days = month == 2 && !leap ? 28 : kDays[month - 1];
+  if (day == 0 && lint != Lint::kYymmd0) return DateFault::kNoDay;
+  if (day > days) return DateFault::kDay;
+  return DateFault::kNone;
+}
+
 namespace {
 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
@@ -90,18 +110,13 @@ const char* CheckDateGroup(std::string_view ai, const Part* parts, size_t count)
   };
   const std::string_view date = parts[0].text;
   const size_t y = longYear ? 4 : 2;
-  const int32_t year =
-      longYear ? TwoDigits(date, 0) * 100 + TwoDigits(date, 2) : TwoDigits(date, 0);
-  const int32_t month = TwoDigits(date, y), day = TwoDigits(date, y + 2);
-  if (month < 1 || month > 12) return refuse("month", date.substr(y, 2), " does not exist");
-  // Two-digit years stand for 2000 to 2099 here, GS1's window until 2050.
-  const bool leap =
-      longYear ? (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 : year % 4 == 0;
-  constexpr int32_t kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int32_t days = month == 2 && !leap ? 28 : kDays[month - 1];
-  if (day == 0 && dateLint != Lint::kYymmd0)
-    return refuse("day", date.substr(y + 2, 2), " (a month without its day) is not allowed here");
-  if (day > days) return refuse("day", date.substr(y + 2, 2), " is not in that month");
+  switch (FaultOfDate(date, dateLint)) {
+    case DateFault::kNone: break;
+    case DateFault::kMonth: return refuse("month", date.substr(y, 2), " does not exist");
+    case DateFault::kNoDay:
+      return refuse("day", date.substr(y + 2, 2), " (a month without its day) is not allowed here");
+    case DateFault::kDay: return refuse("day", date.substr(y + 2, 2), " is not in that month");
+  }
   for (size_t i = 1; i < count; ++i) {
     const Lint lint = parts[i].component.lints[0];
     const std::string_view t = parts[i].text;
@@ -483,9 +498,17 @@ const char* CheckPadding(std::string_view ai, const Part& p) {
 }  // namespace
 
 char CheckDigitOf(std::string_view digits) {
-  // Two digits a step from the right: the nearer one weighs 3.
+  // Eight digits a step from the right, weighed by one multiplication: its
+  // top byte gathers each byte times the byte of 0x0103... at the place
+  // that mirrors it, the nearest digit times 3; 8 * 3 * 9 carries out of no
+  // byte. Then two digits a step: the nearer one weighs 3.
   int32_t sum = 0;
   size_t i = digits.size() - 1;
+  for (; i >= 8 && std::endian::native == std::endian::little; i -= 8) {
+    uint64_t eight;
+    std::memcpy(&eight, digits.data() + i - 8, 8);
+    sum += static_cast<int32_t>((eight - 0x3030303030303030) * 0x0103010301030103 >> 56);
+  }
   for (; i >= 2; i -= 2) sum += (digits[i - 1] - '0') * 3 + (digits[i - 2] - '0');
   if (i == 1) sum += (digits[0] - '0') * 3;
   return static_cast<char>('0' + (10 - sum % 10) % 10);

@@ -138,6 +138,33 @@ TEST(Code128Shortest, NoShorterSymbolOnDigitsAndFnc1) {
   }
 }
 
+// Data that set B takes whole is planned by its runs of digits; the plan
+// over all three sets at each byte must come to the same FontString, byte
+// for byte, on long data too: digit runs of every length up to the limit,
+// odd ones beside FNC1 and letters, and data that needs too many symbols.
+TEST(Code128Shortest, RunsOfDigitsPlanAsTheThreeSetsDo) {
+  const std::string fnc1(1, kFnc1);
+  const std::string pieces[] = {"0", "5", "47",   "2026", "0000000000", "A",
+                                "z", " ", "\x7f", "-",    fnc1};
+  std::mt19937 random(202);
+  for (int round = 0; round < 4000; ++round) {
+    std::string data;
+    const size_t length = std::uniform_int_distribution<size_t>(0, 260)(random);
+    // One round in four of digits and FNC1 alone.
+    const bool digitsAndFnc1 = std::uniform_int_distribution<int>(0, 3)(random) == 0;
+    while (data.size() < length) {
+      const size_t piece = std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random);
+      const bool other = piece > 4 && pieces[piece] != fnc1;
+      data += pieces[digitsAndFnc1 && other ? piece % 5 : piece];
+    }
+    data.resize(length);
+    char byRuns[256], inThreeSets[256];
+    EXPECT_STREQ(WriteCode128Shortest(data, byRuns),
+                 WriteCode128ShortestInThreeSets(data, inThreeSets))
+        << testing::PrintToString(data);
+  }
+}
+
 TEST(Code128Shortest, ChosenData) {
   const std::string fnc1(1, kFnc1);
   for (const std::string& data : {fnc1 + "251HAvo>V7L" + fnc1 + "39308409616" + fnc1 + "4032yc:",
