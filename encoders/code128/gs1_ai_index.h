@@ -28,10 +28,12 @@ struct RowSet {
 
   constexpr void Add(size_t row) { words[row / 64] |= uint64_t{1} << (row % 64); }
   constexpr bool Has(size_t row) const { return (words[row / 64] >> (row % 64) & 1) != 0; }
+  // A word at a time: the set of rows present is tested just after its
+  // words are stored, and a load of two of them would wait for both stores.
   constexpr bool Meets(const RowSet& other) const {
-    uint64_t common = 0;
-    for (size_t i = 0; i < words.size(); ++i) common |= words[i] & other.words[i];
-    return common != 0;
+    for (size_t i = 0; i < words.size(); ++i)
+      if ((words[i] & other.words[i]) != 0) return true;
+    return false;
   }
   constexpr RowSet& operator|=(const RowSet& other) {
     for (size_t i = 0; i < words.size(); ++i) words[i] |= other.words[i];
@@ -358,16 +360,27 @@ inline constexpr CompiledNeeds kCompiledNeeds = [] {
 }();
 static_assert(kCompiledNeeds.fits, "the table's needs fit the compiled form's sizes");
 
-// Whether a row excludes or needs any AI, one byte a row.
+// The row of (01), the GTIN, which meets what most AIs need.
+inline constexpr size_t kGtinRow = kRowOfTyped[TypedStart(2) + 1] - 1u;
+static_assert(kAis[kGtinRow].digits == "01");
+
+// Whether a row excludes or needs any AI, and whether (01) alone meets
+// every group it needs (true for a row that needs none).
 struct Associated {
-  bool excludes, needs;
+  bool excludes, needs, needsMetByGtin;
 };
 inline constexpr std::array<Associated, kRows> kAssociated = [] {
   std::array<Associated, kRows> associated{};
-  for (size_t row = 0; row < kRows; ++row)
-    associated[row] = {!kAis[row].excludes.empty(), !kAis[row].needs.empty()};
+  for (size_t row = 0; row < kRows; ++row) {
+    const Needs& needs = kCompiledNeeds.rows[row];
+    bool metByGtin = true;
+    for (size_t g = 0; g < needs.count; ++g) metByGtin &= needs.groups[g].single.Has(kGtinRow);
+    associated[row] = {!kAis[row].excludes.empty(), !kAis[row].needs.empty(), metByGtin};
+  }
   return associated;
 }();
+static_assert(kAssociated[kRowOfTyped[TypedStart(2) + 10] - 1u].needsMetByGtin &&
+              !kAssociated[kRowOfTyped[TypedStart(2) + 2] - 1u].needsMetByGtin);
 
 constexpr bool GroupMet(const Group& group, const RowSet& present) {
   if (group.single.Meets(present)) return true;

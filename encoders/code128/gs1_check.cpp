@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "encoders/code128/gs1_ai_index.h"
 #include "encoders/code128/gs1_lint.h"
@@ -206,20 +208,27 @@ const char* CheckGs1Element(const Gs1Element& e) {
 
 namespace {
 
-// The rows of the elements read so far, and whether any of them excludes
-// or needs an AI: most rows do neither, and cost one test each.
+// The rows of the elements read so far, the rows they exclude, and whether
+// any needs an AI (that (01) alone would not give): most rows exclude
+// none that is present, and need (01) at most, which most elements
+// strings hold.
 // The rows of the first elements are kept (any more are worked out again).
 struct RowsPresent {
-  gs1::index::RowSet rows;
-  bool anyExcludes = false, anyNeeds = false;
+  gs1::index::RowSet rows, excluded;
+  bool anyNeeds = false, allNeedsMetByGtin = true;
   std::array<uint8_t, kGs1MaxElements> rowOf;
   size_t count = 0;
 
   void Add(size_t row) {
+    const gs1::index::Associated& associated = gs1::index::kAssociated[row];
     rows.Add(row);
-    anyExcludes |= gs1::index::kAssociated[row].excludes;
-    anyNeeds |= gs1::index::kAssociated[row].needs;
+    if (associated.excludes) excluded |= gs1::index::kExcludes[row];
+    anyNeeds |= associated.needs;
+    allNeedsMetByGtin &= associated.needsMetByGtin;
     if (count < rowOf.size()) rowOf[count++] = static_cast<uint8_t>(row);
+  }
+  bool NeedsLeft() const {
+    return anyNeeds && !(allNeedsMetByGtin && rows.Has(gs1::index::kGtinRow));
   }
 };
 
@@ -229,7 +238,8 @@ const char* CheckAssociations(std::span<const Gs1Element> elements, const RowsPr
     return i < present.count ? size_t{present.rowOf[i]} : gs1::index::RowOf(elements[i].ai);
   };
   // An AI does not exclude itself, even where it matches the pattern.
-  for (size_t i = 0; i < elements.size() && present.anyExcludes; ++i) {
+  const bool anyExcluded = present.excluded.Meets(present.rows);
+  for (size_t i = 0; i < elements.size() && anyExcluded; ++i) {
     const size_t row = rowOf(i);
     if (!kAssociated[row].excludes) continue;
     const gs1::index::RowSet& excluded = gs1::index::kExcludes[row];
@@ -241,7 +251,7 @@ const char* CheckAssociations(std::span<const Gs1Element> elements, const RowsPr
                      ") cannot stand together");
     }
   }
-  for (size_t i = 0; i < elements.size() && present.anyNeeds; ++i) {
+  for (size_t i = 0; i < elements.size() && present.NeedsLeft(); ++i) {
     const Gs1Element& e = elements[i];
     const gs1::index::Needs& needs = gs1::index::kCompiledNeeds.rows[rowOf(i)];
     for (size_t g = 0; g < needs.count; ++g) {
@@ -274,6 +284,25 @@ const char* CheckRepeat(std::span<const Gs1Element> before, const Gs1Element& e)
     if (SameAi(earlier, e) && earlier.value != e.value)
       return Refusal("AI (", e.digits, ") appears twice, with different data");
   return kOk;
+}
+
+// Where the first "(" from `at` stands, or `size`: eight bytes at a time,
+// a byte that is "(" the one whose seven low bits, with all ones added,
+// carry into no top bit, and whose top bit is clear.
+size_t NextOpening(const char* begin, size_t at, size_t size) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kOnes = 0x0101010101010101, kLows = kOnes * 0x7F, kTops = kOnes * 0x80;
+    for (; at + 8 <= size; at += 8) {
+      uint64_t eight;
+      std::memcpy(&eight, begin + at, 8);
+      const uint64_t diff = eight ^ (kOnes * '(');
+      // The first byte is the low one.
+      if (const uint64_t openings = ~(((diff & kLows) + kLows) | diff) & kTops; openings != 0)
+        return at + static_cast<size_t>(std::countr_zero(openings)) / 8;
+    }
+  }
+  while (at < size && begin[at] != '(') ++at;
+  return at;
 }
 
 }  // namespace
@@ -313,18 +342,18 @@ const char* ReadGs1Bracketed(std::string_view text, Gs1Elements& elements,
     if (row == 0) return Refusal("unknown AI (", digits, ")");
     if (elements.count == kGs1MaxElements)
       return Refusal("more than ", kGs1MaxElements, " elements");
-    // Data holds no "(": it ends where the next AI opens. Data of a fixed
-    // number of digits that the next AI or the end follows is seen at once.
-    size_t end = close + 1;
+    // Data holds no "(": it ends where the next AI opens, found apart from
+    // the AI's row, so that the next AI is read without waiting for it.
+    // Data of a fixed number of digits is in every set digits are in.
+    const size_t end = NextOpening(begin, close + 1, size);
     uint8_t charsetsOfAll = 0xFF;
     const size_t fixed = gs1::index::kFacts[row - 1u].fixedDigits;
-    if (fixed != 0 && size - end >= fixed && (size - end == fixed || begin[end + fixed] == '(') &&
-        gs1::index::AllDigits(begin + end, fixed, size - end)) {
-      end += fixed;
+    if (fixed != 0 && end - close - 1 == fixed &&
+        gs1::index::AllDigits(begin + close + 1, fixed, size - close - 1)) {
       charsetsOfAll = gs1::index::kCharsetsOf['0'];
     } else {
-      for (; end < size && begin[end] != '('; ++end)
-        charsetsOfAll &= gs1::index::kCharsetsOf[static_cast<uint8_t>(begin[end])];
+      for (size_t i = close + 1; i < end; ++i)
+        charsetsOfAll &= gs1::index::kCharsetsOf[static_cast<uint8_t>(begin[i])];
     }
     // Read in its place, counted once it passes.
     Gs1Element& element = elements.items[elements.count];
