@@ -53,6 +53,22 @@ Gs1128Result RefuseTooMany(std::span<const Gs1Element> elements) {
                 " of GS1-128");
 }
 
+// memcpy inline for the 48 bytes at most of an element's data: eight
+// bytes at a time, the last eight overlapping the ones before, and no byte
+// read outside the data.
+void CopyShort(char* to, std::string_view from) {
+  const size_t n = from.size();
+  if (n >= 8) {
+    for (size_t at = 0; at + 8 < n; at += 8) std::memcpy(to + at, from.data() + at, 8);
+    std::memcpy(to + n - 8, from.data() + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from.data(), 4);
+    std::memcpy(to + n - 4, from.data() + n - 4, 4);
+  } else {
+    for (size_t at = 0; at < n; ++at) to[at] = from[at];
+  }
+}
+
 }  // namespace
 
 Gs1128Result EncodeGs1128(const char* input) {
@@ -73,7 +89,7 @@ Gs1128Result EncodeGs1128(const char* input) {
     // Four bytes of the text: the AI's 2 to 4 digits, ")" and data follow.
     std::memcpy(data + length, element.digits.data(), 4);
     length += element.digits.size();
-    std::memcpy(data + length, element.value.data(), element.value.size());
+    CopyShort(data + length, element.value);
     length += element.value.size();
     if (i + 1 < view.size() && !gs1::HasPredefinedLength(*element.ai))
       data[length++] = static_cast<char>(kCode128Fnc1);
