@@ -213,12 +213,9 @@ uint64_t Fnc1sOfEight(const char* bytes) {
   return ~(((diff & kLows) + kLows) | diff) & kTops;
 }
 
-// Where the run of digits from `at` ends, eight bytes at a time.
+// Where the run of digits from `at` ends, a byte at a time: each run's end
+// then waits on no sum over its bytes, and the next run is read straight on.
 size_t DigitRunEnd(std::string_view data, size_t at) {
-  for (; at + 8 <= data.size() && std::endian::native == std::endian::little; at += 8)
-    // The first byte is the low one.
-    if (const uint64_t others = ~DigitsOfEight(data.data() + at) & kTops; others != 0)
-      return at + static_cast<size_t>(std::countr_zero(others)) / 8;
   while (at < data.size() && kRunOf[static_cast<uint8_t>(data[at])] == RunOf::kDigits) ++at;
   return at;
 }

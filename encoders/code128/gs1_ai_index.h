@@ -7,10 +7,8 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "encoders/code128/gs1_ai_table.h"
@@ -138,10 +136,9 @@ constexpr OneTest OneTestOf(const Ai& ai) {
 struct RowFacts {
   std::array<uint64_t, 2> lengths;  // bit n: n characters fit (n at most 90)
   uint8_t maxLength;
-  bool digitsOnly;      // every part digits: lengths in "digits", else "characters"
-  bool hasPartRules;    // a part with rules (Lint) or of base64url, for CheckPartRules
-  bool oneCharset;      // every part of the first part's set: one test for all the data
-  uint8_t fixedDigits;  // the length of data of digits alone and of one length, else 0
+  bool digitsOnly;    // every part digits: lengths in "digits", else "characters"
+  bool hasPartRules;  // a part with rules (Lint) or of base64url, for CheckPartRules
+  bool oneCharset;    // every part of the first part's set: one test for all the data
   OneTest oneTest;
   uint8_t firstCharset;  // CharsetBit of the first part's set
 
@@ -162,7 +159,6 @@ inline constexpr std::array<RowFacts, kRows> kFacts = [] {
       f.oneCharset &= c.charset == ai.components[0].charset;
       f.hasPartRules |= c.lints[0] != Lint::kNone || c.charset == Charset::kCset64;
     }
-    if (f.digitsOnly && MinLength(ai) == MaxLength(ai)) f.fixedDigits = f.maxLength;
     f.oneTest = OneTestOf(ai);
     f.firstCharset = CharsetBit(ai.components[0].charset);
     for (size_t n = 1; n <= f.maxLength; ++n)
@@ -171,37 +167,6 @@ inline constexpr std::array<RowFacts, kRows> kFacts = [] {
   return facts;
 }();
 static_assert(kMaxComponents == 5 && sizeof(RowFacts) <= 24);
-
-// Whether the `length` bytes at `bytes` are all digits, eight at a time: a
-// byte is a digit when neither taking '0' from it nor adding 0x46 to it
-// sets its top bit. A byte that is no digit sets one of them; only such a
-// byte borrows or carries into the next, so digits alone set none. `room`
-// (at least `length`) bytes may be read; the last eight overlap the ones
-// before, and a short length reads eight where there is room for them.
-inline bool AllDigits(const char* bytes, size_t length, size_t room) {
-  constexpr uint64_t kOnes = 0x0101010101010101, kTops = kOnes * 0x80;
-  const auto wrong = [](uint64_t eight) {
-    return ((eight - kOnes * '0') | (eight + kOnes * 0x46)) & kTops;
-  };
-  const auto load = [&](size_t at) {
-    uint64_t eight;
-    std::memcpy(&eight, bytes + at, 8);
-    return eight;
-  };
-  if (length >= 8) {
-    uint64_t faults = wrong(load(length - 8));
-    for (size_t at = 0; at + 8 < length; at += 8) faults |= wrong(load(at));
-    return faults == 0;
-  }
-  if (room >= 8 && std::endian::native == std::endian::little) {
-    // The first `length` bytes are the low ones; the others count as digits.
-    const uint64_t kept = (uint64_t{1} << (8 * length)) - 1;
-    return wrong((load(0) & kept) | (kOnes * '0' & ~kept)) == 0;
-  }
-  bool digits = true;
-  for (size_t at = 0; at < length; ++at) digits &= static_cast<uint8_t>(bytes[at] - '0') <= 9;
-  return digits;
-}
 
 // --- The associations as sets of rows ---------------------------------------
 

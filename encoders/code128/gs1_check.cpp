@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "encoders/code128/gs1_ai_index.h"
 #include "encoders/code128/gs1_lint.h"
@@ -286,25 +284,6 @@ const char* CheckRepeat(std::span<const Gs1Element> before, const Gs1Element& e)
   return kOk;
 }
 
-// Where the first "(" from `at` stands, or `size`: eight bytes at a time,
-// a byte that is "(" the one whose seven low bits, with all ones added,
-// carry into no top bit, and whose top bit is clear.
-size_t NextOpening(const char* begin, size_t at, size_t size) {
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr uint64_t kOnes = 0x0101010101010101, kLows = kOnes * 0x7F, kTops = kOnes * 0x80;
-    for (; at + 8 <= size; at += 8) {
-      uint64_t eight;
-      std::memcpy(&eight, begin + at, 8);
-      const uint64_t diff = eight ^ (kOnes * '(');
-      // The first byte is the low one.
-      if (const uint64_t openings = ~(((diff & kLows) + kLows) | diff) & kTops; openings != 0)
-        return at + static_cast<size_t>(std::countr_zero(openings)) / 8;
-    }
-  }
-  while (at < size && begin[at] != '(') ++at;
-  return at;
-}
-
 }  // namespace
 
 const char* Gs1Check(std::span<const Gs1Element> elements, Gs1Associations associations) {
@@ -342,19 +321,13 @@ const char* ReadGs1Bracketed(std::string_view text, Gs1Elements& elements,
     if (row == 0) return Refusal("unknown AI (", digits, ")");
     if (elements.count == kGs1MaxElements)
       return Refusal("more than ", kGs1MaxElements, " elements");
-    // Data holds no "(": it ends where the next AI opens, found apart from
-    // the AI's row, so that the next AI is read without waiting for it.
-    // Data of a fixed number of digits is in every set digits are in.
-    const size_t end = NextOpening(begin, close + 1, size);
+    // Data holds no "(": it ends where the next AI opens, found a byte at a
+    // time apart from the AI's row, so that the next AI is read without
+    // waiting for it.
+    size_t end = close + 1;
     uint8_t charsetsOfAll = 0xFF;
-    const size_t fixed = gs1::index::kFacts[row - 1u].fixedDigits;
-    if (fixed != 0 && end - close - 1 == fixed &&
-        gs1::index::AllDigits(begin + close + 1, fixed, size - close - 1)) {
-      charsetsOfAll = gs1::index::kCharsetsOf['0'];
-    } else {
-      for (size_t i = close + 1; i < end; ++i)
-        charsetsOfAll &= gs1::index::kCharsetsOf[static_cast<uint8_t>(begin[i])];
-    }
+    for (; end < size && begin[end] != '('; ++end)
+      charsetsOfAll &= gs1::index::kCharsetsOf[static_cast<uint8_t>(begin[end])];
     // Read in its place, counted once it passes.
     Gs1Element& element = elements.items[elements.count];
     element = {&gs1::kAis[row - 1u], digits, std::string_view(begin + close + 1, end - close - 1)};
