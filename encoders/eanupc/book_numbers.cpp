@@ -12,10 +12,10 @@ namespace barfont {
 namespace {
 
 typed_number::Reason reason;
-// The 13 digits (the check digit last, as DrawEAN13 leaves it) and the
+// The 13 digits (the check digit last) and the
 // add-on of the last FontString, "" after a refusal; BookNumberCarried puts
 // them together when it is asked.
-char lastDigits[16];  // written as two words, KeepTwelve
+char lastDigits[16];  // written as two words, WriteEan13Of
 char lastAddOn[5 + 1];
 
 const char* Refuse(char* fontString) {
@@ -47,15 +47,6 @@ bool CheckDigitRefused(char wanted, char typed) {
   return true;
 }
 
-// The twelve data digits into lastDigits as DrawEAN13 reads them: the
-// codes of the first eight as one word, then of the last four (the bytes
-// above them 0, the NUL after the check digit DrawEAN13 puts).
-void KeepTwelve(uint64_t first8, uint64_t last4) {
-  const uint64_t high = last4 & 0xFFFFFFFF;
-  std::memcpy(lastDigits, &first8, sizeof first8);
-  std::memcpy(lastDigits + 8, &high, sizeof high);
-}
-
 // The codes of a three-digit prefix, the first lowest.
 constexpr uint64_t PrefixCodes(const char (&prefix)[4]) {
   return uint64_t{static_cast<uint8_t>(prefix[0])} |
@@ -63,13 +54,26 @@ constexpr uint64_t PrefixCodes(const char (&prefix)[4]) {
          uint64_t{static_cast<uint8_t>(prefix[2])} << 16;
 }
 
-// The EAN-13 of lastDigits and of the add-on after the `main` symbols.
-const char* WriteEan13Of(const typed_number::Symbols& typed, size_t main, char* fontString) {
+// The EAN-13 of twelve data digits, given as DrawFullEAN13 takes them, and
+// of the add-on after the `main` symbols; the digits, check digit and
+// add-on kept in lastDigits and lastAddOn, the digits written as two words.
+const char* WriteEan13Of(uint64_t first8, uint64_t last4, char check,
+                         const typed_number::Symbols& typed, size_t main, char* fontString) {
+  const uint64_t high = last4 | uint64_t{static_cast<uint8_t>(check)} << 32;
+  std::memcpy(lastDigits, &first8, sizeof first8);
+  std::memcpy(lastDigits + 8, &high, sizeof high);
   const size_t addOnLength = typed.count - main;  // at most 5
   const uint64_t addOn = typed.Eight(main);
   std::memcpy(lastAddOn, &addOn, sizeof lastAddOn - 1);
   lastAddOn[addOnLength] = '\0';
-  return DrawEAN13(lastDigits, 12, {typed.text + main, addOnLength}, fontString);
+  return DrawFullEAN13(first8, last4, check, addOn, addOnLength, fontString);
+}
+
+// WriteEan13Of with the EAN-13 check digit of the twelve.
+const char* WriteEan13Of(uint64_t first8, uint64_t last4, const typed_number::Symbols& typed,
+                         size_t main, char* fontString) {
+  const char check = static_cast<char>('0' + EanCheckDigitOfTwelve(first8, last4));
+  return WriteEan13Of(first8, last4, check, typed, main, fontString);
 }
 
 }  // namespace
@@ -99,18 +103,19 @@ const char* WriteISBN(const char* input, char* fontString) {
   const uint64_t first8 = typed.head;
   if (main == 10) {
     if (CheckDigitRefused(Mod11Check(symbols, 9), symbols[9])) return Refuse(fontString);
-    KeepTwelve(PrefixCodes("978") | first8 << 24, first8 >> 40 | typed.Eight(8) << 24);
-  } else {
-    const std::string_view prefix(symbols, 3);
-    if (prefix != "978" && prefix != "979") {
-      reason << "an ISBN-13 starts with 978 or 979, this one with " << prefix;
-      return Refuse(fontString);
-    }
-    if (CheckDigitRefused(static_cast<char>('0' + EanCheckDigit<12>(symbols, 12)), symbols[12]))
-      return Refuse(fontString);
-    KeepTwelve(first8, typed.Eight(8));
+    return WriteEan13Of(PrefixCodes("978") | first8 << 24,
+                        (first8 >> 40 | typed.Eight(8) << 24) & 0xFFFFFFFF, typed, main,
+                        fontString);
   }
-  return WriteEan13Of(typed, main, fontString);
+  const std::string_view prefix(symbols, 3);
+  if (prefix != "978" && prefix != "979") {
+    reason << "an ISBN-13 starts with 978 or 979, this one with " << prefix;
+    return Refuse(fontString);
+  }
+  const uint64_t last4 = typed.Eight(8) & 0xFFFFFFFF;
+  const char check = static_cast<char>('0' + EanCheckDigitOfTwelve(first8, last4));
+  if (CheckDigitRefused(check, symbols[12])) return Refuse(fontString);
+  return WriteEan13Of(first8, last4, check, typed, main, fontString);
 }
 
 const char* WriteISSNVariant(const char* input, const char* variant, char* fontString) {
@@ -149,9 +154,9 @@ const char* WriteISSNVariant(const char* input, const char* variant, char* fontS
   const uint64_t first8 = typed.head;
   const auto tens = static_cast<uint8_t>(given.size() == 2 ? given[0] : '0');
   const auto ones = static_cast<uint8_t>(given.empty() ? '0' : given.back());
-  KeepTwelve(PrefixCodes("977") | first8 << 24,
-             (first8 >> 40 & 0xFFFF) | uint64_t{tens} << 16 | uint64_t{ones} << 24);
-  return WriteEan13Of(typed, main, fontString);
+  return WriteEan13Of(PrefixCodes("977") | first8 << 24,
+                      (first8 >> 40 & 0xFFFF) | uint64_t{tens} << 16 | uint64_t{ones} << 24, typed,
+                      main, fontString);
 }
 
 const char* WriteISSN(const char* input, char* fontString) {

@@ -26,6 +26,15 @@ size_t DrawFullBody(uint64_t first8, uint64_t last4, char check, int leading, ch
   return 2 * kHalf + 2;
 }
 
+// The leading digit, the outer guard and the body of twelve data digits
+// given as DrawFullEAN13 takes them; gives the end.
+size_t DrawFullSymbol(uint64_t first8, uint64_t last4, char check, char* fontString) {
+  const int leading = static_cast<int>(first8 & 0xFF) - '0';
+  fontString[0] = EanReadableFontByte(leading);
+  fontString[1] = kEanOuterGuard;
+  return 2 + DrawFullBody(first8, last4, check, leading, fontString + 2);
+}
+
 }  // namespace
 
 const char* WriteEAN13(const char* input, char* fontString) {
@@ -40,30 +49,41 @@ const char* WriteEAN13(const char* input, char* fontString) {
   return DrawEAN13(digits, count, addOn, fontString);
 }
 
+const char* DrawFullEAN13(uint64_t first8, uint64_t last4, char check, std::string_view addOn,
+                          char* fontString) {
+  EanEndSymbol(fontString, DrawFullSymbol(first8, last4, check, fontString), addOn, true);
+  return fontString;
+}
+
+const char* DrawFullEAN13(uint64_t first8, uint64_t last4, char check, uint64_t addOn,
+                          size_t addOnLength, char* fontString) {
+  EanEndSymbolOfCodes(fontString, DrawFullSymbol(first8, last4, check, fontString), addOn,
+                      addOnLength, true);
+  return fontString;
+}
+
 const char* DrawEAN13(char* digits, size_t count, std::string_view addOn, char* fontString) {
-  const int leading = digits[0] - '0';
-  size_t at = 0;
-  fontString[at++] = EanReadableFontByte(leading);
-  fontString[at++] = kEanOuterGuard;
   // The bars draw the data after the leading digit, then the check digit.
   // The leading and body digits are digits here: the bytes are looked up
   // without checks.
-  if (count == 2 * kHalf) {
+  if (count == kDataDigits) {
     const uint64_t first8 = digits_detail::WordAt(digits),
                    last4 = digits_detail::WordAt(digits + 8) & 0xFFFFFFFF;
     const char check = static_cast<char>('0' + EanCheckDigitOfTwelve(first8, last4));
     digits[count] = check;
-    at += DrawFullBody(first8, last4, check, leading, fontString + at);
-  } else {
-    digits[count] = static_cast<char>('0' + EanCheckDigit(digits, count));
-    const char* body = digits + 1;
-    const auto& bytes = ean_font_bytes::kBodyFontBytes.byte[leading];
-    for (size_t k = 0; k < count; ++k) {
-      fontString[at++] = bytes[k][body[k] - '0'];
-      if (k + 1 == kHalf) fontString[at++] = kEanCentreGuard;
-    }
+    return DrawFullEAN13(first8, last4, check, addOn, fontString);
   }
-
+  const int leading = digits[0] - '0';
+  size_t at = 0;
+  fontString[at++] = EanReadableFontByte(leading);
+  fontString[at++] = kEanOuterGuard;
+  digits[count] = static_cast<char>('0' + EanCheckDigit(digits, count));
+  const char* body = digits + 1;
+  const auto& bytes = ean_font_bytes::kBodyFontBytes.byte[leading];
+  for (size_t k = 0; k < count; ++k) {
+    fontString[at++] = bytes[k][body[k] - '0'];
+    if (k + 1 == kHalf) fontString[at++] = kEanCentreGuard;
+  }
   EanEndSymbol(fontString, at, addOn, true);
   return fontString;
 }

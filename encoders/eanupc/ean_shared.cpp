@@ -94,6 +94,41 @@ size_t EanWriteAddOn(const char* digits, size_t count, bool leadingSpace, char* 
   return static_cast<size_t>(at - out);
 }
 
+size_t EanWriteAddOnOfCodes(uint64_t codes, size_t count, bool leadingSpace, char* out) {
+  using digits_detail::kEveryByte;
+  if (count != 2 && count != 5) return 0;
+  const uint64_t values = codes - '0' * kEveryByte;
+  const auto value = [values](size_t k) { return static_cast<unsigned>(values >> (8 * k) & 0xFF); };
+  // The start, the digits and the separators between them as a word and,
+  // for five digits, two bytes after it: the separators at bytes 2, 4, 6
+  // and 8.
+  constexpr uint64_t kSeparators = 0x0021002100210000;
+  static_assert(kEanAddOnSeparator == 0x21);
+  uint64_t first = static_cast<uint8_t>(kEanAddOnStart), second = 0;
+  size_t length;
+  if (count == 5) {
+    // The weights 3 and 9 by place: at most 3 * 27 + 9 * 18 in the top byte.
+    const uint64_t weighted = (values & 0xFF00FF00FF) * 3 + (values & 0x00FF00FF00) * 9;
+    const auto& row = kFiveDigitBytes.byte[((weighted * kEveryByte) >> 56) % 10];
+    for (size_t k = 0; k < 4; ++k)
+      first |= uint64_t{static_cast<uint8_t>(row[k][value(k)])} << (16 * k + 8);
+    first |= kSeparators;
+    second = static_cast<uint8_t>(kEanAddOnSeparator) |
+             uint64_t{static_cast<uint8_t>(row[4][value(4)])} << 8;
+    length = 10;
+  } else {
+    const auto& row = kTwoDigitBytes.byte[(2 * value(0) + value(1)) % 4];
+    first |= uint64_t{static_cast<uint8_t>(row[0][value(0)])} << 8 | (kSeparators & 0xFF0000) |
+             uint64_t{static_cast<uint8_t>(row[1][value(1)])} << 24;
+    length = 4;
+  }
+  char* at = out;
+  if (leadingSpace) *at++ = ' ';
+  std::memcpy(at, &first, sizeof first);
+  std::memcpy(at + 8, &second, 2);
+  return length + (leadingSpace ? 1 : 0);
+}
+
 const char* EanAddOn(const char* digits, bool leadingSpace) {
   static WorkString text;
   text[EanWriteAddOn(digits, strnlen(digits, 6), leadingSpace, text)] = '\0';

@@ -80,6 +80,10 @@ inline int EanCheckDigit(const char* digits, size_t count) {
 // characters. At most 11 bytes.
 size_t EanWriteAddOn(const char* digits, size_t count, bool leadingSpace, char* out);
 
+// EanWriteAddOn of two or five digits, their codes in the low bytes of
+// `codes` (those above ignored); writes 11 bytes whatever the length.
+size_t EanWriteAddOnOfCodes(uint64_t codes, size_t count, bool leadingSpace, char* out);
+
 // The add-on text of exactly two or five digits: an optional space, "+", and
 // the digits separated by "!". The empty text for any other digit string.
 // Valid until the next call.
@@ -90,6 +94,15 @@ const char* EanAddOn(const char* digits, bool leadingSpace);
 inline void EanEndSymbol(char* fontString, size_t at, std::string_view addOn, bool leadingSpace) {
   if (!addOn.empty())
     at += EanWriteAddOn(addOn.data(), addOn.size(), leadingSpace, fontString + at);
+  fontString[at++] = ' ';
+  fontString[at] = '\0';
+}
+
+// The same of an add-on of `count` (0, 2 or 5) digits, their codes in the
+// low bytes of `codes`.
+inline void EanEndSymbolOfCodes(char* fontString, size_t at, uint64_t codes, size_t count,
+                                bool leadingSpace) {
+  if (count != 0) at += EanWriteAddOnOfCodes(codes, count, leadingSpace, fontString + at);
   fontString[at++] = ' ';
   fontString[at] = '\0';
 }
@@ -130,6 +143,15 @@ inline const char* EncodeEAN13(const char* input) { return InOwnStorage<WriteEAN
 // has room for the check digit after them and 16 bytes to read, and `addOn`
 // ("" for none): what WriteEAN13 draws once it has the digits.
 const char* DrawEAN13(char* digits, size_t count, std::string_view addOn, char* fontString);
+// The same of twelve data digits, given as the codes of the first eight and
+// of the last four (the first lowest, the bytes above them 0), and their
+// check digit.
+const char* DrawFullEAN13(uint64_t first8, uint64_t last4, char check, std::string_view addOn,
+                          char* fontString);
+// The same with an add-on of `addOnLength` (0, 2 or 5) digits, their codes
+// in the low bytes of `addOn`.
+const char* DrawFullEAN13(uint64_t first8, uint64_t last4, char check, uint64_t addOn,
+                          size_t addOnLength, char* fontString);
 
 // Eleven data digits (the typed check digit dropped), then an add-on of two
 // or five digits. Fewer digits give a partial symbol.

@@ -98,9 +98,10 @@ const char* WriteUPCE(const char* input, char* fontString) {
   fontString[3 + upce::kDigits] = EanReadableFontByte(check);
   const size_t at = 4 + upce::kDigits;
 
-  const std::string_view addOn(digits + main, typed.count - main);
-  KeepAddOn(typed.Eight(main), addOn.size());
-  EanEndSymbol(fontString, at, addOn, false);
+  const uint64_t addOn = typed.Eight(main);
+  const size_t addOnLength = typed.count - main;
+  KeepAddOn(addOn, addOnLength);
+  EanEndSymbolOfCodes(fontString, at, addOn, addOnLength, false);
 
   lastDigits[0] = numberSystem;
   std::memcpy(lastDigits + 1, &sixCodes, upce::kDigits);
