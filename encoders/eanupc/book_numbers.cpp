@@ -24,18 +24,33 @@ const char* Refuse(char* fontString) {
   return fontString;
 }
 
-// The modulo 11 check character of `count` digits weighted count + 1 down
-// to 2 (ISBN-10: 10 to 2; ISSN: 8 to 2), "X" for 10. The weights come from
-// a running sum: the loop adds digit k into `sum` count - k times, `total`
-// adds it once more. (A serial sum, which the compiler does not turn into a
-// vector load of bytes just written one by one.)
-char Mod11Check(const char* digits, size_t count) {
-  int sum = 0, total = 0;
-  for (size_t k = 0; k < count; ++k) {
-    total += digits[k] - '0';
-    sum += total;
+// The weights count + 1 down to 2 of the first of `count` digits that a
+// word holds (the first lowest), for the digits at even places (`odd`
+// false) or at odd places, as a word of four 16-bit lanes in reverse: the
+// product of the digits' lanes and these weights has their weighted sum in
+// its top lane (each lane below stays far from 65536).
+constexpr uint64_t ReversedLaneWeights(size_t count, bool odd) {
+  uint64_t weights = 0;
+  for (size_t lane = 0; lane < 4; ++lane) {
+    const size_t k = 2 * lane + (odd ? 1 : 0);
+    if (k < count) weights |= uint64_t{count + 1 - k} << (16 * (3 - lane));
   }
-  sum += total;
+  return weights;
+}
+static_assert(ReversedLaneWeights(7, false) == 0x0008000600040002 &&
+              ReversedLaneWeights(7, true) == 0x0007000500030000);
+
+// The modulo 11 check character of `count` (7 or 9) digits weighted count + 1
+// down to 2 (ISBN-10: 10 to 2; ISSN: 8 to 2), "X" for 10: the first eight
+// are the codes in `first8`, a ninth is `ninth`.
+template <size_t kCount>
+char Mod11Check(uint64_t first8, char ninth) {
+  using digits_detail::kEveryByte;
+  constexpr uint64_t kLanes = 0x00FF00FF00FF00FF;
+  const uint64_t values = first8 - '0' * kEveryByte;
+  int sum = static_cast<int>((values & kLanes) * ReversedLaneWeights(kCount, false) >> 48) +
+            static_cast<int>((values >> 8 & kLanes) * ReversedLaneWeights(kCount, true) >> 48);
+  if constexpr (kCount == 9) sum += 2 * (ninth - '0');
   const int check = CheckToMultiple(sum, 11);
   return check == 10 ? 'X' : static_cast<char>('0' + check);
 }
@@ -102,7 +117,8 @@ const char* WriteISBN(const char* input, char* fontString) {
     }
   const uint64_t first8 = typed.head;
   if (main == 10) {
-    if (CheckDigitRefused(Mod11Check(symbols, 9), symbols[9])) return Refuse(fontString);
+    if (CheckDigitRefused(Mod11Check<9>(typed.head, symbols[8]), symbols[9]))
+      return Refuse(fontString);
     return WriteEan13Of(PrefixCodes("978") | first8 << 24,
                         (first8 >> 40 | typed.Eight(8) << 24) & 0xFFFFFFFF, typed, main,
                         fontString);
@@ -140,7 +156,7 @@ const char* WriteISSNVariant(const char* input, const char* variant, char* fontS
       reason << "only the check digit of an ISSN is X";
       return Refuse(fontString);
     }
-  if (CheckDigitRefused(Mod11Check(symbols, 7), symbols[7])) return Refuse(fontString);
+  if (CheckDigitRefused(Mod11Check<7>(typed.head, '0'), symbols[7])) return Refuse(fontString);
 
   // The sequence variant: two digits, one for a number that dropped its
   // leading zero, 00 where none is given.
