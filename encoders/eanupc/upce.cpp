@@ -55,16 +55,16 @@ const char* WriteUPCE(const char* input, char* fontString) {
   char six[8];
   uint64_t sixCodes;
   if (main == 12) {
-    if (!upce::Suppress(digits, six)) {
+    sixCodes = upce::SuppressCodes(typed.head, typed.Eight(8));
+    if (sixCodes == 0) {
       reason << "the UPC-A " << std::string_view(digits, 12)
              << " has no zero-suppressed form: it takes a UPC-A barcode";
       return Refuse(fontString);
     }
-    sixCodes = upce::SixCodes(six);
   } else {
     sixCodes = (main == 6 ? typed.head : typed.head >> 8) & upce::kSixBytes;
-    std::memcpy(six, &sixCodes, sizeof six);
   }
+  std::memcpy(six, &sixCodes, sizeof six);
   // Six digits of which another six are the zero-suppressed form of the
   // same UPC-A (such as 456008 for 456084) are no UPC-E.
   if (main != 12 && !upce::IsSuppressedForm(six)) {

@@ -205,6 +205,37 @@ constexpr bool Suppress(const char* upca, char* six) {
   return true;
 }
 
+// Suppress of the UPC-A data digits whose codes are `first8` and the low
+// three bytes of `last4` (the first lowest), as the codes of the six
+// (SixCodes), or 0 where zero suppression cannot shorten it.
+constexpr uint64_t SuppressCodes(uint64_t first8, uint64_t last4) {
+  const auto digits = [&](size_t from, size_t count) {
+    const uint64_t codes =
+        from < 8 ? first8 >> (8 * from) | last4 << (64 - 8 * from) : last4 >> (8 * (from - 8));
+    return count == 8 ? codes : codes & ((uint64_t{1} << (8 * count)) - 1);
+  };
+  const auto zeros = [](size_t count) { return 0x3030303030303030 >> (64 - 8 * count); };
+  const uint64_t m = digits(1, 5);  // manufacturer
+  const auto digit = [&](size_t at) { return static_cast<char>(digits(at, 1)); };
+  if (digit(3) <= '2' && digits(4, 4) == zeros(4))
+    return digits(1, 2) | digits(8, 3) << 16 | digits(3, 1) << 40;
+  if (digits(4, 5) == zeros(5)) return digits(1, 3) | digits(9, 2) << 24 | uint64_t{'3'} << 40;
+  if (digits(5, 5) == zeros(5)) return digits(1, 4) | digits(10, 1) << 32 | uint64_t{'4'} << 40;
+  if (digits(6, 4) == zeros(4) && digit(10) >= '5') return m | digits(10, 1) << 40;
+  return 0;
+}
+
+constexpr bool SuppressCodesAgrees(const char* upca) {
+  uint64_t first8 = 0, last4 = 0;
+  for (size_t k = 0; k < 8; ++k) first8 |= uint64_t{static_cast<uint8_t>(upca[k])} << (8 * k);
+  for (size_t k = 0; k < 4; ++k) last4 |= uint64_t{static_cast<uint8_t>(upca[8 + k])} << (8 * k);
+  char six[kDigits] = {};
+  return SuppressCodes(first8, last4) == (Suppress(upca, six) ? SixCodes(six) : 0);
+}
+static_assert(SuppressCodesAgrees("012000003455") && SuppressCodesAgrees("012300000457") &&
+              SuppressCodesAgrees("012340000051") && SuppressCodesAgrees("012345000065") &&
+              SuppressCodesAgrees("012345000045") && SuppressCodesAgrees("112300000452"));
+
 // Whether `six` are the zero-suppressed form of their own UPC-A, as Suppress
 // would give them: no six whose last digit is 3 after a third digit of 0 to
 // 2, 4 after a fourth of 0, or 5 to 9 after a fifth of 0 (an earlier rule
