@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "encoders/eanupc/ean_add_on.h"
 #include "encoders/eanupc/eanupc.h"
 
 namespace barfont {

@@ -80,10 +80,6 @@ inline int EanCheckDigit(const char* digits, size_t count) {
 // characters. At most 11 bytes.
 size_t EanWriteAddOn(const char* digits, size_t count, bool leadingSpace, char* out);
 
-// EanWriteAddOn of two or five digits, their codes in the low bytes of
-// `codes` (those above ignored); writes 11 bytes whatever the length.
-size_t EanWriteAddOnOfCodes(uint64_t codes, size_t count, bool leadingSpace, char* out);
-
 // The add-on text of exactly two or five digits: an optional space, "+", and
 // the digits separated by "!". The empty text for any other digit string.
 // Valid until the next call.
@@ -94,15 +90,6 @@ const char* EanAddOn(const char* digits, bool leadingSpace);
 inline void EanEndSymbol(char* fontString, size_t at, std::string_view addOn, bool leadingSpace) {
   if (!addOn.empty())
     at += EanWriteAddOn(addOn.data(), addOn.size(), leadingSpace, fontString + at);
-  fontString[at++] = ' ';
-  fontString[at] = '\0';
-}
-
-// The same of an add-on of `count` (0, 2 or 5) digits, their codes in the
-// low bytes of `codes`.
-inline void EanEndSymbolOfCodes(char* fontString, size_t at, uint64_t codes, size_t count,
-                                bool leadingSpace) {
-  if (count != 0) at += EanWriteAddOnOfCodes(codes, count, leadingSpace, fontString + at);
   fontString[at++] = ' ';
   fontString[at] = '\0';
 }

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "encoders/eanupc/ean_add_on.h"
 #include "encoders/eanupc/eanupc.h"
 #include "encoders/eanupc/typed_number.h"
 #include "encoders/eanupc/upce_rules.h"
