@@ -207,21 +207,21 @@ constexpr bool Suppress(const char* upca, char* six) {
 
 // Suppress of the UPC-A data digits whose codes are `first8` and the low
 // three bytes of `last4` (the first lowest), as the codes of the six
-// (SixCodes), or 0 where zero suppression cannot shorten it.
+// (SixCodes), or 0 where zero suppression cannot shorten it. Digit k of
+// the UPC-A is byte k of `first8`, or byte k - 8 of `last4`.
 constexpr uint64_t SuppressCodes(uint64_t first8, uint64_t last4) {
-  const auto digits = [&](size_t from, size_t count) {
-    const uint64_t codes =
-        from < 8 ? first8 >> (8 * from) | last4 << (64 - 8 * from) : last4 >> (8 * (from - 8));
-    return count == 8 ? codes : codes & ((uint64_t{1} << (8 * count)) - 1);
+  const auto bytes = [](uint64_t word, size_t from, size_t count) {
+    return word >> (8 * from) & ((uint64_t{1} << (8 * count)) - 1);
   };
-  const auto zeros = [](size_t count) { return 0x3030303030303030 >> (64 - 8 * count); };
-  const uint64_t m = digits(1, 5);  // manufacturer
-  const auto digit = [&](size_t at) { return static_cast<char>(digits(at, 1)); };
-  if (digit(3) <= '2' && digits(4, 4) == zeros(4))
-    return digits(1, 2) | digits(8, 3) << 16 | digits(3, 1) << 40;
-  if (digits(4, 5) == zeros(5)) return digits(1, 3) | digits(9, 2) << 24 | uint64_t{'3'} << 40;
-  if (digits(5, 5) == zeros(5)) return digits(1, 4) | digits(10, 1) << 32 | uint64_t{'4'} << 40;
-  if (digits(6, 4) == zeros(4) && digit(10) >= '5') return m | digits(10, 1) << 40;
+  const bool zeros4To7 = first8 >> 32 == 0x30303030, zeros8To9 = bytes(last4, 0, 2) == 0x3030;
+  if (zeros4To7 && static_cast<char>(bytes(first8, 3, 1)) <= '2')
+    return bytes(first8, 1, 2) | bytes(last4, 0, 3) << 16 | bytes(first8, 3, 1) << 40;
+  if (zeros4To7 && bytes(last4, 0, 1) == '0')
+    return bytes(first8, 1, 3) | bytes(last4, 1, 2) << 24 | uint64_t{'3'} << 40;
+  if (first8 >> 40 == 0x303030 && zeros8To9)
+    return bytes(first8, 1, 4) | bytes(last4, 2, 1) << 32 | uint64_t{'4'} << 40;
+  if (first8 >> 48 == 0x3030 && zeros8To9 && static_cast<char>(bytes(last4, 2, 1)) >= '5')
+    return bytes(first8, 1, 5) | bytes(last4, 2, 1) << 40;
   return 0;
 }
 
