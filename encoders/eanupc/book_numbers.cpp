@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "encoders/eanupc/ean13_full.h"
 #include "encoders/eanupc/eanupc.h"
 #include "encoders/eanupc/typed_number.h"
 #include "text/trimmed_input.h"

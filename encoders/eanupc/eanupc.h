@@ -135,10 +135,6 @@ const char* DrawEAN13(char* digits, size_t count, std::string_view addOn, char* 
 // check digit.
 const char* DrawFullEAN13(uint64_t first8, uint64_t last4, char check, std::string_view addOn,
                           char* fontString);
-// The same with an add-on of `addOnLength` (0, 2 or 5) digits, their codes
-// in the low bytes of `addOn`.
-const char* DrawFullEAN13(uint64_t first8, uint64_t last4, char check, uint64_t addOn,
-                          size_t addOnLength, char* fontString);
 
 // Eleven data digits (the typed check digit dropped), then an add-on of two
 // or five digits. Fewer digits give a partial symbol.
