@@ -17,7 +17,8 @@ typed_number::Reason reason;
 // add-on of the last FontString, "" after a refusal; BookNumberCarried puts
 // them together when it is asked.
 char lastDigits[16];  // written as two words, WriteEan13Of
-char lastAddOn[5 + 1];
+uint64_t lastAddOn;   // the codes, the first lowest
+size_t lastAddOnLength;
 
 const char* Refuse(char* fontString) {
   fontString[0] = '\0';
@@ -56,10 +57,14 @@ char Mod11Check(uint64_t first8, char ninth) {
   return check == 10 ? 'X' : static_cast<char>('0' + check);
 }
 
-bool CheckDigitRefused(char wanted, char typed) {
-  if (wanted == typed) return false;
+[[gnu::noinline]] void ReasonOfCheckDigit(char wanted, char typed) {
   reason << "the check digit is " << std::string_view(&wanted, 1) << ", the text has "
          << std::string_view(&typed, 1);
+}
+
+bool CheckDigitRefused(char wanted, char typed) {
+  if (wanted == typed) return false;
+  ReasonOfCheckDigit(wanted, typed);
   return true;
 }
 
@@ -80,8 +85,7 @@ const char* WriteEan13Of(uint64_t first8, uint64_t last4, char check,
   std::memcpy(lastDigits + 8, &high, sizeof high);
   const size_t addOnLength = typed.count - main;  // at most 5
   const uint64_t addOn = typed.Eight(main);
-  std::memcpy(lastAddOn, &addOn, sizeof lastAddOn - 1);
-  lastAddOn[addOnLength] = '\0';
+  lastAddOn = addOn, lastAddOnLength = addOnLength;
   return DrawFullEAN13(first8, last4, check, addOn, addOnLength, fontString);
 }
 
@@ -187,11 +191,10 @@ const char* BookNumberCarried() {
   if (lastDigits[0] == '\0') return carried;
   std::memcpy(carried, lastDigits, 13);
   size_t at = 13;
-  if (lastAddOn[0] != '\0') {
+  if (lastAddOnLength != 0) {
     carried[at++] = ' ';
-    const size_t length = std::strlen(lastAddOn);
-    std::memcpy(carried + at, lastAddOn, length);
-    at += length;
+    std::memcpy(carried + at, &lastAddOn, lastAddOnLength);
+    at += lastAddOnLength;
   }
   carried[at] = '\0';
   return carried;

@@ -14,7 +14,7 @@
 namespace barfont {
 namespace ean13_full {
 
-inline constexpr size_t kHalf = 6;         // digits drawn on each side of the centre guard
+inline constexpr size_t kHalf = 6;  // digits drawn on each side of the centre guard
 
 // The 12 digits of a full symbol's body (the leading digit's word `first8`,
 // its bytes 1 to 7, then `last4` and `check`) at `out` in their sets, the
@@ -47,9 +47,9 @@ inline size_t DrawFullSymbol(uint64_t first8, uint64_t last4, char check, char* 
 // The FontString, with an add-on of `addOnLength` (0, 2 or 5) digits whose
 // codes are the low bytes of `addOn`.
 inline const char* DrawFullEAN13(uint64_t first8, uint64_t last4, char check, uint64_t addOn,
-                          size_t addOnLength, char* fontString) {
-  EanEndSymbolOfCodes(fontString, ean13_full::DrawFullSymbol(first8, last4, check, fontString), addOn,
-                      addOnLength, true);
+                                 size_t addOnLength, char* fontString) {
+  EanEndSymbolOfCodes(fontString, ean13_full::DrawFullSymbol(first8, last4, check, fontString),
+                      addOn, addOnLength, true);
   return fontString;
 }
 

@@ -13,13 +13,8 @@ typed_number::Reason reason;
 // The 8 digits and the add-on of the last FontString, "" after a refusal;
 // UPCECarried puts them together when it is asked.
 char lastDigits[8 + 1];
-char lastAddOn[5 + 1];
-
-// The add-on, at most 5 digits, from the eight symbols that start with it.
-void KeepAddOn(uint64_t eight, size_t length) {
-  std::memcpy(lastAddOn, &eight, sizeof lastAddOn - 1);
-  lastAddOn[length] = '\0';
-}
+uint64_t lastAddOn;  // the codes, the first lowest
+size_t lastAddOnLength;
 
 const char* Refuse(char* fontString) {
   fontString[0] = '\0';
@@ -101,7 +96,7 @@ const char* WriteUPCE(const char* input, char* fontString) {
 
   const uint64_t addOn = typed.Eight(main);
   const size_t addOnLength = typed.count - main;
-  KeepAddOn(addOn, addOnLength);
+  lastAddOn = addOn, lastAddOnLength = addOnLength;
   EanEndSymbolOfCodes(fontString, at, addOn, addOnLength, false);
 
   lastDigits[0] = numberSystem;
@@ -114,13 +109,13 @@ const char* WriteUPCE(const char* input, char* fontString) {
 const char* UPCERefusal() { return reason.Text(); }
 const char* UPCECarried() {
   static char carried[8 + 1 + 5 + 1];
-  const size_t digits = std::strlen(lastDigits), addOn = std::strlen(lastAddOn);
+  const size_t digits = std::strlen(lastDigits);
   std::memcpy(carried, lastDigits, digits);
   size_t at = digits;
-  if (digits > 0 && addOn > 0) {
+  if (digits > 0 && lastAddOnLength > 0) {
     carried[at++] = ' ';
-    std::memcpy(carried + at, lastAddOn, addOn);
-    at += addOn;
+    std::memcpy(carried + at, &lastAddOn, lastAddOnLength);
+    at += lastAddOnLength;
   }
   carried[at] = '\0';
   return carried;
