@@ -128,9 +128,9 @@ const char* WriteISBN(const char* input, char* fontString) {
                         (first8 >> 40 | typed.Eight(8) << 24) & 0xFFFFFFFF, typed, main,
                         fontString);
   }
-  const std::string_view prefix(symbols, 3);
-  if (prefix != "978" && prefix != "979") {
-    reason << "an ISBN-13 starts with 978 or 979, this one with " << prefix;
+  const uint64_t prefix = first8 & 0xFFFFFF;
+  if (prefix != PrefixCodes("978") && prefix != PrefixCodes("979")) {
+    reason << "an ISBN-13 starts with 978 or 979, this one with " << std::string_view(symbols, 3);
     return Refuse(fontString);
   }
   const uint64_t last4 = typed.Eight(8) & 0xFFFFFFFF;

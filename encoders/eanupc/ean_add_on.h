@@ -74,7 +74,8 @@ inline size_t EanWriteAddOnOfCodes(uint64_t codes, size_t count, bool leadingSpa
   if (count == 5) {
     // The weights 3 and 9 by place: at most 3 * 27 + 9 * 18 in the top byte.
     const uint64_t weighted = (values & 0xFF00FF00FF) * 3 + (values & 0x00FF00FF00) * 9;
-    const auto& row = ean_add_on::kFiveDigitBytes.byte[((weighted * kEveryByte) >> 56) % 10];
+    const auto& row =
+        ean_add_on::kFiveDigitBytes.byte[static_cast<unsigned>((weighted * kEveryByte) >> 56) % 10];
     for (size_t k = 0; k < 4; ++k)
       first |= uint64_t{static_cast<uint8_t>(row[k][value(k)])} << (16 * k + 8);
     first |= kSeparators;
