@@ -13,9 +13,9 @@ namespace barfont {
 namespace {
 
 typed_number::Reason reason;
-// The 13 digits (the check digit last) and the
-// add-on of the last FontString, "" after a refusal; BookNumberCarried puts
-// them together when it is asked.
+// The 13 digits (the check digit last) and the add-on of the last
+// FontString, lastDigits "" after a refusal; BookNumberCarried puts them
+// together when it is asked.
 char lastDigits[16];  // written as two words, WriteEan13Of
 uint64_t lastAddOn;   // the codes, the first lowest
 size_t lastAddOnLength;

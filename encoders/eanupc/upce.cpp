@@ -10,8 +10,8 @@ namespace barfont {
 namespace {
 
 typed_number::Reason reason;
-// The 8 digits and the add-on of the last FontString, "" after a refusal;
-// UPCECarried puts them together when it is asked.
+// The 8 digits and the add-on of the last FontString, lastDigits "" after a
+// refusal; UPCECarried puts them together when it is asked.
 char lastDigits[8 + 1];
 uint64_t lastAddOn;  // the codes, the first lowest
 size_t lastAddOnLength;
