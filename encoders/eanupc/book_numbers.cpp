@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "encoders/eanupc/ean13_full.h"
 #include "encoders/eanupc/eanupc.h"
 #include "encoders/eanupc/typed_number.h"
 #include "text/trimmed_input.h"
@@ -12,11 +13,12 @@ namespace barfont {
 namespace {
 
 typed_number::Reason reason;
-// The 13 digits (the check digit last, as DrawEAN13 leaves it) and the
-// add-on of the last FontString, "" after a refusal; BookNumberCarried puts
-// them together when it is asked.
-char lastDigits[16];  // written as two words, KeepTwelve
-char lastAddOn[5 + 1];
+// The 13 digits (the check digit last) and the add-on of the last
+// FontString, lastDigits "" after a refusal; BookNumberCarried puts them
+// together when it is asked.
+char lastDigits[16];  // written as two words, WriteEan13Of
+uint64_t lastAddOn;   // the codes, the first lowest
+size_t lastAddOnLength;
 
 const char* Refuse(char* fontString) {
   fontString[0] = '\0';
@@ -24,36 +26,46 @@ const char* Refuse(char* fontString) {
   return fontString;
 }
 
-// The modulo 11 check character of `count` digits weighted count + 1 down
-// to 2 (ISBN-10: 10 to 2; ISSN: 8 to 2), "X" for 10. The weights come from
-// a running sum: the loop adds digit k into `sum` count - k times, `total`
-// adds it once more. (A serial sum, which the compiler does not turn into a
-// vector load of bytes just written one by one.)
-char Mod11Check(const char* digits, size_t count) {
-  int sum = 0, total = 0;
-  for (size_t k = 0; k < count; ++k) {
-    total += digits[k] - '0';
-    sum += total;
+// The weights count + 1 down to 2 of the first of `count` digits that a
+// word holds (the first lowest), for the digits at even places (`odd`
+// false) or at odd places, as a word of four 16-bit lanes in reverse: the
+// product of the digits' lanes and these weights has their weighted sum in
+// its top lane (each lane below stays far from 65536).
+constexpr uint64_t ReversedLaneWeights(size_t count, bool odd) {
+  uint64_t weights = 0;
+  for (size_t lane = 0; lane < 4; ++lane) {
+    const size_t k = 2 * lane + (odd ? 1 : 0);
+    if (k < count) weights |= uint64_t{count + 1 - k} << (16 * (3 - lane));
   }
-  sum += total;
+  return weights;
+}
+static_assert(ReversedLaneWeights(7, false) == 0x0008000600040002 &&
+              ReversedLaneWeights(7, true) == 0x0007000500030000);
+
+// The modulo 11 check character of `count` (7 or 9) digits weighted count + 1
+// down to 2 (ISBN-10: 10 to 2; ISSN: 8 to 2), "X" for 10: the first eight
+// are the codes in `first8`, a ninth is `ninth`.
+template <size_t kCount>
+char Mod11Check(uint64_t first8, char ninth) {
+  using digits_detail::kEveryByte;
+  constexpr uint64_t kLanes = 0x00FF00FF00FF00FF;
+  const uint64_t values = first8 - '0' * kEveryByte;
+  int sum = static_cast<int>((values & kLanes) * ReversedLaneWeights(kCount, false) >> 48) +
+            static_cast<int>((values >> 8 & kLanes) * ReversedLaneWeights(kCount, true) >> 48);
+  if constexpr (kCount == 9) sum += 2 * (ninth - '0');
   const int check = CheckToMultiple(sum, 11);
   return check == 10 ? 'X' : static_cast<char>('0' + check);
 }
 
-bool CheckDigitRefused(char wanted, char typed) {
-  if (wanted == typed) return false;
+[[gnu::noinline]] void ReasonOfCheckDigit(char wanted, char typed) {
   reason << "the check digit is " << std::string_view(&wanted, 1) << ", the text has "
          << std::string_view(&typed, 1);
-  return true;
 }
 
-// The twelve data digits into lastDigits as DrawEAN13 reads them: the
-// codes of the first eight as one word, then of the last four (the bytes
-// above them 0, the NUL after the check digit DrawEAN13 puts).
-void KeepTwelve(uint64_t first8, uint64_t last4) {
-  const uint64_t high = last4 & 0xFFFFFFFF;
-  std::memcpy(lastDigits, &first8, sizeof first8);
-  std::memcpy(lastDigits + 8, &high, sizeof high);
+bool CheckDigitRefused(char wanted, char typed) {
+  if (wanted == typed) return false;
+  ReasonOfCheckDigit(wanted, typed);
+  return true;
 }
 
 // The codes of a three-digit prefix, the first lowest.
@@ -63,13 +75,25 @@ constexpr uint64_t PrefixCodes(const char (&prefix)[4]) {
          uint64_t{static_cast<uint8_t>(prefix[2])} << 16;
 }
 
-// The EAN-13 of lastDigits and of the add-on after the `main` symbols.
-const char* WriteEan13Of(const typed_number::Symbols& typed, size_t main, char* fontString) {
+// The EAN-13 of twelve data digits, given as DrawFullEAN13 takes them, and
+// of the add-on after the `main` symbols; the digits, check digit and
+// add-on kept in lastDigits and lastAddOn, the digits written as two words.
+const char* WriteEan13Of(uint64_t first8, uint64_t last4, char check,
+                         const typed_number::Symbols& typed, size_t main, char* fontString) {
+  const uint64_t high = last4 | uint64_t{static_cast<uint8_t>(check)} << 32;
+  std::memcpy(lastDigits, &first8, sizeof first8);
+  std::memcpy(lastDigits + 8, &high, sizeof high);
   const size_t addOnLength = typed.count - main;  // at most 5
   const uint64_t addOn = typed.Eight(main);
-  std::memcpy(lastAddOn, &addOn, sizeof lastAddOn - 1);
-  lastAddOn[addOnLength] = '\0';
-  return DrawEAN13(lastDigits, 12, {typed.text + main, addOnLength}, fontString);
+  lastAddOn = addOn, lastAddOnLength = addOnLength;
+  return DrawFullEAN13(first8, last4, check, addOn, addOnLength, fontString);
+}
+
+// WriteEan13Of with the EAN-13 check digit of the twelve.
+const char* WriteEan13Of(uint64_t first8, uint64_t last4, const typed_number::Symbols& typed,
+                         size_t main, char* fontString) {
+  const char check = static_cast<char>('0' + EanCheckDigitOfTwelve(first8, last4));
+  return WriteEan13Of(first8, last4, check, typed, main, fontString);
 }
 
 }  // namespace
@@ -98,19 +122,21 @@ const char* WriteISBN(const char* input, char* fontString) {
     }
   const uint64_t first8 = typed.head;
   if (main == 10) {
-    if (CheckDigitRefused(Mod11Check(symbols, 9), symbols[9])) return Refuse(fontString);
-    KeepTwelve(PrefixCodes("978") | first8 << 24, first8 >> 40 | typed.Eight(8) << 24);
-  } else {
-    const std::string_view prefix(symbols, 3);
-    if (prefix != "978" && prefix != "979") {
-      reason << "an ISBN-13 starts with 978 or 979, this one with " << prefix;
+    if (CheckDigitRefused(Mod11Check<9>(typed.head, symbols[8]), symbols[9]))
       return Refuse(fontString);
-    }
-    if (CheckDigitRefused(static_cast<char>('0' + EanCheckDigit<12>(symbols, 12)), symbols[12]))
-      return Refuse(fontString);
-    KeepTwelve(first8, typed.Eight(8));
+    return WriteEan13Of(PrefixCodes("978") | first8 << 24,
+                        (first8 >> 40 | typed.Eight(8) << 24) & 0xFFFFFFFF, typed, main,
+                        fontString);
   }
-  return WriteEan13Of(typed, main, fontString);
+  const uint64_t prefix = first8 & 0xFFFFFF;
+  if (prefix != PrefixCodes("978") && prefix != PrefixCodes("979")) {
+    reason << "an ISBN-13 starts with 978 or 979, this one with " << std::string_view(symbols, 3);
+    return Refuse(fontString);
+  }
+  const uint64_t last4 = typed.Eight(8) & 0xFFFFFFFF;
+  const char check = static_cast<char>('0' + EanCheckDigitOfTwelve(first8, last4));
+  if (CheckDigitRefused(check, symbols[12])) return Refuse(fontString);
+  return WriteEan13Of(first8, last4, check, typed, main, fontString);
 }
 
 const char* WriteISSNVariant(const char* input, const char* variant, char* fontString) {
@@ -135,7 +161,7 @@ const char* WriteISSNVariant(const char* input, const char* variant, char* fontS
       reason << "only the check digit of an ISSN is X";
       return Refuse(fontString);
     }
-  if (CheckDigitRefused(Mod11Check(symbols, 7), symbols[7])) return Refuse(fontString);
+  if (CheckDigitRefused(Mod11Check<7>(typed.head, '0'), symbols[7])) return Refuse(fontString);
 
   // The sequence variant: two digits, one for a number that dropped its
   // leading zero, 00 where none is given.
@@ -149,9 +175,9 @@ const char* WriteISSNVariant(const char* input, const char* variant, char* fontS
   const uint64_t first8 = typed.head;
   const auto tens = static_cast<uint8_t>(given.size() == 2 ? given[0] : '0');
   const auto ones = static_cast<uint8_t>(given.empty() ? '0' : given.back());
-  KeepTwelve(PrefixCodes("977") | first8 << 24,
-             (first8 >> 40 & 0xFFFF) | uint64_t{tens} << 16 | uint64_t{ones} << 24);
-  return WriteEan13Of(typed, main, fontString);
+  return WriteEan13Of(PrefixCodes("977") | first8 << 24,
+                      (first8 >> 40 & 0xFFFF) | uint64_t{tens} << 16 | uint64_t{ones} << 24, typed,
+                      main, fontString);
 }
 
 const char* WriteISSN(const char* input, char* fontString) {
@@ -165,11 +191,10 @@ const char* BookNumberCarried() {
   if (lastDigits[0] == '\0') return carried;
   std::memcpy(carried, lastDigits, 13);
   size_t at = 13;
-  if (lastAddOn[0] != '\0') {
+  if (lastAddOnLength != 0) {
     carried[at++] = ' ';
-    const size_t length = std::strlen(lastAddOn);
-    std::memcpy(carried + at, lastAddOn, length);
-    at += length;
+    std::memcpy(carried + at, &lastAddOn, lastAddOnLength);
+    at += lastAddOnLength;
   }
   carried[at] = '\0';
   return carried;

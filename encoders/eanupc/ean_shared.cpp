@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "encoders/eanupc/ean_add_on.h"
 #include "encoders/eanupc/eanupc.h"
 #include "text/ascii.h"
 #include "text/digits.h"
@@ -11,47 +12,8 @@
 namespace barfont {
 namespace {
 
-// ISO/IEC 15420 add-on symbols: the five-digit parity by the weighted sum's
-// last digit, the two-digit one by the add-on's value modulo 4.
-constexpr std::string_view kFiveDigitParity[] = {
-    "BBAAA", "BABAA", "BAABA", "BAAAB", "ABBAA", "AABBA", "AAABB", "ABABA", "ABAAB", "AABAB",
-};
-constexpr std::string_view kTwoDigitParity[] = {"AA", "AB", "BA", "BB"};
-
-template <size_t N>
-constexpr bool AllOfLength(const std::string_view (&patterns)[N], size_t length) {
-  for (std::string_view pattern : patterns)
-    if (pattern.size() != length) return false;
-  return true;
-}
 static_assert(std::size(ean_font_bytes::kLeadingParity) == 10 &&
-              AllOfLength(ean_font_bytes::kLeadingParity, 12));
-static_assert(std::size(kFiveDigitParity) == 10 && AllOfLength(kFiveDigitParity, 5));
-static_assert(std::size(kTwoDigitParity) == 4 && AllOfLength(kTwoDigitParity, 2));
-
-// The byte of every digit at every place of an add-on, for each row of its
-// parity table: the set lookup done once, at compile time.
-template <size_t kRows, size_t kCount>
-struct AddOnFontBytes {
-  char byte[kRows][kCount][10];  // [parity row][place][digit]
-};
-template <size_t kRows, size_t kCount>
-constexpr AddOnFontBytes<kRows, kCount> AddOnFontBytesOf(
-    const std::string_view (&patterns)[kRows]) {
-  AddOnFontBytes<kRows, kCount> bytes{};
-  for (size_t row = 0; row < kRows; ++row)
-    for (size_t k = 0; k < kCount; ++k)
-      for (int value = 0; value < 10; ++value) {
-        const auto& digit = ean_font_bytes::kAddOnFontBytes[value];
-        bytes.byte[row][k][value] = patterns[row][k] == 'B' ? digit.setB : digit.setA;
-      }
-  return bytes;
-}
-constexpr auto kFiveDigitBytes = AddOnFontBytesOf<10, 5>(kFiveDigitParity);
-constexpr auto kTwoDigitBytes = AddOnFontBytesOf<4, 2>(kTwoDigitParity);
-static_assert(kFiveDigitBytes.byte[0][0][1] == ean_font_bytes::kAddOnFontBytes[1].setB &&
-              kFiveDigitBytes.byte[0][4][1] == ean_font_bytes::kAddOnFontBytes[1].setA &&
-              kTwoDigitBytes.byte[1][1][0] == ean_font_bytes::kAddOnFontBytes[0].setB);
+              ean_add_on::AllOfLength(ean_font_bytes::kLeadingParity, 12));
 
 // The `kCount` digits' bytes of their parity row, separated, from `at` on;
 // gives the end.
@@ -87,10 +49,10 @@ size_t EanWriteAddOn(const char* digits, size_t count, bool leadingSpace, char* 
   char* at = out;
   if (leadingSpace) *at++ = ' ';
   *at++ = kEanAddOnStart;
-  at = count == 5
-           ? PutAddOnDigits(
-                 kFiveDigitBytes.byte[(3 * (a[0] + a[2] + a[4]) + 9 * (a[1] + a[3])) % 10], a, at)
-           : PutAddOnDigits(kTwoDigitBytes.byte[(10 * a[0] + a[1]) % 4], a, at);
+  at = count == 5 ? PutAddOnDigits(ean_add_on::kFiveDigitBytes
+                                       .byte[(3 * (a[0] + a[2] + a[4]) + 9 * (a[1] + a[3])) % 10],
+                                   a, at)
+                  : PutAddOnDigits(ean_add_on::kTwoDigitBytes.byte[(10 * a[0] + a[1]) % 4], a, at);
   return static_cast<size_t>(at - out);
 }
 

@@ -130,6 +130,11 @@ inline const char* EncodeEAN13(const char* input) { return InOwnStorage<WriteEAN
 // has room for the check digit after them and 16 bytes to read, and `addOn`
 // ("" for none): what WriteEAN13 draws once it has the digits.
 const char* DrawEAN13(char* digits, size_t count, std::string_view addOn, char* fontString);
+// The same of twelve data digits, given as the codes of the first eight and
+// of the last four (the first lowest, the bytes above them 0), and their
+// check digit.
+const char* DrawFullEAN13(uint64_t first8, uint64_t last4, char check, std::string_view addOn,
+                          char* fontString);
 
 // Eleven data digits (the typed check digit dropped), then an add-on of two
 // or five digits. Fewer digits give a partial symbol.

@@ -238,14 +238,14 @@ inline bool OpensWithLetters(std::string_view text, const char (&prefix)[5]) {
 
 // `text` after `prefix` (four letters, any case) and an optional colon,
 // with no spaces at its ends; `text` itself, trimmed, without the prefix.
-inline std::string_view WithoutPrefix(std::string_view text, const char (&prefix)[5],
+// Once the end is trimmed, only the front loses characters: the last one
+// stays, or none is left.
+inline std::string_view WithoutPrefix(const char* input, const char (&prefix)[5],
                                       std::initializer_list<std::string_view> labels = {}) {
-  const auto trim = [](std::string_view t) {
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    return t;
-  };
-  text = trim(text);
+  while (*input == ' ') ++input;
+  size_t length = std::strlen(input);
+  while (length > 0 && input[length - 1] == ' ') --length;
+  std::string_view text(input, length);
   if (!OpensWithLetters(text, prefix)) return text;
   text.remove_prefix(4);
   for (const std::string_view label : labels)
@@ -254,7 +254,8 @@ inline std::string_view WithoutPrefix(std::string_view text, const char (&prefix
       break;
     }
   if (text.starts_with(':')) text.remove_prefix(1);
-  return trim(text);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return text;
 }
 
 // A refusal's reason, built in its own storage.

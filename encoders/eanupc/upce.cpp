@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "encoders/eanupc/ean_add_on.h"
 #include "encoders/eanupc/eanupc.h"
 #include "encoders/eanupc/typed_number.h"
 #include "encoders/eanupc/upce_rules.h"
@@ -9,16 +10,11 @@ namespace barfont {
 namespace {
 
 typed_number::Reason reason;
-// The 8 digits and the add-on of the last FontString, "" after a refusal;
-// UPCECarried puts them together when it is asked.
+// The 8 digits and the add-on of the last FontString, lastDigits "" after a
+// refusal; UPCECarried puts them together when it is asked.
 char lastDigits[8 + 1];
-char lastAddOn[5 + 1];
-
-// The add-on, at most 5 digits, from the eight symbols that start with it.
-void KeepAddOn(uint64_t eight, size_t length) {
-  std::memcpy(lastAddOn, &eight, sizeof lastAddOn - 1);
-  lastAddOn[length] = '\0';
-}
+uint64_t lastAddOn;  // the codes, the first lowest
+size_t lastAddOnLength;
 
 const char* Refuse(char* fontString) {
   fontString[0] = '\0';
@@ -55,16 +51,16 @@ const char* WriteUPCE(const char* input, char* fontString) {
   char six[8];
   uint64_t sixCodes;
   if (main == 12) {
-    if (!upce::Suppress(digits, six)) {
+    sixCodes = upce::SuppressCodes(typed.head, typed.Eight(8));
+    if (sixCodes == 0) {
       reason << "the UPC-A " << std::string_view(digits, 12)
              << " has no zero-suppressed form: it takes a UPC-A barcode";
       return Refuse(fontString);
     }
-    sixCodes = upce::SixCodes(six);
   } else {
     sixCodes = (main == 6 ? typed.head : typed.head >> 8) & upce::kSixBytes;
-    std::memcpy(six, &sixCodes, sizeof six);
   }
+  std::memcpy(six, &sixCodes, sizeof six);
   // Six digits of which another six are the zero-suppressed form of the
   // same UPC-A (such as 456008 for 456084) are no UPC-E.
   if (main != 12 && !upce::IsSuppressedForm(six)) {
@@ -98,9 +94,10 @@ const char* WriteUPCE(const char* input, char* fontString) {
   fontString[3 + upce::kDigits] = EanReadableFontByte(check);
   const size_t at = 4 + upce::kDigits;
 
-  const std::string_view addOn(digits + main, typed.count - main);
-  KeepAddOn(typed.Eight(main), addOn.size());
-  EanEndSymbol(fontString, at, addOn, false);
+  const uint64_t addOn = typed.Eight(main);
+  const size_t addOnLength = typed.count - main;
+  lastAddOn = addOn, lastAddOnLength = addOnLength;
+  EanEndSymbolOfCodes(fontString, at, addOn, addOnLength, false);
 
   lastDigits[0] = numberSystem;
   std::memcpy(lastDigits + 1, &sixCodes, upce::kDigits);
@@ -112,13 +109,13 @@ const char* WriteUPCE(const char* input, char* fontString) {
 const char* UPCERefusal() { return reason.Text(); }
 const char* UPCECarried() {
   static char carried[8 + 1 + 5 + 1];
-  const size_t digits = std::strlen(lastDigits), addOn = std::strlen(lastAddOn);
+  const size_t digits = std::strlen(lastDigits);
   std::memcpy(carried, lastDigits, digits);
   size_t at = digits;
-  if (digits > 0 && addOn > 0) {
+  if (digits > 0 && lastAddOnLength > 0) {
     carried[at++] = ' ';
-    std::memcpy(carried + at, lastAddOn, addOn);
-    at += addOn;
+    std::memcpy(carried + at, &lastAddOn, lastAddOnLength);
+    at += lastAddOnLength;
   }
   carried[at] = '\0';
   return carried;

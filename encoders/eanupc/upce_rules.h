@@ -205,6 +205,37 @@ constexpr bool Suppress(const char* upca, char* six) {
   return true;
 }
 
+// Suppress of the UPC-A data digits whose codes are `first8` and the low
+// three bytes of `last4` (the first lowest), as the codes of the six
+// (SixCodes), or 0 where zero suppression cannot shorten it. Digit k of
+// the UPC-A is byte k of `first8`, or byte k - 8 of `last4`.
+constexpr uint64_t SuppressCodes(uint64_t first8, uint64_t last4) {
+  const auto bytes = [](uint64_t word, size_t from, size_t count) {
+    return word >> (8 * from) & ((uint64_t{1} << (8 * count)) - 1);
+  };
+  const bool zeros4To7 = first8 >> 32 == 0x30303030, zeros8To9 = bytes(last4, 0, 2) == 0x3030;
+  if (zeros4To7 && static_cast<char>(bytes(first8, 3, 1)) <= '2')
+    return bytes(first8, 1, 2) | bytes(last4, 0, 3) << 16 | bytes(first8, 3, 1) << 40;
+  if (zeros4To7 && bytes(last4, 0, 1) == '0')
+    return bytes(first8, 1, 3) | bytes(last4, 1, 2) << 24 | uint64_t{'3'} << 40;
+  if (first8 >> 40 == 0x303030 && zeros8To9)
+    return bytes(first8, 1, 4) | bytes(last4, 2, 1) << 32 | uint64_t{'4'} << 40;
+  if (first8 >> 48 == 0x3030 && zeros8To9 && static_cast<char>(bytes(last4, 2, 1)) >= '5')
+    return bytes(first8, 1, 5) | bytes(last4, 2, 1) << 40;
+  return 0;
+}
+
+constexpr bool SuppressCodesAgrees(const char* upca) {
+  uint64_t first8 = 0, last4 = 0;
+  for (size_t k = 0; k < 8; ++k) first8 |= uint64_t{static_cast<uint8_t>(upca[k])} << (8 * k);
+  for (size_t k = 0; k < 4; ++k) last4 |= uint64_t{static_cast<uint8_t>(upca[8 + k])} << (8 * k);
+  char six[kDigits] = {};
+  return SuppressCodes(first8, last4) == (Suppress(upca, six) ? SixCodes(six) : 0);
+}
+static_assert(SuppressCodesAgrees("012000003455") && SuppressCodesAgrees("012300000457") &&
+              SuppressCodesAgrees("012340000051") && SuppressCodesAgrees("012345000065") &&
+              SuppressCodesAgrees("012345000045") && SuppressCodesAgrees("112300000452"));
+
 // Whether `six` are the zero-suppressed form of their own UPC-A, as Suppress
 // would give them: no six whose last digit is 3 after a third digit of 0 to
 // 2, 4 after a fourth of 0, or 5 to 9 after a fifth of 0 (an earlier rule
