@@ -52,6 +52,22 @@ constexpr int CheckToMultiple(int sum, int modulus) {
 static_assert(CheckToMultiple(0, 10) == 0 && CheckToMultiple(69, 10) == 1 &&
               CheckToMultiple(130, 11) == 2);
 
+// CheckToMultiple(sum, 10) of a sum below 256, looked up: a load from a
+// table that stays in the cache waits less than the remainder's multiply.
+struct TenChecks {
+  uint8_t check[256];
+};
+constexpr TenChecks MakeTenChecks() {
+  TenChecks checks{};
+  for (int sum = 0; sum < 256; ++sum)
+    checks.check[sum] = static_cast<uint8_t>(CheckToMultiple(sum, 10));
+  return checks;
+}
+inline constexpr TenChecks kTenChecks = MakeTenChecks();
+static_assert(sizeof kTenChecks.check == 256);
+constexpr int CheckToTen(unsigned sum) { return kTenChecks.check[sum & 0xFF]; }
+static_assert(CheckToTen(0) == 0 && CheckToTen(69) == 1 && CheckToTen(255) == 5);
+
 // Writes the digits of the `length` characters at `text` to `digits` and
 // gives their count, or empties `digits` and gives -1 when there are more
 // than `limit` of them; `digits` holds `limit` + 1 bytes. Adds the digits'

@@ -51,6 +51,18 @@ constexpr AddOnFontBytes<kRows, kCount> AddOnFontBytesOf(
 }
 inline constexpr auto kFiveDigitBytes = AddOnFontBytesOf<10, 5>(kFiveDigitParity);
 inline constexpr auto kTwoDigitBytes = AddOnFontBytesOf<4, 2>(kTwoDigitParity);
+// The five-digit parity row of a weighted sum (below 256): its last digit,
+// looked up rather than taken by a remainder's multiply.
+struct FiveDigitRows {
+  uint8_t row[256];
+};
+constexpr FiveDigitRows MakeFiveDigitRows() {
+  FiveDigitRows rows{};
+  for (size_t sum = 0; sum < 256; ++sum) rows.row[sum] = static_cast<uint8_t>(sum % 10);
+  return rows;
+}
+inline constexpr FiveDigitRows kFiveDigitRows = MakeFiveDigitRows();
+static_assert(sizeof kFiveDigitRows.row == 256 && kFiveDigitRows.row[243] == 3);
 static_assert(kFiveDigitBytes.byte[0][0][1] == ean_font_bytes::kAddOnFontBytes[1].setB &&
               kFiveDigitBytes.byte[0][4][1] == ean_font_bytes::kAddOnFontBytes[1].setA &&
               kTwoDigitBytes.byte[1][1][0] == ean_font_bytes::kAddOnFontBytes[0].setB);
@@ -74,8 +86,8 @@ inline size_t EanWriteAddOnOfCodes(uint64_t codes, size_t count, bool leadingSpa
   if (count == 5) {
     // The weights 3 and 9 by place: at most 3 * 27 + 9 * 18 in the top byte.
     const uint64_t weighted = (values & 0xFF00FF00FF) * 3 + (values & 0x00FF00FF00) * 9;
-    const auto& row =
-        ean_add_on::kFiveDigitBytes.byte[static_cast<unsigned>((weighted * kEveryByte) >> 56) % 10];
+    const auto& row = ean_add_on::kFiveDigitBytes
+                          .byte[ean_add_on::kFiveDigitRows.row[(weighted * kEveryByte) >> 56]];
     for (size_t k = 0; k < 4; ++k)
       first |= uint64_t{static_cast<uint8_t>(row[k][value(k)])} << (16 * k + 8);
     first |= kSeparators;

@@ -35,9 +35,10 @@ inline int EanCheckDigitOfTwelve(uint64_t first8, uint64_t last4) {
   using digits_detail::kEveryByte;
   constexpr uint64_t kOddBytes = 0xFF00FF00FF00FF00;
   const auto weighted = [](uint64_t values) { return values + ((values & kOddBytes) << 1); };
-  const auto sum = [](uint64_t bytes) { return static_cast<int>((bytes * kEveryByte) >> 56); };
   const uint64_t first = first8 - '0' * kEveryByte, last = last4 - '0' * (kEveryByte >> 32);
-  return CheckToMultiple(sum(weighted(first)) + sum(weighted(last)), 10);
+  // At most 2 * 27 in a byte of the two words' sum, 8 * 27 in all.
+  const uint64_t weightedBoth = weighted(first) + weighted(last);
+  return CheckToTen(static_cast<unsigned>((weightedBoth * kEveryByte) >> 56));
 }
 
 // The codes of the four digits at `digits` as the low bytes of a word, read

@@ -171,7 +171,7 @@ constexpr int CheckDigit(char numberSystem, uint64_t sixCodes) {
   const WeightMasks& masks = kWeightMasks.masks[values >> 40];
   const uint64_t weighted = (values & masks.once) + 3 * (values & masks.thrice);
   const int sum = 3 * (numberSystem - '0') + static_cast<int>((weighted * kEveryByte) >> 56);
-  return CheckToMultiple(sum, 10);
+  return CheckToTen(static_cast<unsigned>(sum));
 }
 constexpr int CheckDigit(char numberSystem, const char* six) {
   return CheckDigit(numberSystem, SixCodes(six));
