@@ -200,28 +200,29 @@ class Collector {
   return symbols;
 }
 
+// A few lengths (each below 64) as the bits of a mask: a length is tested
+// by one shift, with no list to walk.
+struct Lengths {
+  uint64_t mask = 0;
+  consteval Lengths(std::initializer_list<size_t> lengths) {
+    for (const size_t n : lengths) mask |= uint64_t{1} << n;
+  }
+  constexpr bool Has(size_t n) const { return n < 64 && (mask >> n & 1) != 0; }
+};
+
 // How many of the symbols are the main number, the rest its add-on, or
 // kNoGroup where no split fits: at the last space when both parts fit, all
 // of them when the main number fits them, else, `byCount`, where the count
-// tells, as EAN-13's add-on is found.
-inline size_t MainLength(const Symbols& symbols, std::initializer_list<size_t> mains,
-                         std::initializer_list<size_t> addOns, bool byCount) {
-  const auto isMain = [&](size_t n) {
-    for (const size_t m : mains)
-      if (m == n) return true;
-    return false;
-  };
-  const auto isAddOn = [&](size_t n) {
-    for (const size_t a : addOns)
-      if (a == n) return true;
-    return false;
-  };
+// tells, as EAN-13's add-on is found, the shortest add-on first.
+inline size_t MainLength(const Symbols& symbols, Lengths mains, Lengths addOns, bool byCount) {
   const size_t count = symbols.count, group = symbols.lastGroup;
-  if (group != kNoGroup && isMain(group) && isAddOn(count - group)) return group;
-  if (isMain(count)) return count;
+  if (group != kNoGroup && mains.Has(group) && addOns.Has(count - group)) return group;
+  if (mains.Has(count)) return count;
   if (!byCount) return kNoGroup;
-  for (const size_t a : addOns)
-    if (count > a && isMain(count - a)) return count - a;
+  for (uint64_t rest = addOns.mask; rest != 0; rest &= rest - 1) {
+    const auto addOn = static_cast<size_t>(__builtin_ctzll(rest));
+    if (count > addOn && mains.Has(count - addOn)) return count - addOn;
+  }
   return kNoGroup;
 }
 
