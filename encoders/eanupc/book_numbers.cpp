@@ -84,7 +84,7 @@ const char* WriteEan13Of(uint64_t first8, uint64_t last4, char check,
   std::memcpy(lastDigits, &first8, sizeof first8);
   std::memcpy(lastDigits + 8, &high, sizeof high);
   const size_t addOnLength = typed.count - main;  // at most 5
-  const uint64_t addOn = typed.Eight(main);
+  const uint64_t addOn = addOnLength == 0 ? 0 : typed.Eight(main);
   lastAddOn = addOn, lastAddOnLength = addOnLength;
   return DrawFullEAN13(first8, last4, check, addOn, addOnLength, fontString);
 }

@@ -94,8 +94,8 @@ const char* WriteUPCE(const char* input, char* fontString) {
   fontString[3 + upce::kDigits] = EanReadableFontByte(check);
   const size_t at = 4 + upce::kDigits;
 
-  const uint64_t addOn = typed.Eight(main);
   const size_t addOnLength = typed.count - main;
+  const uint64_t addOn = addOnLength == 0 ? 0 : typed.Eight(main);
   lastAddOn = addOn, lastAddOnLength = addOnLength;
   EanEndSymbolOfCodes(fontString, at, addOn, addOnLength, false);
 
