@@ -98,14 +98,16 @@ inline uint64_t TailAt(const char* text, size_t tail, size_t length) {
 }
 
 // `word` without the bytes marked in `gaps`, those above each moved down
-// into its place; 0 in the bytes left at the top. The first gap goes
-// first, and the marks above it move down with the bytes.
+// into its place; 0 in the bytes left at the top. The last gap goes first:
+// the bytes below it, and the marks of the gaps among them, stay in place.
 constexpr uint64_t WithoutBytes(uint64_t word, uint64_t gaps) {
   while (gaps != 0) {
-    const uint64_t gap = gaps & (~gaps + 1);
-    const uint64_t below = (gap >> 7) - 1;
-    word = (word & below) | ((word >> 8) & ~below);
-    gaps = (gaps ^ gap) >> 8;
+    // Bit 7 of the last gap's byte: the highest bit set, 63 - clz, which
+    // the compiler takes straight from bsr when it is written 63 ^ clz.
+    const int lastMark = 63 ^ __builtin_clzll(gaps);
+    const uint64_t fromGap = ~uint64_t{0} << (lastMark - 7);
+    word ^= (word ^ word >> 8) & fromGap;
+    gaps &= ~fromGap;
   }
   return word;
 }
