@@ -42,6 +42,24 @@ constexpr uint64_t ReversedLaneWeights(size_t count, bool odd) {
 static_assert(ReversedLaneWeights(7, false) == 0x0008000600040002 &&
               ReversedLaneWeights(7, true) == 0x0007000500030000);
 
+// The modulo 11 check character of each weighted sum of up to nine digits
+// (at most 9 * 54), looked up rather than taken by a remainder's multiply.
+struct Mod11CheckCharacters {
+  char character[9 * 54 + 1];
+};
+constexpr Mod11CheckCharacters MakeMod11CheckCharacters() {
+  Mod11CheckCharacters table{};
+  for (int sum = 0; sum <= 9 * 54; ++sum) {
+    const int check = CheckToMultiple(sum, 11);
+    table.character[sum] = check == 10 ? 'X' : static_cast<char>('0' + check);
+  }
+  return table;
+}
+constexpr Mod11CheckCharacters kMod11CheckCharacters = MakeMod11CheckCharacters();
+static_assert(sizeof kMod11CheckCharacters.character == 487 &&
+              kMod11CheckCharacters.character[130] == '2' &&
+              kMod11CheckCharacters.character[1] == 'X');
+
 // The modulo 11 check character of `count` (7 or 9) digits weighted count + 1
 // down to 2 (ISBN-10: 10 to 2; ISSN: 8 to 2), "X" for 10: the first eight
 // are the codes in `first8`, a ninth is `ninth`.
@@ -53,8 +71,7 @@ char Mod11Check(uint64_t first8, char ninth) {
   int sum = static_cast<int>((values & kLanes) * ReversedLaneWeights(kCount, false) >> 48) +
             static_cast<int>((values >> 8 & kLanes) * ReversedLaneWeights(kCount, true) >> 48);
   if constexpr (kCount == 9) sum += 2 * (ninth - '0');
-  const int check = CheckToMultiple(sum, 11);
-  return check == 10 ? 'X' : static_cast<char>('0' + check);
+  return kMod11CheckCharacters.character[sum];
 }
 
 [[gnu::noinline]] void ReasonOfCheckDigit(char wanted, char typed) {
