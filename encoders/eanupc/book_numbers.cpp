@@ -204,17 +204,8 @@ const char* WriteISSN(const char* input, char* fontString) {
 const char* BookNumberRefusal() { return reason.Text(); }
 const char* BookNumberCarried() {
   static char carried[13 + 1 + 5 + 1];
-  carried[0] = '\0';
-  if (lastDigits[0] == '\0') return carried;
-  std::memcpy(carried, lastDigits, 13);
-  size_t at = 13;
-  if (lastAddOnLength != 0) {
-    carried[at++] = ' ';
-    std::memcpy(carried + at, &lastAddOn, lastAddOnLength);
-    at += lastAddOnLength;
-  }
-  carried[at] = '\0';
-  return carried;
+  const std::string_view digits = lastDigits[0] == '\0' ? "" : std::string_view(lastDigits, 13);
+  return typed_number::WriteCarried(digits, lastAddOn, lastAddOnLength, carried);
 }
 
 }  // namespace barfont

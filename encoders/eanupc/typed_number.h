@@ -261,6 +261,23 @@ inline std::string_view WithoutPrefix(const char* input, const char (&prefix)[5]
   return text;
 }
 
+// What a FontString carries, as the command's comparison reads it: the
+// `digits`, then a space and the add-on of `addOnLength` codes (the first
+// lowest in `addOn`) where there is one; "" for no digits, a refusal.
+// `carried` holds digits.size() + 1 + addOnLength + 1 bytes.
+inline const char* WriteCarried(std::string_view digits, uint64_t addOn, size_t addOnLength,
+                                char* carried) {
+  std::memcpy(carried, digits.data(), digits.size());
+  size_t at = digits.size();
+  if (!digits.empty() && addOnLength != 0) {
+    carried[at++] = ' ';
+    std::memcpy(carried + at, &addOn, addOnLength);
+    at += addOnLength;
+  }
+  carried[at] = '\0';
+  return carried;
+}
+
 // A refusal's reason, built in its own storage.
 class Reason {
  public:

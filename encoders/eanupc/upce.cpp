@@ -109,16 +109,7 @@ const char* WriteUPCE(const char* input, char* fontString) {
 const char* UPCERefusal() { return reason.Text(); }
 const char* UPCECarried() {
   static char carried[8 + 1 + 5 + 1];
-  const size_t digits = std::strlen(lastDigits);
-  std::memcpy(carried, lastDigits, digits);
-  size_t at = digits;
-  if (digits > 0 && lastAddOnLength > 0) {
-    carried[at++] = ' ';
-    std::memcpy(carried + at, &lastAddOn, lastAddOnLength);
-    at += lastAddOnLength;
-  }
-  carried[at] = '\0';
-  return carried;
+  return typed_number::WriteCarried(lastDigits, lastAddOn, lastAddOnLength, carried);
 }
 
 }  // namespace barfont
