@@ -220,17 +220,9 @@ size_t DigitRunEnd(std::string_view data, size_t at) {
   return at;
 }
 
-// A gap and the run of digits after it, which the last gap may lack. The
-// data has at most kWorkStringMaxLength bytes.
-constexpr uint8_t kNoOther = 0xFF;
-struct Run {
-  uint8_t gap, firstOther;  // where in the gap the first other character stands, or kNoOther
-  uint8_t digits;
-  int8_t endInSetC;  // set C's fewest at the digits' end less set B's
-};
-// Every run but the first holds a byte of its gap and a digit at least, but
-// the last, which may be a gap alone.
-constexpr size_t kMostRuns = kWorkStringMaxLength / 2 + 1;
+using Run = Code128Run;
+constexpr uint8_t kNoOther = kCode128NoOther;
+constexpr size_t kMostRuns = kCode128MostRuns;
 
 // The runs into `runs`, and their count: 0 for a byte set B does not take.
 size_t ReadRuns(std::string_view data, Run* runs) {
@@ -395,21 +387,9 @@ void WritePlan(std::string_view data, const Plan& plan, Set set, Symbols& symbol
 
 enum class Planner { kByRuns, kInThreeSets };
 
-template <Planner kPlanner>
-const char* WriteShortest(std::string_view data, char* fontString) {
-  fontString[0] = '\0';
-  if (data.size() > kWorkStringMaxLength) return fontString;
-  constexpr bool byRuns = kPlanner == Planner::kByRuns;
-  if (byRuns && WriteAllInSetC(data, fontString)) return fontString;
-  fontString[0] = '\0';
-  static Plan plan;
-  std::array<Cost, kSets> first{};
-  std::array<Run, kMostRuns> runs;
-  const size_t runCount = byRuns ? ReadRuns(data, runs.data()) : 0;
-  const bool inSetsBAndC = byRuns && (runCount > 0 || data.empty());
-  if (inSetsBAndC) first = PlanRuns(runs.data(), runCount);
-  else if (!MakePlan(data, plan, first)) return fontString;
-
+// The symbols of the planned data from the start set of the fewest, framed.
+template <typename Write>
+const char* WriteFrom(const std::array<Cost, kSets>& first, char* fontString, Write write) {
   Set set = kC;
   for (const Set s : {kB, kA})
     if (first[s] < first[set]) set = s;
@@ -417,11 +397,34 @@ const char* WriteShortest(std::string_view data, char* fontString) {
 
   const int32_t start = kStartA + set;
   Symbols symbols{fontString + 1, start};
-  if (inSetsBAndC) WriteRuns(data.data(), runs.data(), runCount, set, symbols);
-  else WritePlan(data, plan, set, symbols);
+  write(set, symbols);
   Code128FrameInPlace(fontString, Code128FontByte(start), symbols.length,
                       Code128CheckFontByte(symbols.weightedSum));
   return fontString;
+}
+
+const char* WriteRunsOf(std::string_view data, Run* runs, size_t count, char* fontString) {
+  return WriteFrom(PlanRuns(runs, count), fontString, [&](Set set, Symbols& symbols) {
+    WriteRuns(data.data(), runs, count, set, symbols);
+  });
+}
+
+template <Planner kPlanner>
+const char* WriteShortest(std::string_view data, char* fontString) {
+  fontString[0] = '\0';
+  if (data.size() > kWorkStringMaxLength) return fontString;
+  if constexpr (kPlanner == Planner::kByRuns) {
+    if (WriteAllInSetC(data, fontString)) return fontString;
+    fontString[0] = '\0';
+    std::array<Run, kMostRuns> runs;
+    const size_t count = ReadRuns(data, runs.data());
+    if (count > 0 || data.empty()) return WriteRunsOf(data, runs.data(), count, fontString);
+  }
+  static Plan plan;
+  std::array<Cost, kSets> first{};
+  if (!MakePlan(data, plan, first)) return fontString;
+  return WriteFrom(first, fontString,
+                   [&](Set set, Symbols& symbols) { WritePlan(data, plan, set, symbols); });
 }
 
 }  // namespace
@@ -432,6 +435,12 @@ const char* WriteCode128Shortest(std::string_view data, char* fontString) {
 
 const char* WriteCode128ShortestInThreeSets(std::string_view data, char* fontString) {
   return WriteShortest<Planner::kInThreeSets>(data, fontString);
+}
+
+const char* WriteCode128ShortestOfRuns(std::string_view data, Code128Run* runs, size_t count,
+                                       char* fontString) {
+  fontString[0] = '\0';
+  return WriteRunsOf(data, runs, count, fontString);
 }
 
 }  // namespace barfont

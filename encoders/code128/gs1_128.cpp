@@ -1,5 +1,6 @@
 #include "encoders/code128/gs1_128.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -9,9 +10,11 @@
 #include "encoders/code128/code128.h"
 #include "encoders/code128/code128_rules.h"
 #include "encoders/code128/code128_shortest.h"
+#include "encoders/code128/gs1_ai_index.h"
 #include "encoders/code128/gs1_ai_table.h"
 #include "encoders/code128/gs1_check.h"
 #include "encoders/code128/gs1_message.h"
+#include "text/ascii.h"
 #include "text/trimmed_input.h"
 #include "text/work_string.h"
 
@@ -69,6 +72,41 @@ void CopyShort(char* to, std::string_view from) {
   }
 }
 
+// The data's runs for the Code 128 writer, found as the data is put
+// together: the AIs are digits, and so is the data of an AI whose every
+// part is; other data is read a byte at a time.
+struct Runs {
+  std::array<Code128Run, kCode128MostRuns> runs;
+  size_t count = 0;
+  size_t gap = 0, firstOther = kCode128NoOther, digits = 0;
+
+  void End() {
+    runs[count++] = {static_cast<uint8_t>(gap), static_cast<uint8_t>(firstOther),
+                     static_cast<uint8_t>(digits), 0};
+    gap = digits = 0;
+    firstOther = kCode128NoOther;
+  }
+  void Fnc1() {
+    if (digits > 0) End();
+    ++gap;
+  }
+  void Other() {
+    if (digits > 0) End();
+    if (firstOther == kCode128NoOther) firstOther = gap;
+    ++gap;
+  }
+  void Of(std::string_view data) {
+    for (const char c : data) {
+      if (IsDigit(c)) ++digits;
+      else Other();
+    }
+  }
+  size_t Ended() {
+    if (gap + digits > 0) End();
+    return count;
+  }
+};
+
 }  // namespace
 
 Gs1128Result EncodeGs1128(const char* input) {
@@ -79,9 +117,11 @@ Gs1128Result EncodeGs1128(const char* input) {
   // FNC1, then the elements and their separators, at most 1 + 48 bytes:
   // copying stops before an element would pass them.
   static WorkString data;
+  Runs runs;
   const std::span<const Gs1Element> view = elements.View();
   size_t length = 0;
   data[length++] = static_cast<char>(kCode128Fnc1);
+  runs.Fnc1();
   for (size_t i = 0; i < view.size(); ++i) {
     const Gs1Element& element = view[i];
     if (length + element.digits.size() + element.value.size() > 1 + kMaxDataCharacters)
@@ -89,16 +129,23 @@ Gs1128Result EncodeGs1128(const char* input) {
     // Four bytes of the text: the AI's 2 to 4 digits, ")" and data follow.
     std::memcpy(data + length, element.digits.data(), 4);
     length += element.digits.size();
+    runs.digits += element.digits.size();
     CopyShort(data + length, element.value);
     length += element.value.size();
-    if (i + 1 < view.size() && !gs1::HasPredefinedLength(*element.ai))
+    if (gs1::index::kFacts[gs1::index::RowOf(element.ai)].digitsOnly)
+      runs.digits += element.value.size();
+    else runs.Of(element.value);
+    if (i + 1 < view.size() && !gs1::HasPredefinedLength(*element.ai)) {
       data[length++] = static_cast<char>(kCode128Fnc1);
+      runs.Fnc1();
+    }
   }
   if (length > 1 + kMaxDataCharacters) return RefuseTooMany(view);
   data[length] = '\0';
 
   static WorkString symbol;
-  const char* fontString = WriteCode128Shortest({data, length}, symbol);
+  const char* fontString =
+      WriteCode128ShortestOfRuns({data, length}, runs.runs.data(), runs.Ended(), symbol);
   if (fontString[0] == '\0') return Refuse("the elements are too long for a FontString");
   return {fontString, "", data};
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
+
+#include "encoders/code128/code128_shortest.h"
 
 namespace barfont {
 namespace {
@@ -143,6 +147,41 @@ TEST(Gs1128, CharacterSetsByteByByte) {
   }
   EXPECT_EQ(passed82, 81);
   EXPECT_EQ(passed39, 39);
+}
+
+// GS1128 plans its symbol by the runs of digits it finds as it puts the
+// data together; the Code 128 writer, reading the runs itself from the
+// data GS1128 carries, must write the same FontString. Elements of digits
+// alone, of digits and more (8003), of letters and digits, and odd runs on
+// either side of an FNC1, in any order the rules let stand.
+TEST(Gs1128, SymbolIsTheShortestOfItsCarriedData) {
+  const char* pieces[] = {"(01)09501101530003",
+                          "(10)AB-123",
+                          "(10)1",
+                          "(21)12345",
+                          "(21)A1B22C333",
+                          "(17)150119",
+                          "(3103)001250",
+                          "(30)8409616",
+                          "(8003)03870585000552987",
+                          "(91)ABC",
+                          "(92)1234",
+                          "(400)PO-12",
+                          "(251)HAvo>V7L"};
+  std::mt19937 random(128);
+  int encoded = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int count = std::uniform_int_distribution<int>(1, 4)(random);
+    for (int i = 0; i < count; ++i)
+      text += pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)];
+    const Gs1128Result result = EncodeGs1128(text.c_str());
+    if (result.fontString[0] == '\0') continue;
+    char shortest[256];
+    EXPECT_STREQ(result.fontString, WriteCode128Shortest(result.data, shortest)) << text;
+    ++encoded;
+  }
+  EXPECT_GT(encoded, 500);
 }
 
 // Text a cell may hold: control characters, high bytes, brackets without
