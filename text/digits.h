@@ -8,18 +8,13 @@
 #include <cstring>
 
 #include "text/ascii.h"
+#include "text/words.h"
 
 namespace barfont {
 namespace digits_detail {
 
-inline constexpr uint64_t kEveryByte = 0x0101010101010101;
-
-// The eight bytes at `text` as one word.
-inline uint64_t WordAt(const char* text) {
-  uint64_t word;
-  std::memcpy(&word, text, sizeof word);
-  return word;
-}
+using words::kEveryByte;
+using words::WordAt;
 
 // Every byte of `word` is "0" to "9": none has its top bit set, and neither
 // taking "0" from each byte nor adding 0x7F - "9" to it reaches the top bit.

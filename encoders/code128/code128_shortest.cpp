@@ -359,6 +359,31 @@ bool WriteAllInSetC(std::string_view data, char* fontString) {
   return true;
 }
 
+// The same for data given as its runs: gaps of FNC1s alone, runs of
+// digits of even length.
+bool WriteRunsInSetC(std::string_view data, const Run* runs, size_t count, char* fontString) {
+  size_t digits = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (runs[i].firstOther != kNoOther || runs[i].digits % 2 != 0) return false;
+    digits += runs[i].digits;
+  }
+  if (digits == 0 || data.size() - digits / 2 > kCode128MaxData) return false;
+  constexpr int32_t kStartC = kStartA + kC;
+  Symbols symbols{fontString + 1, kStartC};
+  const char* at = data.data();
+  for (size_t i = 0; i < count; ++i) {
+    for (const char* const fnc1sEnd = at + runs[i].gap; at < fnc1sEnd; ++at)
+      symbols.Append(kFnc1Value);
+    const char* const end = at + runs[i].digits;
+    if (std::endian::native == std::endian::little)
+      for (; end - at >= 8; at += 8) symbols.AppendFourPairs(at);
+    for (; at < end; at += 2) symbols.Append((at[0] - '0') * 10 + (at[1] - '0'));
+  }
+  Code128FrameInPlace(fontString, Code128FontByte(kStartC), symbols.length,
+                      Code128CheckFontByte(symbols.weightedSum));
+  return true;
+}
+
 }  // namespace
 
 namespace {
@@ -440,6 +465,7 @@ const char* WriteCode128ShortestInThreeSets(std::string_view data, char* fontStr
 const char* WriteCode128ShortestOfRuns(std::string_view data, Code128Run* runs, size_t count,
                                        char* fontString) {
   fontString[0] = '\0';
+  if (WriteRunsInSetC(data, runs, count, fontString)) return fontString;
   return WriteRunsOf(data, runs, count, fontString);
 }
 

@@ -141,6 +141,7 @@ struct RowFacts {
   bool oneCharset;    // every part of the first part's set: one test for all the data
   OneTest oneTest;
   uint8_t firstCharset;  // CharsetBit of the first part's set
+  uint8_t fixedDigits;   // the one length of an AI of digits alone that has one, else 0
 
   constexpr bool Fits(size_t length) const {
     return length < 128 && (lengths[length / 64] >> (length % 64) & 1) != 0;
@@ -163,6 +164,8 @@ inline constexpr std::array<RowFacts, kRows> kFacts = [] {
     f.firstCharset = CharsetBit(ai.components[0].charset);
     for (size_t n = 1; n <= f.maxLength; ++n)
       if (LengthFits(ai, n)) f.lengths[n / 64] |= uint64_t{1} << (n % 64);
+    if (f.digitsOnly && MinLength(ai) == MaxLength(ai))
+      f.fixedDigits = static_cast<uint8_t>(f.maxLength);
   }
   return facts;
 }();

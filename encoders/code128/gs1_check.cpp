@@ -9,6 +9,7 @@
 #include "encoders/code128/gs1_lint.h"
 #include "encoders/code128/gs1_message.h"
 #include "text/ascii.h"
+#include "text/words.h"
 
 namespace barfont {
 namespace {
@@ -198,6 +199,38 @@ uint8_t CharsetsOfAll(std::string_view data) {
   return all;
 }
 
+// The charsets every digit is in: those of data of digits alone.
+constexpr uint8_t kCharsetsOfDigits = gs1::index::kCharsetsOf['0'];
+static_assert([] {
+  for (char c = '0'; c <= '9'; ++c)
+    if (gs1::index::kCharsetsOf[static_cast<uint8_t>(c)] != kCharsetsOfDigits) return false;
+  return true;
+}());
+
+// Whether `count` digits (1 to 90) stand at `at` in the text, and the text
+// ends or an AI opens after them: four or eight bytes at a time, the last
+// read overlapping the one before.
+bool FixedDigitsAt(std::string_view text, size_t at, size_t count) {
+  const size_t end = at + count;
+  if (end > text.size() || (end < text.size() && text[end] != '(')) return false;
+  const char* const digits = text.data() + at;
+  using words::InRange;
+  using words::kTopBits;
+  if (count >= 8) {
+    uint64_t all = InRange(words::WordAt(digits + count - 8), '0', '9');
+    for (size_t i = 0; i + 8 < count; i += 8) all &= InRange(words::WordAt(digits + i), '0', '9');
+    return all == kTopBits;
+  }
+  if (count >= 4) {
+    const uint64_t two = words::TailAt(digits, 4, 4) | words::TailAt(digits + count - 4, 4, 4)
+                                                           << 32;
+    return InRange(two, '0', '9') == kTopBits;
+  }
+  for (size_t i = 0; i < count; ++i)
+    if (!IsDigit(digits[i])) return false;
+  return true;
+}
+
 }  // namespace
 
 const char* CheckGs1Element(const Gs1Element& e) {
@@ -296,8 +329,19 @@ const char* Gs1Check(std::span<const Gs1Element> elements, Gs1Associations assoc
   return associations == Gs1Associations::kChecked ? CheckGs1Associations(elements) : kOk;
 }
 
-const char* ReadGs1Bracketed(std::string_view text, Gs1Elements& elements,
-                             Gs1Associations associations) {
+namespace {
+
+// Joins nothing: the elements alone.
+struct NoJoining {
+  void Ai(size_t) {}
+  void Digits(size_t) {}
+  void Byte(char) {}
+  void Element(std::string_view, std::string_view, bool) {}
+};
+
+template <typename Joining>
+const char* ReadBracketed(std::string_view text, Gs1Elements& elements,
+                          Gs1Associations associations, Joining& joining) {
   elements.count = 0;
   if (text.empty()) return Refusal("no AI: the text is empty");
   if (text[0] != '(')
@@ -321,13 +365,23 @@ const char* ReadGs1Bracketed(std::string_view text, Gs1Elements& elements,
     if (row == 0) return Refusal("unknown AI (", digits, ")");
     if (elements.count == kGs1MaxElements)
       return Refusal("more than ", kGs1MaxElements, " elements");
-    // Data holds no "(": it ends where the next AI opens, found a byte at a
-    // time apart from the AI's row, so that the next AI is read without
-    // waiting for it.
+    joining.Ai(digits.size());
+    // Data holds no "(": it ends where the next AI opens. Where the AI takes
+    // a fixed number of digits, as most do, and they are there, it ends
+    // after them; else it is found a byte at a time.
     size_t end = close + 1;
     uint8_t charsetsOfAll = 0xFF;
-    for (; end < size && begin[end] != '('; ++end)
-      charsetsOfAll &= gs1::index::kCharsetsOf[static_cast<uint8_t>(begin[end])];
+    if (const size_t fixed = gs1::index::kFacts[row - 1u].fixedDigits;
+        fixed != 0 && FixedDigitsAt(text, end, fixed)) {
+      end += fixed;
+      charsetsOfAll = kCharsetsOfDigits;
+      joining.Digits(fixed);
+    } else {
+      for (; end < size && begin[end] != '('; ++end) {
+        charsetsOfAll &= gs1::index::kCharsetsOf[static_cast<uint8_t>(begin[end])];
+        joining.Byte(begin[end]);
+      }
+    }
     // Read in its place, counted once it passes.
     Gs1Element& element = elements.items[elements.count];
     element = {&gs1::kAis[row - 1u], digits, std::string_view(begin + close + 1, end - close - 1)};
@@ -336,12 +390,29 @@ const char* ReadGs1Bracketed(std::string_view text, Gs1Elements& elements,
     if (!Refused(refusal) && !PassesQuickly(element, row - 1u, charsetsOfAll))
       refusal = CheckElementInTurn(element, charsetsOfAll);
     if (Refused(refusal)) return refusal;
+    joining.Element(digits, element.value, end < size && !gs1::HasPredefinedLength(*element.ai));
     ++elements.count;
     present.Add(row - 1u);
     at = end;
   }
   return associations == Gs1Associations::kChecked ? CheckAssociations(elements.View(), present)
                                                    : kOk;
+}
+
+}  // namespace
+
+const char* ReadGs1Bracketed(std::string_view text, Gs1Elements& elements,
+                             Gs1Associations associations) {
+  NoJoining none;
+  return ReadBracketed(text, elements, associations, none);
+}
+
+const char* ReadGs1BracketedJoined(std::string_view text, Gs1Elements& elements,
+                                   Gs1Joined& joined) {
+  gs1_joined_detail::Joining joining(joined);
+  const char* refusal = ReadBracketed(text, elements, Gs1Associations::kChecked, joining);
+  joining.End();
+  return refusal;
 }
 
 }  // namespace barfont

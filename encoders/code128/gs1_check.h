@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "encoders/code128/gs1_ai_table.h"
+#include "encoders/code128/gs1_joined.h"
 
 namespace barfont {
 
@@ -61,5 +62,9 @@ const char* Gs1Check(std::span<const Gs1Element> elements,
 // is read: the first fault in the text is the one refused.
 const char* ReadGs1Bracketed(std::string_view text, Gs1Elements& elements,
                              Gs1Associations associations = Gs1Associations::kChecked);
+
+// The same, joining the elements as GS1-128 carries them into `joined` as
+// it reads; `joined` holds them once no refusal comes.
+const char* ReadGs1BracketedJoined(std::string_view text, Gs1Elements& elements, Gs1Joined& joined);
 
 }  // namespace barfont

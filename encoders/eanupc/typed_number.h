@@ -38,28 +38,17 @@ struct Symbols {
   // lowest.
   uint64_t Eight(size_t at) const {
     const size_t word = at / 8 * 8, shift = at % 8 * 8;
-    const uint64_t low = digits_detail::WordAt(text + word);
+    const uint64_t low = words::WordAt(text + word);
     if (shift == 0) return low;
-    return low >> shift | digits_detail::WordAt(text + word + 8) << (64 - shift);
+    return low >> shift | words::WordAt(text + word + 8) << (64 - shift);
   }
 };
 
 namespace detail {
 
-using digits_detail::kEveryByte;
-inline constexpr uint64_t kTopBits = 0x80 * kEveryByte;
-
-// 0x80 in each byte of `word` from `low` to `high` (both below 0x80), 0 in
-// the others. The top bits are taken off first, so that no sum carries into
-// the next byte.
-constexpr uint64_t InRange(uint64_t word, uint8_t low, uint8_t high) {
-  const uint64_t low7 = word & ~kTopBits;
-  const uint64_t atLeastLow = low7 + (0x80 - low) * kEveryByte;
-  const uint64_t aboveHigh = low7 + (0x7F - high) * kEveryByte;
-  return atLeastLow & ~aboveHigh & ~word & kTopBits;
-}
-static_assert(InRange(0x2F303900B93A2D20, '0', '9') == 0x0080800000000000);
-static_assert(InRange(0xFF7F002D2C2E2DAD, '-', '-') == 0x0000008000008000);
+using words::InRange;
+using words::kEveryByte;
+using words::kTopBits;
 
 // The bytes of one word of text, each marked by its top bit in the mask of
 // its kind.
@@ -74,28 +63,9 @@ constexpr WordClasses Classify(uint64_t word, uint64_t valid) {
   return {digits | xs, xs, spaces, hyphens, valid & ~(digits | xs | spaces | hyphens)};
 }
 
-// How many bytes of a mask are marked.
-constexpr size_t Marked(uint64_t mask) { return ((mask >> 7) * kEveryByte) >> 56; }
-static_assert(Marked(kTopBits) == 8 && Marked(0x0080000000800080) == 3);
-
-// The index of the last byte marked in a mask that is not 0.
-constexpr int LastMarked(uint64_t mask) { return (63 - __builtin_clzll(mask)) / 8; }
-
-// The 1 to 7 bytes at `text`, the first lowest, without reading past them:
-// the last eight bytes of the text moved down or, in a text shorter than a
-// word, two four-byte reads that overlap, or single bytes.
-inline uint64_t TailAt(const char* text, size_t tail, size_t length) {
-  if (length >= 8) return digits_detail::WordAt(text + tail - 8) >> (8 * (8 - tail));
-  const auto half = [](const char* at) {
-    uint32_t bytes;
-    std::memcpy(&bytes, at, sizeof bytes);
-    return uint64_t{bytes};
-  };
-  if (tail >= 4) return half(text) | half(text + tail - 4) << (8 * (tail - 4));
-  uint64_t word = 0;
-  for (size_t k = 0; k < tail; ++k) word |= uint64_t{static_cast<uint8_t>(text[k])} << (8 * k);
-  return word;
-}
+using words::LastMarked;
+using words::Marked;
+using words::TailAt;
 
 // `word` without the bytes marked in `gaps`, those above each moved down
 // into its place; 0 in the bytes left at the top. The last gap goes first:
@@ -194,7 +164,7 @@ class Collector {
   detail::Collector collector(symbols);
   size_t i = 0;
   for (; i + 8 <= text.size(); i += 8)
-    collector.Add(digits_detail::WordAt(text.data() + i), detail::kTopBits);
+    collector.Add(words::WordAt(text.data() + i), detail::kTopBits);
   if (const size_t tail = text.size() - i; tail > 0)
     collector.Add(detail::TailAt(text.data() + i, tail, text.size()),
                   detail::kTopBits >> (8 * (8 - tail)));
