@@ -133,7 +133,7 @@ namespace {
 bool PassesItsOneTest(const gs1::index::RowFacts& facts, const Ai& row, std::string_view value) {
   switch (facts.oneTest) {
     case gs1::index::OneTest::kNone: return false;
-    case gs1::index::OneTest::kCheckDigit: return gs1::CheckDigitOf(value) == value.back();
+    case gs1::index::OneTest::kCheckDigit: return gs1::HasItsCheckDigit(value);
     case gs1::index::OneTest::kDate:
       return gs1::FaultOfDate(value, row.components[0].lints[0]) == gs1::DateFault::kNone;
   }

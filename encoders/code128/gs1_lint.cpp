@@ -9,6 +9,7 @@
 #include "encoders/code128/gs1_code_lists.h"
 #include "encoders/code128/gs1_message.h"
 #include "text/ascii.h"
+#include "text/words.h"
 
 namespace barfont::gs1 {
 
@@ -512,6 +513,30 @@ char CheckDigitOf(std::string_view digits) {
   for (; i >= 2; i -= 2) sum += (digits[i - 1] - '0') * 3 + (digits[i - 2] - '0');
   if (i == 1) sum += (digits[0] - '0') * 3;
   return static_cast<char>('0' + (10 - sum % 10) % 10);
+}
+
+// The check digit weighs 1 in a sum over all the digits that it brings to
+// a multiple of 10. Eight digits a step from the right, each step weighed
+// by one multiplication as in CheckDigitOf, the last digit's column 1; the
+// first digits, which do not fill a step, moved up in a word to the places
+// of their weights. A step keeps the weights' order, being of even length.
+bool HasItsCheckDigit(std::string_view digits) {
+  const size_t n = digits.size();
+  if (n < 8 || std::endian::native != std::endian::little)
+    return CheckDigitOf(digits) == digits.back();
+  constexpr uint64_t kWeights = 0x0301030103010301;
+  const auto weighed = [](uint64_t values) {
+    return static_cast<int32_t>(values * kWeights >> 56);
+  };
+  const auto valuesAt = [&](size_t at) {
+    return words::WordAt(digits.data() + at) - 0x3030303030303030;
+  };
+  int32_t sum = 0;
+  size_t end = n;
+  for (; end >= 16; end -= 8) sum += weighed(valuesAt(end - 8));
+  sum += weighed(valuesAt(end - 8));
+  if (end > 8) sum += weighed(valuesAt(0) << (8 * (16 - end)));
+  return sum % 10 == 0;
 }
 
 namespace {

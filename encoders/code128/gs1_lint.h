@@ -23,4 +23,7 @@ DateFault FaultOfDate(std::string_view date, Lint lint);
 // turn from the right.
 char CheckDigitOf(std::string_view digits);
 
+// Whether the last of `digits` (1 or more, all digits) is their check digit.
+bool HasItsCheckDigit(std::string_view digits);
+
 }  // namespace barfont::gs1

@@ -4,11 +4,13 @@
 // between elements. "" is a text GS1 allows.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "encoders/code128/gs1_ai_table.h"
 #include "encoders/code128/gs1_check.h"
+#include "encoders/code128/gs1_lint.h"
 
 namespace barfont {
 namespace {
@@ -121,6 +123,22 @@ TEST(Gs1Rules, NonZeroAndValueLists) {
 }
 
 // (8006) and (8026): a GTIN, then piece and total.
+// The test of a whole number's check digit, eight digits at a time, gives
+// what working out the check digit does: digit strings of every length, half
+// with the right check digit.
+TEST(Gs1Rules, CheckDigitOfEveryLength) {
+  std::mt19937 random(10);
+  std::uniform_int_distribution<int> digit(0, 9);
+  for (size_t length = 1; length <= 40; ++length)
+    for (int round = 0; round < 200; ++round) {
+      std::string digits;
+      for (size_t i = 0; i < length; ++i) digits += static_cast<char>('0' + digit(random));
+      if (round % 2 == 0) digits.back() = gs1::CheckDigitOf(digits);
+      EXPECT_EQ(gs1::HasItsCheckDigit(digits), gs1::CheckDigitOf(digits) == digits.back())
+          << digits;
+    }
+}
+
 TEST(Gs1Rules, PieceOfTotal) {
   ExpectAlone({
       {"(8006)040123456789010102", ""},
