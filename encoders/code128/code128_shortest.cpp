@@ -413,8 +413,10 @@ void WritePlan(std::string_view data, const Plan& plan, Set set, Symbols& symbol
 enum class Planner { kByRuns, kInThreeSets };
 
 // The symbols of the planned data from the start set of the fewest, framed.
+// Inline, so that the writer's state stays in registers.
 template <typename Write>
-const char* WriteFrom(const std::array<Cost, kSets>& first, char* fontString, Write write) {
+[[gnu::always_inline]] inline const char* WriteFrom(const std::array<Cost, kSets>& first,
+                                                    char* fontString, Write write) {
   Set set = kC;
   for (const Set s : {kB, kA})
     if (first[s] < first[set]) set = s;

@@ -210,7 +210,7 @@ static_assert([] {
 // Whether `count` digits (1 to 90) stand at `at` in the text, and the text
 // ends or an AI opens after them: four or eight bytes at a time, the last
 // read overlapping the one before.
-bool FixedDigitsAt(std::string_view text, size_t at, size_t count) {
+[[gnu::always_inline]] inline bool FixedDigitsAt(std::string_view text, size_t at, size_t count) {
   const size_t end = at + count;
   if (end > text.size() || (end < text.size() && text[end] != '(')) return false;
   const char* const digits = text.data() + at;
