@@ -1,6 +1,8 @@
 // GS1-128 on any text up to its first NUL, in a heap buffer of its exact
 // length: either a FontString or a refusal, never both, and each of them
-// fits the host's 256 bytes. Called twice, it gives the same.
+// fits the host's 256 bytes. The FontString, planned by the runs of digits
+// found as the elements are read, is the one the Code 128 writer gives for
+// the data it carries. Called twice, it gives the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include <string_view>
 
 #include "encoders/code128/code128_rules.h"
+#include "encoders/code128/code128_shortest.h"
 #include "encoders/code128/gs1_128.h"
 #include "fuzz/harness.h"
 
@@ -37,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!fontString.empty()) {
     Check(static_cast<uint8_t>(fontString[1]) == barfont::kCode128Fnc1, "FNC1 first", text);
     Check(fontString.back() == ' ', "a closing space", text);
+    char shortest[256];
+    Check(fontString == barfont::WriteCode128Shortest(first.data, shortest),
+          "the shortest FontString of its data", text);
   }
   for (char c : refusal) Check(c >= 32 && c < 127, "a printable refusal", text);
   Check(std::string_view(input.get()) == text, "the input left as it was", text);

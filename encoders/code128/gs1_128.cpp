@@ -1,20 +1,15 @@
 #include "encoders/code128/gs1_128.h"
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string_view>
 
 #include "encoders/code128/code128.h"
-#include "encoders/code128/code128_rules.h"
 #include "encoders/code128/code128_shortest.h"
-#include "encoders/code128/gs1_ai_index.h"
 #include "encoders/code128/gs1_ai_table.h"
 #include "encoders/code128/gs1_check.h"
 #include "encoders/code128/gs1_message.h"
-#include "text/ascii.h"
 #include "text/trimmed_input.h"
 #include "text/work_string.h"
 
