@@ -171,6 +171,15 @@ inline constexpr std::array<RowFacts, kRows> kFacts = [] {
 }();
 static_assert(kMaxComponents == 5 && sizeof(RowFacts) <= 24);
 
+// RowFacts::fixedDigits by the typed AI, as kRowOfTyped holds rows: where
+// an AI's data ends waits on one look-up, not on two.
+inline constexpr std::array<uint8_t, kTypedEntries> kFixedDigitsOfTyped = [] {
+  std::array<uint8_t, kTypedEntries> fixed{};
+  for (size_t typed = 0; typed < kTypedEntries; ++typed)
+    if (kRowOfTyped[typed] != 0) fixed[typed] = kFacts[kRowOfTyped[typed] - 1u].fixedDigits;
+  return fixed;
+}();
+
 // --- The associations as sets of rows ---------------------------------------
 
 // "31nn" matches 3100 to 3199; a pattern matches AIs of its own length.

@@ -361,7 +361,8 @@ const char* ReadBracketed(std::string_view text, Gs1Elements& elements,
     const std::string_view digits(begin + at + 1, close - at - 1);
     if (!aiDigits || digits.size() < 2 || digits.size() > 4)
       return Refusal("(", Typed{digits}, ") is not an AI: an AI is 2 to 4 digits in brackets");
-    const uint8_t row = gs1::index::kRowOfTyped[gs1::index::TypedStart(digits.size()) + value];
+    const size_t typed = gs1::index::TypedStart(digits.size()) + value;
+    const uint8_t row = gs1::index::kRowOfTyped[typed];
     if (row == 0) return Refusal("unknown AI (", digits, ")");
     if (elements.count == kGs1MaxElements)
       return Refusal("more than ", kGs1MaxElements, " elements");
@@ -371,7 +372,7 @@ const char* ReadBracketed(std::string_view text, Gs1Elements& elements,
     // after them; else it is found a byte at a time.
     size_t end = close + 1;
     uint8_t charsetsOfAll = 0xFF;
-    if (const size_t fixed = gs1::index::kFacts[row - 1u].fixedDigits;
+    if (const size_t fixed = gs1::index::kFixedDigitsOfTyped[typed];
         fixed != 0 && FixedDigitsAt(text, end, fixed)) {
       end += fixed;
       charsetsOfAll = kCharsetsOfDigits;
