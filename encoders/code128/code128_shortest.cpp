@@ -125,6 +125,13 @@ struct Symbols {
     weightedSum += sum * static_cast<int32_t>(length + 1) + byPlace;
     length += 4;
   }
+
+  // Set C's symbols of the digits from `at` to `end`, an even number.
+  void AppendPairs(const char* at, const char* end) {
+    if (std::endian::native == std::endian::little)
+      for (; end - at >= 8; at += 8) AppendFourPairs(at);
+    for (; at < end; at += 2) Append((at[0] - '0') * 10 + (at[1] - '0'));
+  }
 };
 
 // Data that set B takes whole, as GS1's always is, planned in sets B and C
@@ -306,9 +313,8 @@ void WriteRuns(const char* at, const Run* runs, size_t count, Set set, Symbols& 
         continue;
       }
       const char* const stop = at + 2 * row[left].pairsInC;
-      if (std::endian::native == std::endian::little)
-        for (; stop - at >= 8; at += 8) symbols.AppendFourPairs(at);
-      for (; at < stop; at += 2) symbols.Append((at[0] - '0') * 10 + (at[1] - '0'));
+      symbols.AppendPairs(at, stop);
+      at = stop;
       if (at == end) break;
       symbols.Append(CodeValueOf(set = kB));
       inSetB = at;
@@ -374,10 +380,8 @@ bool WriteRunsInSetC(std::string_view data, const Run* runs, size_t count, char*
   for (size_t i = 0; i < count; ++i) {
     for (const char* const fnc1sEnd = at + runs[i].gap; at < fnc1sEnd; ++at)
       symbols.Append(kFnc1Value);
-    const char* const end = at + runs[i].digits;
-    if (std::endian::native == std::endian::little)
-      for (; end - at >= 8; at += 8) symbols.AppendFourPairs(at);
-    for (; at < end; at += 2) symbols.Append((at[0] - '0') * 10 + (at[1] - '0'));
+    symbols.AppendPairs(at, at + runs[i].digits);
+    at += runs[i].digits;
   }
   Code128FrameInPlace(fontString, Code128FontByte(kStartC), symbols.length,
                       Code128CheckFontByte(symbols.weightedSum));
