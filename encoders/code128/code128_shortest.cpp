@@ -5,9 +5,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "encoders/code128/code128_rules.h"
+#include "text/words.h"
 #include "text/work_string.h"
 
 namespace barfont {
@@ -113,9 +113,7 @@ struct Symbols {
   // into the next: 4 * 3 * 99 is less than 65536.
   void AppendFourPairs(const char* digits) {
     constexpr uint64_t kLanes = 0x00FF00FF00FF00FF;
-    uint64_t eight;
-    std::memcpy(&eight, digits, 8);
-    eight -= 0x3030303030303030;
+    const uint64_t eight = words::WordAt(digits) - 0x3030303030303030;
     const uint64_t pairs = (eight & kLanes) * 10 + (eight >> 8 & kLanes);
     for (size_t lane = 0; lane < 4; ++lane)
       bytes[length + lane] =
@@ -200,23 +198,15 @@ static_assert(kDigitRuns[1][1].inSetC == 1 && kDigitRuns[1][2].inSetC == -1 &&
               kDigitRuns[1][3].digitsInB == 3 && kDigitRuns[1][4].digitsInB == 0 &&
               kDigitRuns[1][4].pairsInC == 2);
 
-// Eight bytes at a time, a top bit in each byte that is a digit: with the
-// top bit of each byte taken off, adding to a byte carries into no other.
-constexpr uint64_t kTops = 0x8080808080808080;
-uint64_t DigitsOfEight(const char* bytes) {
-  constexpr uint64_t kOnes = 0x0101010101010101, kLows = kOnes * 0x7F;
-  uint64_t eight;
-  std::memcpy(&eight, bytes, 8);
-  const uint64_t low = eight & kLows;
-  return (low + kOnes * (0x80 - '0')) & ~(low + kOnes * (0x80 - '9' - 1)) & ~eight & kTops;
-}
+// Eight bytes at a time, a top bit in each byte that is a digit, or FNC1.
+constexpr uint64_t kTops = words::kTopBits;
+uint64_t DigitsOfEight(const char* bytes) { return words::InRange(words::WordAt(bytes), '0', '9'); }
 
-// The same for FNC1.
+// FNC1 has its top bit set: the other seven bits are compared apart, and
+// cannot carry into it.
 uint64_t Fnc1sOfEight(const char* bytes) {
-  constexpr uint64_t kOnes = 0x0101010101010101, kLows = kOnes * 0x7F;
-  uint64_t eight;
-  std::memcpy(&eight, bytes, 8);
-  const uint64_t diff = eight ^ (kOnes * kCode128Fnc1);
+  constexpr uint64_t kLows = ~kTops;
+  const uint64_t diff = words::WordAt(bytes) ^ (words::kEveryByte * kCode128Fnc1);
   return ~(((diff & kLows) + kLows) | diff) & kTops;
 }
 
