@@ -17,10 +17,10 @@
 
 #include "barfont/addin.h"
 #include "encoders/code128/code128.h"
-#include "encoders/code128/gs1_128.h"
-#include "encoders/code128/gs1_digital_link.h"
 #include "encoders/code39/code39.h"
 #include "encoders/eanupc/eanupc.h"
+#include "encoders/gs1/gs1_128.h"
+#include "encoders/gs1/gs1_digital_link.h"
 #include "encoders/imb/imb.h"
 #include "encoders/itf14/itf14.h"
 #include "encoders/matrix/matrix.h"

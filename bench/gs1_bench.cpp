@@ -9,8 +9,8 @@
 #include <string>
 
 #include "bench/allocation_counter.h"
-#include "encoders/code128/gs1_128.h"
-#include "encoders/code128/gs1_digital_link.h"
+#include "encoders/gs1/gs1_128.h"
+#include "encoders/gs1/gs1_digital_link.h"
 
 namespace barfont::bench {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "encoders/code128/code128_rules.h"
 #include "encoders/code128/code128_shortest.h"
-#include "encoders/code128/gs1_128.h"
+#include "encoders/gs1/gs1_128.h"
 #include "fuzz/harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "encoders/code128/gs1_digital_link.h"
+#include "encoders/gs1/gs1_digital_link.h"
 #include "fuzz/harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }

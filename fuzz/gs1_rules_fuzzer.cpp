@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "encoders/code128/gs1_ai_table.h"
-#include "encoders/code128/gs1_check.h"
+#include "encoders/gs1/gs1_ai_table.h"
+#include "encoders/gs1/gs1_check.h"
 #include "fuzz/harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }

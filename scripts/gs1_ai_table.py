@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes encoders/code128/gs1_ai_rows.inc, the rows of the GS1 AI table,
+"""Writes encoders/gs1/gs1_ai_rows.inc, the rows of the GS1 AI table,
 from GS1's Barcode Syntax Dictionary (gs1-syntax-dictionary.txt of
 github.com/gs1/gs1-syntax-dictionary, a tagged release).
 
-    scripts/gs1_ai_table.py path/to/gs1-syntax-dictionary.txt > encoders/code128/gs1_ai_rows.inc
+    scripts/gs1_ai_table.py path/to/gs1-syntax-dictionary.txt > encoders/gs1/gs1_ai_rows.inc
 
 Every AI of the dictionary becomes a row; a range such as 3100-3105 becomes
 one family row ("310", last digit 0 to 5), a range that does not start at

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "encoders/code128/gs1_128.h"
+#include "encoders/gs1/gs1_128.h"
 #include "encoders/matrix/modules.h"
 #include "encoders/matrix/options.h"
 

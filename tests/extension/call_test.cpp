@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "barfont/addin.h"
-#include "encoders/code128/gs1_128.h"
+#include "encoders/gs1/gs1_128.h"
 #include "extension/call.h"
 #include "tests/extension/legacy.h"
 

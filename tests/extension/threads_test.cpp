@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "encoders/code128/gs1_128.h"
+#include "encoders/gs1/gs1_128.h"
 #include "extension/barcodes.h"
 #include "tests/extension/legacy.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "encoders/code128/gs1_128.h"
+#include "encoders/gs1/gs1_128.h"
 #include "encoders/matrix/matrix.h"
 #include "encoders/matrix/options.h"
 #include "glyphs/glyphs.h"

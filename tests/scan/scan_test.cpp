@@ -17,7 +17,7 @@
 
 #include "addin/registry.h"
 #include "barfont/addin.h"
-#include "encoders/code128/gs1_128.h"
+#include "encoders/gs1/gs1_128.h"
 #include "encoders/imb/imb.h"
 #include "encoders/itf14/itf14.h"
 #include "glyphs/families.h"

@@ -1,4 +1,4 @@
-#include "encoders/code128/gs1_128.h"
+#include "encoders/gs1/gs1_128.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // GS1 Digital Link URIs: GS1's published examples both ways, a round trip
 // of random element strings, and the refusals.
-#include "encoders/code128/gs1_digital_link.h"
+#include "encoders/gs1/gs1_digital_link.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "encoders/code128/gs1_ai_table.h"
-#include "encoders/code128/gs1_check.h"
-#include "encoders/code128/gs1_lint.h"
+#include "encoders/gs1/gs1_ai_table.h"
+#include "encoders/gs1/gs1_check.h"
+#include "encoders/gs1/gs1_lint.h"
 
 namespace barfont {
 namespace {

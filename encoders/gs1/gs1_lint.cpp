@@ -1,4 +1,4 @@
-#include "encoders/code128/gs1_lint.h"
+#include "encoders/gs1/gs1_lint.h"
 
 #include <array>
 #include <bit>
@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "encoders/code128/gs1_code_lists.h"
-#include "encoders/code128/gs1_message.h"
+#include "encoders/gs1/gs1_code_lists.h"
+#include "encoders/gs1/gs1_message.h"
 #include "text/ascii.h"
 #include "text/words.h"
 

@@ -1,13 +1,13 @@
-#include "encoders/code128/gs1_check.h"
+#include "encoders/gs1/gs1_check.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "encoders/code128/gs1_ai_index.h"
-#include "encoders/code128/gs1_lint.h"
-#include "encoders/code128/gs1_message.h"
+#include "encoders/gs1/gs1_ai_index.h"
+#include "encoders/gs1/gs1_lint.h"
+#include "encoders/gs1/gs1_message.h"
 #include "text/ascii.h"
 #include "text/words.h"
 

@@ -15,8 +15,8 @@
 #include <span>
 #include <string_view>
 
-#include "encoders/code128/gs1_ai_table.h"
-#include "encoders/code128/gs1_joined.h"
+#include "encoders/gs1/gs1_ai_table.h"
+#include "encoders/gs1/gs1_joined.h"
 
 namespace barfont {
 

@@ -110,7 +110,7 @@ constexpr Component Opt(Charset charset, uint8_t min, uint8_t max, std::string_v
   return {charset, min, max, true, name, {lints...}};
 }
 
-#include "encoders/code128/gs1_ai_rows.inc"
+#include "encoders/gs1/gs1_ai_rows.inc"
 
 }  // namespace table_detail
 

@@ -1,4 +1,4 @@
-#include "encoders/code128/gs1_128.h"
+#include "encoders/gs1/gs1_128.h"
 
 #include <cstddef>
 #include <cstring>
@@ -7,9 +7,9 @@
 
 #include "encoders/code128/code128.h"
 #include "encoders/code128/code128_shortest.h"
-#include "encoders/code128/gs1_ai_table.h"
-#include "encoders/code128/gs1_check.h"
-#include "encoders/code128/gs1_message.h"
+#include "encoders/gs1/gs1_ai_table.h"
+#include "encoders/gs1/gs1_check.h"
+#include "encoders/gs1/gs1_message.h"
 #include "text/trimmed_input.h"
 #include "text/work_string.h"
 

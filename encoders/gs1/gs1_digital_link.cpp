@@ -1,4 +1,4 @@
-#include "encoders/code128/gs1_digital_link.h"
+#include "encoders/gs1/gs1_digital_link.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "encoders/code128/gs1_128.h"
-#include "encoders/code128/gs1_check.h"
+#include "encoders/gs1/gs1_128.h"
+#include "encoders/gs1/gs1_check.h"
 #include "text/trimmed_input.h"
 
 namespace barfont {

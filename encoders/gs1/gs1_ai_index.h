@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "encoders/code128/gs1_ai_table.h"
+#include "encoders/gs1/gs1_ai_table.h"
 
 namespace barfont::gs1::index {
 
