@@ -21,6 +21,7 @@
 #include "encoders/eanupc/eanupc.h"
 #include "encoders/gs1/gs1_128.h"
 #include "encoders/gs1/gs1_digital_link.h"
+#include "encoders/gs1/gs1_registry_shims.h"
 #include "encoders/imb/imb.h"
 #include "encoders/itf14/itf14.h"
 #include "encoders/matrix/matrix.h"

@@ -35,7 +35,7 @@ void Barfont(benchmark::State& state, const Gs1Case* c) {
   {
     AllocationScope counted;
     for (auto _ : state) {
-      Gs1128Result result = EncodeGs1128(c->bracketed);
+      Encoding result = EncodeGs1128(c->bracketed, nullptr);
       benchmark::DoNotOptimize(result);
       benchmark::ClobberMemory();
     }
@@ -47,14 +47,13 @@ void Barfont(benchmark::State& state, const Gs1Case* c) {
 
 template <bool kRead>
 void DigitalLink(benchmark::State& state, const Gs1Case* c) {
-  static char uri[kDigitalLinkBytes], elements[kDigitalLinkBytes];
-  WriteGs1DigitalLink(c->bracketed, nullptr, uri);
+  const Encoding uri = EncodeGs1DigitalLink(c->bracketed, nullptr);
   uint64_t allocations = 0;
   {
     AllocationScope counted;
     for (auto _ : state) {
-      const DigitalLinkResult result = kRead ? ReadGs1DigitalLink(uri, elements)
-                                             : WriteGs1DigitalLink(c->bracketed, nullptr, uri);
+      const Encoding result =
+          kRead ? ReadGs1DigitalLink(uri.text) : EncodeGs1DigitalLink(c->bracketed, nullptr);
       benchmark::DoNotOptimize(result);
       benchmark::ClobberMemory();
     }

@@ -1,8 +1,8 @@
 // GS1-128 on any text up to its first NUL, in a heap buffer of its exact
 // length: either a FontString or a refusal, never both, and each of them
-// fits the host's 256 bytes. The FontString, planned by the runs of digits
-// found as the elements are read, is the one the Code 128 writer gives for
-// the data it carries. Called twice, it gives the same.
+// fits the host's 256 bytes. The data it carries starts with FNC1 and
+// holds at most GS1-128's 48 data characters. Called twice, it gives the
+// same.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "encoders/code128/code128_rules.h"
-#include "encoders/code128/code128_shortest.h"
 #include "encoders/gs1/gs1_128.h"
 #include "fuzz/harness.h"
 
@@ -33,21 +32,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!text.empty()) std::memcpy(input.get(), text.data(), text.size());
   input[text.size()] = '\0';
 
-  const barfont::Gs1128Result first = barfont::EncodeGs1128(input.get());
-  const std::string fontString = first.fontString, refusal = first.refusal;
+  const barfont::Encoding first = barfont::EncodeGs1128(input.get(), nullptr);
+  const std::string fontString = first.text, refusal = first.refusal.Text();
   Check(fontString.empty() != refusal.empty(), "a FontString or a refusal", text);
   Check(fontString.size() <= 255 && refusal.size() <= 255, "at most 255 characters", text);
   if (!fontString.empty()) {
     Check(static_cast<uint8_t>(fontString[1]) == barfont::kCode128Fnc1, "FNC1 first", text);
     Check(fontString.back() == ' ', "a closing space", text);
-    char shortest[256];
-    Check(fontString == barfont::WriteCode128Shortest(first.data, shortest),
-          "the shortest FontString of its data", text);
+    const std::string_view carried = first.Carried();
+    Check(!carried.empty() && static_cast<uint8_t>(carried[0]) == barfont::kCode128Fnc1 &&
+              carried.size() <= 1 + barfont::kGs1128MaxDataCharacters,
+          "FNC1 and at most 48 data characters carried", text);
   }
   for (char c : refusal) Check(c >= 32 && c < 127, "a printable refusal", text);
   Check(std::string_view(input.get()) == text, "the input left as it was", text);
 
-  const barfont::Gs1128Result again = barfont::EncodeGs1128(input.get());
-  Check(fontString == again.fontString && refusal == again.refusal, "the same twice", text);
+  const barfont::Encoding again = barfont::EncodeGs1128(input.get(), nullptr);
+  Check(fontString == again.text && refusal == again.refusal.Text(), "the same twice", text);
   return 0;
 }

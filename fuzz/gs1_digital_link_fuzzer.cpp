@@ -29,8 +29,8 @@ std::unique_ptr<char[]> Exact(std::string_view text) {
   return copy;
 }
 
-void CheckResult(const barfont::DigitalLinkResult& result, std::string_view input) {
-  const std::string_view text = result.text, refusal = result.refusal;
+void CheckResult(const barfont::Encoding& result, std::string_view input) {
+  const std::string_view text = result.Text(), refusal = result.refusal.View();
   Check(text.empty() != refusal.empty(), "a result or a refusal", input);
   Check(text.size() < barfont::kDigitalLinkBytes && refusal.size() <= 255, "within bounds", input);
   for (char c : refusal) Check(c >= 32 && c < 127, "a printable refusal", input);
@@ -42,8 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text =
       size == 0 ? std::string_view() : barfont::fuzz::HostText(data, size);
   const auto input = Exact(text);
-  static char uri[barfont::kDigitalLinkBytes], elements[barfont::kDigitalLinkBytes],
-      again[barfont::kDigitalLinkBytes];
 
   // Element strings to a URI, under the default stem and under the first line.
   const size_t newline = text.find('\n');
@@ -51,28 +49,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto rest = Exact(newline == std::string_view::npos ? text : text.substr(newline + 1));
   for (const char* base :
        {static_cast<const char*>(nullptr), static_cast<const char*>(stem.get())}) {
-    const barfont::DigitalLinkResult written = barfont::WriteGs1DigitalLink(rest.get(), base, uri);
+    const barfont::Encoding written = barfont::EncodeGs1DigitalLink(rest.get(), base);
     CheckResult(written, text);
-    if (written.text[0] == '\0') continue;
-    const barfont::DigitalLinkResult read = barfont::ReadGs1DigitalLink(uri, elements);
+    if (written.Refused()) continue;
+    const barfont::Encoding read = barfont::ReadGs1DigitalLink(written.text);
     CheckResult(read, text);
-    Check(read.text[0] != '\0', "a URI written reads back", text);
-    const std::string first = uri;
-    barfont::WriteGs1DigitalLink(elements, base, again);
-    Check(first == again, "its element strings write the same URI", text);
+    Check(!read.Refused(), "a URI written reads back", text);
+    Check(written.Text() == barfont::EncodeGs1DigitalLink(read.text, base).Text(),
+          "its element strings write the same URI", text);
   }
 
   // A URI to element strings.
-  const barfont::DigitalLinkResult read = barfont::ReadGs1DigitalLink(input.get(), elements);
+  const barfont::Encoding read = barfont::ReadGs1DigitalLink(input.get());
   CheckResult(read, text);
-  if (read.text[0] != '\0') {
-    const barfont::DigitalLinkResult written = barfont::WriteGs1DigitalLink(elements, nullptr, uri);
+  if (!read.Refused()) {
+    const barfont::Encoding written = barfont::EncodeGs1DigitalLink(read.text, nullptr);
     CheckResult(written, text);
-    Check(written.text[0] != '\0', "element strings read write a URI", text);
-    const std::string first = uri;
-    Check(barfont::ReadGs1DigitalLink(uri, elements).text[0] != '\0', "that URI reads", text);
-    barfont::WriteGs1DigitalLink(elements, nullptr, again);
-    Check(first == again, "and writes the same URI again", text);
+    Check(!written.Refused(), "element strings read write a URI", text);
+    const barfont::Encoding readAgain = barfont::ReadGs1DigitalLink(written.text);
+    Check(!readAgain.Refused(), "that URI reads", text);
+    Check(written.Text() == barfont::EncodeGs1DigitalLink(readAgain.text, nullptr).Text(),
+          "and writes the same URI again", text);
   }
   Check(std::string_view(input.get()) == text, "the input left as it was", text);
   return 0;

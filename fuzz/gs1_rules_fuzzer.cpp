@@ -50,9 +50,9 @@ void ReadBack(const std::vector<Gs1Element>& elements, Gs1Associations associati
               std::string_view input) {
   for (const Gs1Element& e : elements)
     if (e.value.find('(') != std::string_view::npos) return;  // no bracketed form
-  static Gs1Elements read;
+  Gs1Elements read;
   const std::string text = Bracketed(elements);
-  const std::string refusal = barfont::ReadGs1Bracketed(text, read, associations);
+  const std::string refusal = barfont::CheckGs1ElementStrings(text, read, associations).Text();
   Check(refusal.empty(), "passing elements pass again in the bracketed form", input);
   Check(read.count == elements.size(), "the same elements read back", input);
   for (size_t i = 0; i < read.count && i < elements.size(); ++i)
@@ -62,11 +62,11 @@ void ReadBack(const std::vector<Gs1Element>& elements, Gs1Associations associati
 }
 
 void CheckList(std::vector<Gs1Element> elements, std::string_view input) {
-  const std::string all = barfont::Gs1Check(elements);
+  const std::string all = barfont::Gs1Check(elements).Text();
   CheckRefusal(all, input);
-  const std::string alone = barfont::Gs1Check(elements, Gs1Associations::kNotChecked);
+  const std::string alone = barfont::Gs1Check(elements, Gs1Associations::kNotChecked).Text();
   CheckRefusal(alone, input);
-  Check(all == barfont::Gs1Check(elements), "the same twice", input);
+  Check(all == barfont::Gs1Check(elements).Text(), "the same twice", input);
   Check(all.empty() ? alone.empty() : true, "passing together passes alone", input);
   if (!alone.empty()) Check(all == alone, "an element's fault comes first", input);
   if (alone.empty()) {
@@ -74,7 +74,7 @@ void CheckList(std::vector<Gs1Element> elements, std::string_view input) {
       Check(e.value.size() >= barfont::gs1::MinLength(*e.ai) &&
                 e.value.size() <= barfont::gs1::MaxLength(*e.ai),
             "a passing element within its lengths", input);
-      Check(std::string(barfont::CheckGs1Element(e)).empty(), "each element passes", input);
+      Check(barfont::CheckGs1Element(e).Empty(), "each element passes", input);
     }
     ReadBack(elements, Gs1Associations::kNotChecked, input);
   }
@@ -96,11 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   if (data[0] % 2 == 0) {
     const std::string_view text = barfont::fuzz::HostText(data + 1, size - 1);
-    static Gs1Elements read;
-    const std::string alone = barfont::ReadGs1Bracketed(text, read, Gs1Associations::kNotChecked);
+    Gs1Elements read;
+    const std::string alone =
+        barfont::CheckGs1ElementStrings(text, read, Gs1Associations::kNotChecked).Text();
     CheckRefusal(alone, input);
     const std::vector<Gs1Element> elements(read.items.begin(), read.items.begin() + read.count);
-    const std::string all = barfont::ReadGs1Bracketed(text, read);
+    const std::string all = barfont::CheckGs1ElementStrings(text, read).Text();
     CheckRefusal(all, input);
     Check(all.empty() ? alone.empty() : true, "passing together passes alone", input);
     if (alone.empty()) CheckList(elements, input);

@@ -5,79 +5,64 @@
 #include <span>
 #include <string_view>
 
-#include "encoders/code128/code128.h"
+#include "encoders/code128/code128_rules.h"
 #include "encoders/code128/code128_shortest.h"
 #include "encoders/gs1/gs1_ai_table.h"
 #include "encoders/gs1/gs1_check.h"
-#include "encoders/gs1/gs1_message.h"
 #include "text/trimmed_input.h"
 #include "text/work_string.h"
 
 namespace barfont {
-namespace {
 
-constexpr size_t kMaxDataCharacters = Gs1Joined::kMaxDataCharacters;
-
-template <typename... Parts>
-Gs1128Result Refuse(const Parts&... parts) {
-  return {"", gs1::Refusal(parts...)};
-}
-
-}  // namespace
-
-const char* CheckGs1ElementStrings(std::string_view input) {
-  static Gs1Elements elements;
-  return ReadGs1Bracketed(TrimSpaces(input), elements);
-}
-
-namespace {
-
-// The data characters of the elements: the AIs, their data and the FNC1
-// separators.
-size_t DataCharacters(std::span<const Gs1Element> elements) {
-  size_t characters = elements.size() - 1;  // a separator after each element but the last, at most
-  for (const Gs1Element& element : elements) {
+size_t Gs1128DataCharacters(std::span<const Gs1Element> elements) {
+  size_t characters = 0;
+  for (size_t i = 0; i < elements.size(); ++i) {
+    const Gs1Element& element = elements[i];
     characters += element.digits.size() + element.value.size();
-    characters -= gs1::HasPredefinedLength(*element.ai);
+    if (i + 1 < elements.size() && !gs1::HasPredefinedLength(*element.ai)) ++characters;
   }
-  return characters + gs1::HasPredefinedLength(*elements.back().ai);
+  return characters;
 }
 
-Gs1128Result RefuseTooMany(std::span<const Gs1Element> elements) {
-  return Refuse("the elements make ", DataCharacters(elements),
-                " data characters with their separators, more than the ", kMaxDataCharacters,
-                " of GS1-128");
+std::string_view JoinGs1128Data(std::span<const Gs1Element> elements, char* data) {
+  // GS1 General Specifications 7.8.5, Concatenation: the symbol is start,
+  // FNC1, the element strings; FNC1 first marks it as GS1-128.
+  size_t length = 0;
+  data[length++] = static_cast<char>(kCode128Fnc1);
+  for (size_t i = 0; i < elements.size(); ++i) {
+    const Gs1Element& element = elements[i];
+    std::memcpy(data + length, element.digits.data(), element.digits.size());
+    length += element.digits.size();
+    std::memcpy(data + length, element.value.data(), element.value.size());
+    length += element.value.size();
+    // 7.8.5: an element string of no predefined length (the figure of
+    // those that have one) ends with FNC1 where another follows it.
+    if (i + 1 < elements.size() && !gs1::HasPredefinedLength(*element.ai))
+      data[length++] = static_cast<char>(kCode128Fnc1);
+  }
+  data[length] = '\0';
+  return {data, length};
 }
 
-}  // namespace
-
-Gs1128Result EncodeGs1128(const char* input) {
-  static Gs1Elements elements;
-  static Gs1Joined joined;
-  const char* refusal = ReadGs1BracketedJoined(TrimSpaces(input), elements, joined);
-  if (refusal[0] != '\0') return {"", refusal};
-  if (joined.tooMany) return RefuseTooMany(elements.View());
-
-  static WorkString symbol;
-  const char* fontString =
-      WriteCode128ShortestOfRuns(joined.Data(), joined.runs.data(), joined.runCount, symbol);
-  if (fontString[0] == '\0') return Refuse("the elements are too long for a FontString");
-  return {fontString, "", joined.data};
+Encoding EncodeGs1128(const char* input, const char* /*option*/) {
+  // Read and check the element strings.
+  Gs1Elements elements;
+  if (Refusal fault = CheckGs1ElementStrings(TrimSpaces(input), elements); !fault.Empty())
+    return Encoding(fault);
+  // The symbol's limit of data characters.
+  if (const size_t characters = Gs1128DataCharacters(elements.View());
+      characters > kGs1128MaxDataCharacters)
+    return Encoding(Refusal::Of("the elements make ", characters,
+                                " data characters with their separators, more than the ",
+                                kGs1128MaxDataCharacters, " of GS1-128"));
+  // Join them into the data, and write that in Code 128.
+  WorkString data;
+  const std::string_view joined = JoinGs1128Data(elements.View(), data);
+  Encoding result;
+  if (WriteCode128Shortest(joined, result.text)[0] == '\0')
+    return Encoding(Refusal::Of("the elements are too long for a FontString"));
+  result.Carry(joined);
+  return result;
 }
-
-namespace {
-Gs1128Result gLast = {"", "", ""};
-}  // namespace
-
-const char* WriteGs1128(const char* input, char* fontString) {
-  gLast = EncodeGs1128(input);
-  const size_t length = strnlen(gLast.fontString, kWorkStringMaxLength);
-  std::memcpy(fontString, gLast.fontString, length);
-  fontString[length] = '\0';
-  return fontString;
-}
-
-const char* Gs1128Refusal() { return gLast.refusal; }
-const char* Gs1128Carried() { return gLast.data; }
 
 }  // namespace barfont

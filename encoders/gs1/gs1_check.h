@@ -1,13 +1,13 @@
-// GS1 element strings checked as GS1 defines them, apart from any symbol:
-// each element against its AI's row of the table (gs1_ai_table.h: lengths,
-// characters, the rules of each part of its data), then the elements
+// GS1 element strings read and checked as GS1 defines them, apart from any
+// symbol, in two steps: the bracketed form read into its elements, then each
+// element checked against its AI's row of the table (gs1_ai_table.h:
+// lengths, characters, the rules of each part of its data) and the elements
 // against each other (the AIs an AI needs, the pairs that cannot stand
-// together). GS1128 reads the bracketed form with it; any other reader of
-// element strings hands its elements to Gs1Check.
+// together). GS1128, GS1 QR Code and GS1 Data Matrix take the bracketed
+// form; any other reader of element strings hands its elements to Gs1Check.
 //
-// A refusal is a printable text naming the AI, the part and the rule; ""
-// when nothing is wrong. It stays valid until the next check. Nothing
-// allocates.
+// A refusal names the AI, the part and the rule; it is empty when nothing
+// is wrong. Nothing allocates, and nothing is kept between calls.
 #pragma once
 
 #include <array>
@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "encoders/gs1/gs1_ai_table.h"
-#include "encoders/gs1/gs1_joined.h"
+#include "text/refusal.h"
 
 namespace barfont {
 
@@ -46,25 +46,28 @@ enum class Gs1Associations { kChecked, kNotChecked };
 const gs1::Ai* FindGs1Ai(std::string_view digits);
 
 // One element against its AI's rules.
-const char* CheckGs1Element(const Gs1Element& element);
+Refusal CheckGs1Element(const Gs1Element& element);
 
 // The rules between elements: pairs that cannot stand together first, then
 // the AIs each element needs.
-const char* CheckGs1Associations(std::span<const Gs1Element> elements);
+Refusal CheckGs1Associations(std::span<const Gs1Element> elements);
 
 // Each element in turn (an AI that appears again must repeat its data),
 // then, unless left out, the rules between them. No elements is a refusal.
-const char* Gs1Check(std::span<const Gs1Element> elements,
-                     Gs1Associations associations = Gs1Associations::kChecked);
+Refusal Gs1Check(std::span<const Gs1Element> elements,
+                 Gs1Associations associations = Gs1Associations::kChecked);
 
-// The bracketed form "(01)09501101530003(10)AB1", trimmed of nothing, read
-// into `elements` and checked as Gs1Check does, element by element as it
-// is read: the first fault in the text is the one refused.
-const char* ReadGs1Bracketed(std::string_view text, Gs1Elements& elements,
-                             Gs1Associations associations = Gs1Associations::kChecked);
+// The first step: the bracketed form "(01)09501101530003(10)AB1", trimmed of
+// nothing, read into `elements` up to the first fault of its form (no AI in
+// brackets, an AI the table does not hold), which it gives; `elements` holds
+// the elements before it. The data of an element is what follows its AI up
+// to the next "(".
+Refusal ReadGs1ElementStrings(std::string_view text, Gs1Elements& elements);
 
-// The same, joining the elements as GS1-128 carries them into `joined` as
-// it reads; `joined` holds them once no refusal comes.
-const char* ReadGs1BracketedJoined(std::string_view text, Gs1Elements& elements, Gs1Joined& joined);
+// Both steps: the text read, then checked as Gs1Check does, so that the
+// first fault in the text is the one refused: an element before a fault of
+// the form is checked before that fault is given.
+Refusal CheckGs1ElementStrings(std::string_view text, Gs1Elements& elements,
+                               Gs1Associations associations = Gs1Associations::kChecked);
 
 }  // namespace barfont

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
+#include <span>
 #include <string_view>
 
-#include "encoders/gs1/gs1_128.h"
 #include "encoders/gs1/gs1_check.h"
+#include "text/ascii.h"
+#include "text/refusal.h"
 #include "text/trimmed_input.h"
 
 namespace barfont {
@@ -52,20 +52,6 @@ int PlaceIn(const std::array<std::string_view, 3>& sequence, std::string_view ai
   for (size_t i = 0; i < sequence.size(); ++i)
     if (!sequence[i].empty() && sequence[i] == ai) return static_cast<int>(i);
   return -1;
-}
-
-char gRefusal[kWorkStringBytes];
-
-// The refusal, printf-formatted into gRefusal; what is not printable shows
-// as "?".
-[[gnu::format(printf, 1, 2)]] DigitalLinkResult Refuse(const char* format, ...) {
-  std::va_list parts;
-  va_start(parts, format);
-  std::vsnprintf(gRefusal, sizeof gRefusal, format, parts);
-  va_end(parts);
-  for (char* c = gRefusal; *c != '\0'; ++c)
-    if (*c < 32 || *c > 126) *c = '?';
-  return {"", gRefusal};
 }
 
 // Bytes into a buffer of kDigitalLinkBytes, or a note that they did not fit.
@@ -121,25 +107,26 @@ std::string_view TrimmedSpaces(std::string_view text) {
   return text;
 }
 
-}  // namespace
-
-DigitalLinkResult WriteGs1DigitalLink(const char* elementStrings, const char* stem, char* uri) {
+// The URI into `uri` of kDigitalLinkBytes: its refusal, or none.
+Refusal WriteUri(const char* elementStrings, const char* stem, char* uri) {
   uri[0] = '\0';
+  // The stem: a scheme and a host (GS1 Digital Link URI syntax, the URI
+  // stem), with no query or fragment of its own.
   std::string_view base =
       stem != nullptr && stem[0] != '\0' ? TrimmedSpaces(stem) : kDefaultDigitalLinkStem;
   const size_t scheme = SchemeLength(base);
-  if (scheme == 0) return Refuse("the stem must start with http:// or https://");
+  if (scheme == 0) return Refusal::Of("the stem must start with http:// or https://");
   for (const char c : base)
     if (c <= 32 || c >= 127 || c == '?' || c == '#')
-      return Refuse("the stem holds byte %d: a stem is an address without spaces, query or "
-                    "fragment",
-                    static_cast<unsigned char>(c));
+      return Refusal::Of("the stem holds byte ", int{static_cast<unsigned char>(c)},
+                         ": a stem is an address without spaces, query or fragment");
   while (base.size() > scheme && base.back() == '/') base.remove_suffix(1);
-  if (base.size() == scheme || base[scheme] == '/') return Refuse("the stem has no host");
+  if (base.size() == scheme || base[scheme] == '/') return Refusal::Of("the stem has no host");
 
-  static Gs1Elements checked;
-  if (const char* fault = ReadGs1Bracketed(TrimSpaces(elementStrings), checked); fault[0] != '\0')
-    return {"", fault};
+  // The element strings, read and checked as GS1128 checks them.
+  Gs1Elements checked;
+  if (Refusal fault = CheckGs1ElementStrings(TrimSpaces(elementStrings), checked); !fault.Empty())
+    return fault;
   const std::span<const Gs1Element> elements = checked.View();
   // GS1 lets an element stand again with the same data (the check refuses
   // other data); the URI holds it once.
@@ -155,13 +142,13 @@ DigitalLinkResult WriteGs1DigitalLink(const char* elementStrings, const char* st
     const PrimaryKey* found = FindPrimaryKey(elements[i].digits);
     if (found == nullptr || repeated(i)) continue;
     if (key != nullptr)
-      return Refuse("two primary keys, (%.*s) and (%.*s): a Digital Link has one",
-                    int(key->ai.size()), key->ai.data(), int(found->ai.size()), found->ai.data());
+      return Refusal::Of("two primary keys, (", key->ai, ") and (", found->ai,
+                         "): a Digital Link has one");
     key = found;
     keyAt = i;
   }
   if (key == nullptr)
-    return Refuse("no primary key: a Digital Link needs one, such as (01) or (00)");
+    return Refusal::Of("no primary key: a Digital Link needs one, such as (01) or (00)");
 
   // The sequence of key qualifiers that takes the most of the elements; the
   // others go to the query.
@@ -204,12 +191,10 @@ DigitalLinkResult WriteGs1DigitalLink(const char* elementStrings, const char* st
   }
   if (out.overflowed) {
     uri[0] = '\0';
-    return Refuse("the URI would be longer than %zu characters", kDigitalLinkBytes - 1);
+    return Refusal::Of("the URI would be longer than ", kDigitalLinkBytes - 1, " characters");
   }
-  return {uri, ""};
+  return {};
 }
-
-namespace {
 
 bool IsAiText(std::string_view text) {
   if (text.size() < 2 || text.size() > 4) return false;
@@ -242,8 +227,8 @@ int HexValue(char c) {
   return -1;
 }
 
-// Writes "(ai)" and the percent-decoded value; the refusal, or "".
-const char* PutElement(Out& out, std::string_view ai, std::string_view value) {
+// Writes "(ai)" and the percent-decoded value; the refusal, or none.
+Refusal PutElement(Out& out, std::string_view ai, std::string_view value) {
   out.Put('(');
   out.Put(ai);
   out.Put(')');
@@ -252,24 +237,21 @@ const char* PutElement(Out& out, std::string_view ai, std::string_view value) {
     if (c == '%') {
       const int high = i + 2 < value.size() ? HexValue(value[i + 1]) : -1;
       const int low = i + 2 < value.size() ? HexValue(value[i + 2]) : -1;
-      if (high < 0 || low < 0)
-        return Refuse("AI (%.*s): a %% that starts no %%XX", int(ai.size()), ai.data()).refusal;
+      if (high < 0 || low < 0) return Refusal::Of("AI (", ai, "): a % that starts no %XX");
       c = static_cast<char>(high * 16 + low);
       i += 2;
     }
     if (c == '(')
-      return Refuse("AI (%.*s): its data holds \"(\", which element strings in brackets cannot "
-                    "carry",
-                    int(ai.size()), ai.data())
-          .refusal;
+      return Refusal::Of("AI (", ai,
+                         "): its data holds \"(\", which element strings in brackets cannot carry");
     out.Put(c);
   }
-  return "";
+  return {};
 }
 
-}  // namespace
-
-DigitalLinkResult ReadGs1DigitalLink(const char* uri, char* elementStrings) {
+// The element strings of `uri` into `elementStrings` of kDigitalLinkBytes:
+// the refusal, or none.
+Refusal ReadUri(const char* uri, char* elementStrings) {
   elementStrings[0] = '\0';
   std::string_view text = TrimmedSpaces(uri);
   text = text.substr(0, text.find('#'));
@@ -277,10 +259,10 @@ DigitalLinkResult ReadGs1DigitalLink(const char* uri, char* elementStrings) {
   const std::string_view query = text.substr(std::min(question + 1, text.size()));
   const std::string_view address = text.substr(0, question);
   const size_t scheme = SchemeLength(address);
-  if (scheme == 0) return Refuse("not a Digital Link: it must start with http:// or https://");
+  if (scheme == 0) return Refusal::Of("not a Digital Link: it must start with http:// or https://");
   const size_t pathAt = address.find('/', scheme);
   if (pathAt == std::string_view::npos || pathAt == scheme)
-    return Refuse("not a Digital Link: no path after the host");
+    return Refusal::Of("not a Digital Link: no path after the host");
 
   // The path's segments; one empty segment at the end (a closing "/") is
   // allowed.
@@ -303,13 +285,12 @@ DigitalLinkResult ReadGs1DigitalLink(const char* uri, char* elementStrings) {
       key = found, keyAt = at - 2;
   }
   if (key == nullptr)
-    return Refuse("no primary key in the path, such as /01/ and a GTIN, followed only by its "
-                  "key qualifiers in order");
+    return Refusal::Of("no primary key in the path, such as /01/ and a GTIN, followed only by "
+                       "its key qualifiers in order");
 
   Out out{elementStrings};
   for (size_t i = keyAt; i + 1 < count; i += 2)
-    if (const char* fault = PutElement(out, segments[i], segments[i + 1]); fault[0] != '\0')
-      return {"", fault};
+    if (Refusal fault = PutElement(out, segments[i], segments[i + 1]); !fault.Empty()) return fault;
   for (size_t at = 0; at < query.size();) {
     const size_t end = std::min(query.find('&', at), query.size());
     const std::string_view parameter = query.substr(at, end - at);
@@ -318,58 +299,45 @@ DigitalLinkResult ReadGs1DigitalLink(const char* uri, char* elementStrings) {
     const std::string_view name = parameter.substr(0, equals);
     if (!IsAiText(name)) continue;  // not GS1's: a parameter of the resolver's
     if (equals == std::string_view::npos)
-      return Refuse("AI (%.*s) in the query has no value", int(name.size()), name.data());
-    if (const char* fault = PutElement(out, name, parameter.substr(equals + 1)); fault[0] != '\0')
-      return {"", fault};
+      return Refusal::Of("AI (", name, ") in the query has no value");
+    if (Refusal fault = PutElement(out, name, parameter.substr(equals + 1)); !fault.Empty())
+      return fault;
   }
   if (out.overflowed) {
     elementStrings[0] = '\0';
-    return Refuse("the element strings would be longer than %zu characters", kDigitalLinkBytes - 1);
+    return Refusal::Of("the element strings would be longer than ", kDigitalLinkBytes - 1,
+                       " characters");
   }
   // The elements must make a Digital Link again: the rules of GS1 and of
   // the URI (one primary key, which a query cannot hold) alike.
-  static char rewritten[kDigitalLinkBytes];
-  if (const DigitalLinkResult again = WriteGs1DigitalLink(elementStrings, nullptr, rewritten);
-      again.text[0] == '\0') {
+  char rewritten[kDigitalLinkBytes];
+  if (Refusal fault = WriteUri(elementStrings, nullptr, rewritten); !fault.Empty()) {
     elementStrings[0] = '\0';
-    return {"", again.refusal};
+    return fault;
   }
-  return {elementStrings, ""};
-}
-
-namespace {
-
-DigitalLinkResult gLast = {"", ""};
-
-// A result into the host's 256 bytes, or the empty text with a refusal.
-const char* IntoWorkString(DigitalLinkResult result, char* out) {
-  const size_t length = std::strlen(result.text);
-  if (length > kWorkStringMaxLength) {
-    result = Refuse("%zu characters, more than a cell's 255", length);
-  }
-  gLast = result;
-  std::memcpy(out, result.text, std::strlen(result.text) + 1);
-  return out;
+  return {};
 }
 
 }  // namespace
 
-const char* WriteGs1DigitalLinkText(const char* input, char* result) {
-  static char uri[kDigitalLinkBytes];
-  return IntoWorkString(WriteGs1DigitalLink(input, nullptr, uri), result);
-}
-
-const char* WriteGs1DigitalLinkWithStem(const char* input, std::span<const char* const> optional,
-                                        char* result) {
-  gLast = WriteGs1DigitalLink(input, optional.empty() ? nullptr : optional[0], result);
+Encoding EncodeGs1DigitalLink(const char* elementStrings, const char* stem) {
+  Encoding result;
+  if (Refusal fault = WriteUri(elementStrings, stem, result.text); !fault.Empty())
+    return Encoding(fault);
   return result;
 }
 
-const char* ReadGs1DigitalLinkText(const char* input, char* result) {
-  static char elementStrings[kDigitalLinkBytes];
-  return IntoWorkString(ReadGs1DigitalLink(input, elementStrings), result);
+Encoding ReadGs1DigitalLink(const char* uri) {
+  Encoding result;
+  if (Refusal fault = ReadUri(uri, result.text); !fault.Empty()) return Encoding(fault);
+  return result;
 }
 
-const char* Gs1DigitalLinkRefusal() { return gLast.refusal; }
+Encoding ReadGs1DigitalLinkBack(const char* uri, const char* /*option*/) {
+  Encoding result = ReadGs1DigitalLink(uri);
+  if (const size_t length = result.Text().size(); length > kWorkStringMaxLength)
+    return Encoding(Refusal::Of(length, " characters, more than a cell's 255"));
+  return result;
+}
 
 }  // namespace barfont

@@ -1,15 +1,12 @@
 #include "encoders/gs1/gs1_lint.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "encoders/gs1/gs1_code_lists.h"
-#include "encoders/gs1/gs1_message.h"
 #include "text/ascii.h"
-#include "text/words.h"
+#include "text/check_digit.h"
 
 namespace barfont::gs1 {
 
@@ -54,22 +51,14 @@ struct Named {
   const Part& part;
   bool placed;
 };
-void Add(Message& m, Named n) {
-  m.Add("AI (");
-  m.Add(n.ai);
-  m.Add("): ");
-  if (!n.part.component.name.empty()) {
-    m.Add(n.part.component.name);
-    m.Add(' ');
-  }
-  m.Add(n.part.text);
-  if (n.placed) {
-    m.Add(" at character ");
-    m.Add(n.part.at + 1);
-  }
+Refusal Refuse(Named n, std::string_view fault) {
+  Refusal refusal = Refusal::Of("AI (", n.ai, "): ");
+  if (!n.part.component.name.empty()) refusal.Add(n.part.component.name), refusal.Add(' ');
+  refusal.Add(n.part.text);
+  if (n.placed) refusal.Add(" at character "), refusal.Add(n.part.at + 1);
+  refusal.Add(fault);
+  return refusal;
 }
-
-const char* kOk = "";
 
 // Dates and times. A date part and the time parts after it are one group,
 // refused as a whole: "AI (7003) holds 1501192400, not a date and time
@@ -81,7 +70,7 @@ bool IsTimeLint(Lint lint) {
   return lint == Lint::kHh || lint == Lint::kHhmi || lint == Lint::kMi || lint == Lint::kSs;
 }
 
-const char* CheckDateGroup(std::string_view ai, const Part* parts, size_t count) {
+Refusal CheckDateGroup(std::string_view ai, const Part* parts, size_t count) {
   const Lint dateLint = parts[0].component.lints[0];
   const bool longYear = dateLint == Lint::kYyyymmdd;
   std::string_view group(parts[0].text.data(),
@@ -106,8 +95,8 @@ const char* CheckDateGroup(std::string_view ai, const Part* parts, size_t count)
           : lint == Lint::kMi   ? "MM"
                                 : "SS");
     }
-    return Refusal("AI (", ai, ") holds ", group, ", not ", std::string_view(format, length), ": ",
-                   what, " ", value, fault);
+    return Refusal::Of("AI (", ai, ") holds ", group, ", not ", std::string_view(format, length),
+                       ": ", what, " ", value, fault);
   };
   const std::string_view date = parts[0].text;
   const size_t y = longYear ? 4 : 2;
@@ -130,7 +119,7 @@ const char* CheckDateGroup(std::string_view ai, const Part* parts, size_t count)
     if (lint == Lint::kSs && TwoDigits(t, 0) > 59)
       return refuse("second", t.substr(0, 2), " does not exist");
   }
-  return kOk;
+  return {};
 }
 
 // The position of each CSET 82 character, its value in the check character
@@ -173,44 +162,44 @@ std::array<char, 2> CheckPairOf(std::string_view text) {
   return {kCset32[sum >> 5], kCset32[sum & 31]};
 }
 
-const char* CheckIban(std::string_view ai, std::string_view iban) {
+Refusal CheckIban(std::string_view ai, std::string_view iban) {
   if (iban.size() < 2 || !IsIso3166Alpha2(iban.substr(0, 2)))
-    return Refusal("AI (", ai, "): the IBAN's country code ", iban.substr(0, 2),
-                   " is not an ISO 3166 alpha-2 code");
+    return Refusal::Of("AI (", ai, "): the IBAN's country code ", iban.substr(0, 2),
+                       " is not an ISO 3166 alpha-2 code");
   // GS1 takes an IBAN of 11 to 34 characters: room for the check digits.
   if (iban.size() < 11)
-    return Refusal("AI (", ai, "): an IBAN takes 11 to 34 characters, got ", iban.size());
+    return Refusal::Of("AI (", ai, "): an IBAN takes 11 to 34 characters, got ", iban.size());
   uint32_t remainder = 0;
   for (size_t k = 0; k < iban.size(); ++k) {
     const size_t i = (k + 4) % iban.size();  // the first four characters last
     const char c = iban[i];
     if (!IsDigit(c) && !IsUpper(c))
-      return Refusal("AI (", ai, "): character ", i + 1, ", ", Shown{static_cast<uint8_t>(c)},
-                     ", is not in an IBAN (0-9 A-Z)");
+      return Refusal::Of("AI (", ai, "): character ", i + 1, ", ", Shown{static_cast<uint8_t>(c)},
+                         ", is not in an IBAN (0-9 A-Z)");
     remainder = IsDigit(c) ? (remainder * 10 + uint32_t(c - '0')) % 97
                            : (remainder * 100 + uint32_t(c - 'A' + 10)) % 97;
   }
   if (remainder != 1)
-    return Refusal("AI (", ai, "): the IBAN's check digits ", iban.substr(2, 2),
-                   " do not match its characters (mod 97)");
-  return kOk;
+    return Refusal::Of("AI (", ai, "): the IBAN's check digits ", iban.substr(2, 2),
+                       " do not match its characters (mod 97)");
+  return {};
 }
 
 // A position in a sequence, "n/m": digits, a slash, digits, neither
 // number with a leading zero, n at most m.
-const char* CheckPositionInSequence(std::string_view ai, std::string_view text) {
+Refusal CheckPositionInSequence(std::string_view ai, std::string_view text) {
   const size_t slash = text.find('/');
   bool wellFormed = slash != std::string_view::npos && slash > 0 && slash + 1 < text.size();
   for (size_t i = 0; wellFormed && i < text.size(); ++i)
     wellFormed = i == slash || IsDigit(text[i]);
   if (!wellFormed)
-    return Refusal("AI (", ai, "): ", text, " is not a position in a sequence such as 1/2");
+    return Refusal::Of("AI (", ai, "): ", text, " is not a position in a sequence such as 1/2");
   const std::string_view position = text.substr(0, slash), end = text.substr(slash + 1);
   if (position[0] == '0' || end[0] == '0')
-    return Refusal("AI (", ai, "): ", text, " has a number with a leading zero");
+    return Refusal::Of("AI (", ai, "): ", text, " has a number with a leading zero");
   if (position.size() > end.size() || (position.size() == end.size() && position > end))
-    return Refusal("AI (", ai, "): ", text, " has its position after the end of its sequence");
-  return kOk;
+    return Refusal::Of("AI (", ai, "): ", text, " has its position after the end of its sequence");
+  return {};
 }
 
 // The structure of the coupon codes of (8110) and (8112): fields one after
@@ -220,9 +209,9 @@ const char* CheckPositionInSequence(std::string_view ai, std::string_view text) 
 struct Reader {
   std::string_view ai, text;
   size_t at = 0;
-  const char* refusal = kOk;
+  Refusal refusal;
 
-  bool Failed() const { return refusal[0] != '\0'; }
+  bool Failed() const { return !refusal.Empty(); }
   bool More() const { return !Failed() && at < text.size(); }
   bool Next(char c) const { return More() && text[at] == c; }
 
@@ -230,20 +219,20 @@ struct Reader {
   void Field(std::string_view what, size_t length) {
     if (Failed()) return;
     if (text.size() - at < length)
-      refusal = Refusal("AI (", ai, "): the coupon code ends inside its ", what);
+      refusal = Refusal::Of("AI (", ai, "): the coupon code ends inside its ", what);
     at += length;
   }
   // A one-digit field whose value is in `allowed`; returns it.
   int32_t Digit(std::string_view what, std::string_view allowed, std::string_view allowedText) {
     if (Failed()) return 0;
     if (at >= text.size()) {
-      refusal = Refusal("AI (", ai, "): the coupon code ends before its ", what);
+      refusal = Refusal::Of("AI (", ai, "): the coupon code ends before its ", what);
       return 0;
     }
     const char c = text[at];
     if (allowed.find(c) == std::string_view::npos)
-      refusal = Refusal("AI (", ai, "): ", what, " ", c, " at character ", at + 1, " is not ",
-                        allowedText);
+      refusal = Refusal::Of("AI (", ai, "): ", what, " ", c, " at character ", at + 1, " is not ",
+                            allowedText);
     ++at;
     return c - '0';
   }
@@ -256,8 +245,8 @@ struct Reader {
   }
 };
 
-const char* CheckCouponCode(std::string_view ai, std::string_view text) {
-  Reader r{ai, text};
+Refusal CheckCouponCode(std::string_view ai, std::string_view text) {
+  Reader r{ai, text, 0, {}};
   r.Measured("Company Prefix length indicator", "GS1 Company Prefix", "0123456", "0 to 6", 6);
   r.Field("offer code", 6);
   r.Measured("save value length indicator", "save value", "12345", "1 to 5", 0);
@@ -295,16 +284,17 @@ const char* CheckCouponCode(std::string_view ai, std::string_view text) {
     into = text.substr(from, 6);
     static constexpr Component kDate{Charset::kDigits, 6, 6, false, "", {Lint::kYymmdd}};
     const Part part{kDate, into, from};
-    const char* fault = CheckDateGroup(ai, &part, 1);
-    if (fault[0] != '\0')
-      r.refusal = Refusal("AI (", ai, "): the coupon's ", what, " ", into, " is no date YYMMDD");
+    const Refusal fault = CheckDateGroup(ai, &part, 1);
+    if (!fault.Empty())
+      r.refusal =
+          Refusal::Of("AI (", ai, "): the coupon's ", what, " ", into, " is no date YYMMDD");
   };
   if (r.Next('3')) date("expiration date", expiry);
   if (r.Next('4')) {
     date("start date", start);
     if (!r.Failed() && !expiry.empty() && start > expiry)
-      r.refusal = Refusal("AI (", ai, "): the coupon's start date ", start,
-                          " is after its expiration date ", expiry);
+      r.refusal = Refusal::Of("AI (", ai, "): the coupon's start date ", start,
+                              " is after its expiration date ", expiry);
   }
   if (r.Next('5')) {
     ++r.at;
@@ -323,36 +313,38 @@ const char* CheckCouponCode(std::string_view ai, std::string_view text) {
     r.Digit("don't multiply flag", "01", "0 or 1");
   }
   if (r.More())
-    return Refusal("AI (", ai, "): character ", r.at + 1, ", ", text[r.at],
-                   ", starts no optional field of a coupon code (1, 2, 3, 4, 5, 6 or 9 in turn)");
+    return Refusal::Of(
+        "AI (", ai, "): character ", r.at + 1, ", ", text[r.at],
+        ", starts no optional field of a coupon code (1, 2, 3, 4, 5, 6 or 9 in turn)");
   return r.refusal;
 }
 
-const char* CheckCouponPosOffer(std::string_view ai, std::string_view text) {
-  Reader r{ai, text};
+Refusal CheckCouponPosOffer(std::string_view ai, std::string_view text) {
+  Reader r{ai, text, 0, {}};
   r.Digit("format code", "01", "0 or 1");
   r.Measured("funder ID length indicator", "funder ID", "0123456", "0 to 6", 6);
   r.Field("offer code", 6);
   r.Measured("serial number length indicator", "serial number", "0123456789", "a digit", 6);
   if (r.More())
-    return Refusal("AI (", ai, "): the coupon code goes on after its serial number, at character ",
-                   r.at + 1);
+    return Refusal::Of(
+        "AI (", ai, "): the coupon code goes on after its serial number, at character ", r.at + 1);
   return r.refusal;
 }
 
 // "must start with" for a prefix at character 1, "must hold ... from
 // character 2" further on.
-const char* CheckCompanyPrefix(std::string_view ai, const Part& p, size_t offset) {
+Refusal CheckCompanyPrefix(std::string_view ai, const Part& p, size_t offset) {
   constexpr size_t kShortest = 4;  // the shortest GS1 Company Prefix has 4 digits
   const std::string_view text = p.text.substr(std::min(offset, p.text.size()));
   const size_t first = p.at + offset + 1;
   const auto where = [&](std::string_view fault, auto... rest) {
     if (first == 1)
-      return Refusal("AI (", ai,
-                     ") must start with a GS1 Company Prefix (4 digits or more): ", fault, rest...);
-    return Refusal("AI (", ai,
-                   ") must hold a GS1 Company Prefix (4 digits or more) from character ", first,
-                   ": ", fault, rest...);
+      return Refusal::Of("AI (", ai,
+                         ") must start with a GS1 Company Prefix (4 digits or more): ", fault,
+                         rest...);
+    return Refusal::Of("AI (", ai,
+                       ") must hold a GS1 Company Prefix (4 digits or more) from character ", first,
+                       ": ", fault, rest...);
   };
   for (size_t i = 0; i < kShortest; ++i) {
     if (i >= text.size()) return where("it has ", text.size(), " characters");
@@ -360,10 +352,10 @@ const char* CheckCompanyPrefix(std::string_view ai, const Part& p, size_t offset
       return where("character ", first + i, ", ", Shown{static_cast<uint8_t>(text[i])},
                    ", is not a digit");
   }
-  return kOk;
+  return {};
 }
 
-const char* CheckLint(std::string_view ai, Lint lint, const Part& p, bool placed) {
+Refusal CheckLint(std::string_view ai, Lint lint, const Part& p, bool placed) {
   const std::string_view t = p.text;
   const Named named{ai, p, placed};
   switch (lint) {
@@ -374,200 +366,161 @@ const char* CheckLint(std::string_view ai, Lint lint, const Part& p, bool placed
     case Lint::kHh:
     case Lint::kHhmi:
     case Lint::kMi:
-    case Lint::kSs: return kOk;
+    case Lint::kSs: return {};
     case Lint::kCsum:
-      if (CheckDigitOf(t) != t.back())
-        return Refusal("AI (", ai, ") has check digit ", t.back(), ", its digits give ",
-                       CheckDigitOf(t));
-      return kOk;
+      // GS1 General Specifications 7.9.1: the last digit is the check digit.
+      if (!HasGs1CheckDigit(t))
+        return Refusal::Of("AI (", ai, ") has check digit ", t.back(), ", its digits give ",
+                           static_cast<char>('0' + Gs1CheckDigit(t.substr(0, t.size() - 1))));
+      return {};
     case Lint::kCsumAlpha: {
       if (t.size() < 2)
-        return Refusal("AI (", ai, ") needs room for its two check characters, got ", t.size(),
-                       " character");
+        return Refusal::Of("AI (", ai, ") needs room for its two check characters, got ", t.size(),
+                           " character");
       const std::array<char, 2> pair = CheckPairOf(t);
       if (t[t.size() - 2] != pair[0] || t[t.size() - 1] != pair[1])
-        return Refusal("AI (", ai, ") has check characters ", t.substr(t.size() - 2),
-                       ", its characters give ", std::string_view(pair.data(), 2));
-      return kOk;
+        return Refusal::Of("AI (", ai, ") has check characters ", t.substr(t.size() - 2),
+                           ", its characters give ", std::string_view(pair.data(), 2));
+      return {};
     }
     case Lint::kGcpPos1: return CheckCompanyPrefix(ai, p, 0);
     case Lint::kGcpPos2: return CheckCompanyPrefix(ai, p, 1);
     case Lint::kIso3166:
-      if (!IsIso3166Numeric(t)) return Refusal(named, " is not an ISO 3166 numeric code");
-      return kOk;
+      if (!IsIso3166Numeric(t)) return Refuse(named, " is not an ISO 3166 numeric code");
+      return {};
     case Lint::kIso3166Or999:
       if (t != "999" && !IsIso3166Numeric(t))
-        return Refusal(named, " is neither an ISO 3166 numeric code nor 999");
-      return kOk;
+        return Refuse(named, " is neither an ISO 3166 numeric code nor 999");
+      return {};
     case Lint::kIso3166Alpha2:
-      if (!IsIso3166Alpha2(t)) return Refusal(named, " is not an ISO 3166 alpha-2 code");
-      return kOk;
+      if (!IsIso3166Alpha2(t)) return Refuse(named, " is not an ISO 3166 alpha-2 code");
+      return {};
     case Lint::kIso4217:
-      if (!IsIso4217Numeric(t)) return Refusal(named, " is not an ISO 4217 numeric code");
-      return kOk;
+      if (!IsIso4217Numeric(t)) return Refuse(named, " is not an ISO 4217 numeric code");
+      return {};
     case Lint::kIso5218:
       if (t != "0" && t != "1" && t != "2" && t != "9")
-        return Refusal(named, " is not an ISO 5218 sex code (0, 1, 2 or 9)");
-      return kOk;
+        return Refuse(named, " is not an ISO 5218 sex code (0, 1, 2 or 9)");
+      return {};
     case Lint::kPercentEncoded:
       for (size_t i = 0; i < t.size(); ++i)
         if (t[i] == '%') {
           if (i + 2 >= t.size() || !IsHex(t[i + 1]) || !IsHex(t[i + 2]))
-            return Refusal("AI (", ai, "): character ", p.at + i + 1,
-                           ", '%', starts no percent-encoding (% and two hex digits)");
+            return Refusal::Of("AI (", ai, "): character ", p.at + i + 1,
+                               ", '%', starts no percent-encoding (% and two hex digits)");
           i += 2;
         }
-      return kOk;
+      return {};
     case Lint::kYesNo:
-      if (t != "0" && t != "1") return Refusal(named, " is not 0 (no) or 1 (yes)");
-      return kOk;
+      if (t != "0" && t != "1") return Refuse(named, " is not 0 (no) or 1 (yes)");
+      return {};
     case Lint::kHyphen:
       if (t != "-")
-        return Refusal("AI (", ai, "): character ", p.at + 1, ", ",
-                       Shown{static_cast<uint8_t>(t[0])}, ", is not a minus sign");
-      return kOk;
+        return Refusal::Of("AI (", ai, "): character ", p.at + 1, ", ",
+                           Shown{static_cast<uint8_t>(t[0])}, ", is not a minus sign");
+      return {};
     case Lint::kImporterIndex: {
       const char c = t[0];
       if (!IsDigit(c) && !IsUpper(c) && !(c >= 'a' && c <= 'z') && c != '-' && c != '_')
-        return Refusal("AI (", ai, "): importer index ", Shown{static_cast<uint8_t>(c)},
-                       " is not one of - 0-9 A-Z _ a-z");
-      return kOk;
+        return Refusal::Of("AI (", ai, "): importer index ", Shown{static_cast<uint8_t>(c)},
+                           " is not one of - 0-9 A-Z _ a-z");
+      return {};
     }
     case Lint::kPackageType:
-      if (!IsPackageType(t)) return Refusal(named, " is not a PackageTypeCode");
-      return kOk;
+      if (!IsPackageType(t)) return Refuse(named, " is not a PackageTypeCode");
+      return {};
     case Lint::kMediaType:
-      if (!IsMediaType(t)) return Refusal(named, " is not an AIDC media type (01 to 10, 80 to 99)");
-      return kOk;
+      if (!IsMediaType(t)) return Refuse(named, " is not an AIDC media type (01 to 10, 80 to 99)");
+      return {};
     case Lint::kPositionInSequence: return CheckPositionInSequence(ai, t);
     case Lint::kNonZero:
       if (t.find_first_not_of('0') == std::string_view::npos)
-        return Refusal(named, " is zero, which is not allowed");
-      return kOk;
+        return Refuse(named, " is zero, which is not allowed");
+      return {};
     case Lint::kWinding:
-      if (t != "0" && t != "1" && t != "9") return Refusal(named, " is not 0, 1 or 9");
-      return kOk;
+      if (t != "0" && t != "1" && t != "9") return Refuse(named, " is not 0, 1 or 9");
+      return {};
     case Lint::kZero:
-      if (t != "0") return Refusal(named, " is not 0");
-      return kOk;
+      if (t != "0") return Refuse(named, " is not 0");
+      return {};
     case Lint::kPieceOfTotal: {
       const std::string_view piece = t.substr(0, t.size() / 2), total = t.substr(t.size() / 2);
       if (piece.find_first_not_of('0') == std::string_view::npos)
-        return Refusal("AI (", ai, "): piece ", piece, " is zero");
+        return Refusal::Of("AI (", ai, "): piece ", piece, " is zero");
       if (total.find_first_not_of('0') == std::string_view::npos)
-        return Refusal("AI (", ai, "): the total ", total, " is zero");
+        return Refusal::Of("AI (", ai, "): the total ", total, " is zero");
       if (piece > total)
-        return Refusal("AI (", ai, "): piece ", piece, " is more than the total ", total);
-      return kOk;
+        return Refusal::Of("AI (", ai, "): piece ", piece, " is more than the total ", total);
+      return {};
     }
     case Lint::kIban: return CheckIban(ai, t);
     case Lint::kNoZeroPrefix:
-      if (t[0] == '0') return Refusal(named, " starts with a 0, which is not allowed");
-      return kOk;
+      if (t[0] == '0') return Refuse(named, " starts with a 0, which is not allowed");
+      return {};
     case Lint::kHasNonDigit:
       if (t.find_first_not_of("0123456789") == std::string_view::npos)
-        return Refusal("AI (", ai, ") holds digits only; it needs a character that is no digit");
-      return kOk;
+        return Refusal::Of("AI (", ai,
+                           ") holds digits only; it needs a character that is no digit");
+      return {};
     case Lint::kLatitude:
-      if (t > "1800000000") return Refusal(named, " is more than 1800000000 (90 degrees north)");
-      return kOk;
+      if (t > "1800000000") return Refuse(named, " is more than 1800000000 (90 degrees north)");
+      return {};
     case Lint::kLongitude:
-      if (t > "3600000000") return Refusal(named, " is more than 3600000000 (180 degrees east)");
-      return kOk;
+      if (t > "3600000000") return Refuse(named, " is more than 3600000000 (180 degrees east)");
+      return {};
     case Lint::kCouponCode: return CheckCouponCode(ai, t);
     case Lint::kCouponPosOffer: return CheckCouponPosOffer(ai, t);
   }
-  return kOk;
+  return {};
 }
 
 // Base64url padding as GS1 allows it: at most two "=" at the end, and only
 // where they make the length a multiple of 3.
-const char* CheckPadding(std::string_view ai, const Part& p) {
+Refusal CheckPadding(std::string_view ai, const Part& p) {
   const std::string_view t = p.text;
   const size_t body = t.find_last_not_of('=') + 1;  // npos + 1 == 0
   const size_t first = t.find('=');
   if (first < body)
-    return Refusal("AI (", ai, "): character ", p.at + first + 1,
-                   ", '=', is padding but not at the end");
+    return Refusal::Of("AI (", ai, "): character ", p.at + first + 1,
+                       ", '=', is padding but not at the end");
   const size_t pads = t.size() - body;
   if (pads > 2 || (pads > 0 && t.size() % 3 != 0))
-    return Refusal("AI (", ai, "): ", pads,
-                   " '=' of padding, but at most 2 may make the length a multiple of 3");
-  return kOk;
+    return Refusal::Of("AI (", ai, "): ", pads,
+                       " '=' of padding, but at most 2 may make the length a multiple of 3");
+  return {};
 }
 
 }  // namespace
 
-char CheckDigitOf(std::string_view digits) {
-  // Eight digits a step from the right, weighed by one multiplication: its
-  // top byte gathers each byte times the byte of 0x0103... at the place
-  // that mirrors it, the nearest digit times 3; 8 * 3 * 9 carries out of no
-  // byte. Then two digits a step: the nearer one weighs 3.
-  int32_t sum = 0;
-  size_t i = digits.size() - 1;
-  for (; i >= 8 && std::endian::native == std::endian::little; i -= 8) {
-    uint64_t eight;
-    std::memcpy(&eight, digits.data() + i - 8, 8);
-    sum += static_cast<int32_t>((eight - 0x3030303030303030) * 0x0103010301030103 >> 56);
-  }
-  for (; i >= 2; i -= 2) sum += (digits[i - 1] - '0') * 3 + (digits[i - 2] - '0');
-  if (i == 1) sum += (digits[0] - '0') * 3;
-  return static_cast<char>('0' + (10 - sum % 10) % 10);
-}
-
-// The check digit weighs 1 in a sum over all the digits that it brings to
-// a multiple of 10. Eight digits a step from the right, each step weighed
-// by one multiplication as in CheckDigitOf, the last digit's column 1; the
-// first digits, which do not fill a step, moved up in a word to the places
-// of their weights. A step keeps the weights' order, being of even length.
-bool HasItsCheckDigit(std::string_view digits) {
-  const size_t n = digits.size();
-  if (n < 8 || std::endian::native != std::endian::little)
-    return CheckDigitOf(digits) == digits.back();
-  constexpr uint64_t kWeights = 0x0301030103010301;
-  const auto weighed = [](uint64_t values) {
-    return static_cast<int32_t>(values * kWeights >> 56);
-  };
-  const auto valuesAt = [&](size_t at) {
-    return words::WordAt(digits.data() + at) - 0x3030303030303030;
-  };
-  int32_t sum = 0;
-  size_t end = n;
-  for (; end >= 16; end -= 8) sum += weighed(valuesAt(end - 8));
-  sum += weighed(valuesAt(end - 8));
-  if (end > 8) sum += weighed(valuesAt(0) << (8 * (16 - end)));
-  return sum % 10 == 0;
-}
-
 namespace {
 
-const char* CheckParts(std::string_view ai, const Part* parts, size_t count) {
+Refusal CheckParts(std::string_view ai, const Part* parts, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const Part& p = parts[i];
     if (p.component.charset == Charset::kCset64) {
-      const char* fault = CheckPadding(ai, p);
-      if (fault[0] != '\0') return fault;
+      const Refusal fault = CheckPadding(ai, p);
+      if (!fault.Empty()) return fault;
     }
     if (IsDateLint(p.component.lints[0])) {
       size_t end = i + 1;
       while (end < count && IsTimeLint(parts[end].component.lints[0])) ++end;
-      const char* fault = CheckDateGroup(ai, &parts[i], end - i);
-      if (fault[0] != '\0') return fault;
+      const Refusal fault = CheckDateGroup(ai, &parts[i], end - i);
+      if (!fault.Empty()) return fault;
     }
     for (Lint lint : p.component.lints) {
       if (lint == Lint::kNone) break;  // the rules stand first
       if (IsDateLint(lint) || IsTimeLint(lint)) continue;
-      const char* fault = CheckLint(ai, lint, p, count > 1 && i > 0);
-      if (fault[0] != '\0') return fault;
+      const Refusal fault = CheckLint(ai, lint, p, count > 1 && i > 0);
+      if (!fault.Empty()) return fault;
     }
   }
-  return kOk;
+  return {};
 }
 
 }  // namespace
 
-const char* CheckPartRules(std::string_view ai, const Ai& row, std::string_view value) {
-  if (value.empty()) return kOk;
+Refusal CheckPartRules(std::string_view ai, const Ai& row, std::string_view value) {
+  if (value.empty()) return {};
   // Most AIs have one part: all of the data.
   if (row.components[1].max == 0) {
     const Part whole{row.components[0], value, 0};

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "encoders/gs1/gs1_128.h"
+#include "encoders/gs1/gs1_check.h"
 #include "encoders/matrix/modules.h"
 #include "encoders/matrix/options.h"
 
@@ -148,12 +148,15 @@ Result Encode(Function function, std::string_view text, std::span<const std::str
     return *refused;
   std::string_view data = text;
   if (traits.gs1) {
-    // Our check, with its messages and its newer table of AIs; zint's own
-    // check is left out.
-    if (const char* fault = CheckGs1ElementStrings(text); fault[0] != '\0')
-      return (Refusal(out) << traits.name << ": " << fault).Done();
+    // Our check, with its messages and its newer table of AIs, the one
+    // GS1128 makes; zint's own check is left out. zint takes the checked
+    // text in brackets and puts its FNC1s as GS1 QR Code and GS1 Data
+    // Matrix ask.
     while (!data.empty() && data.front() == ' ') data.remove_prefix(1);
     while (!data.empty() && data.back() == ' ') data.remove_suffix(1);
+    Gs1Elements elements;
+    if (const barfont::Refusal fault = CheckGs1ElementStrings(data, elements); !fault.Empty())
+      return (Refusal(out) << traits.name << ": " << fault.Text()).Done();
   }
 
   const std::unique_ptr<zint_symbol, SymbolDeleter> owned(ZBarcode_Create());

@@ -91,8 +91,8 @@ TEST(Allocations, Gs1128AllocatesNothing) {
     uint64_t allocations = 0;
     {
       AllocationScope counted;
-      const Gs1128Result result = EncodeGs1128(input.c_str());
-      Kept(const_cast<char*>(result.refusal));
+      const Encoding result = EncodeGs1128(input.c_str(), nullptr);
+      Kept(const_cast<char*>(result.refusal.Text()));
       allocations = counted.count();
     }
     EXPECT_EQ(allocations, 0u) << "GS1128 of \"" << input.substr(0, 20) << "\"";
@@ -100,7 +100,7 @@ TEST(Allocations, Gs1128AllocatesNothing) {
 }
 
 // GS1 Digital Link neither, both ways, whether it gives a result or a
-// refusal (formatted into static storage).
+// refusal.
 TEST(Allocations, Gs1DigitalLinkAllocatesNothing) {
   std::vector<std::string> inputs = HostileInputs();
   inputs.insert(inputs.end(), {"(01)09520123456788(10)ABC1(21)12345(17)180426", "(17)180426",
@@ -108,14 +108,14 @@ TEST(Allocations, Gs1DigitalLinkAllocatesNothing) {
                                "https://example.com/id/01/09520123456788/10/A%2F1?17=180426&x=1",
                                "https://id.gs1.org/01/09520123456788/21/1/10/2",
                                "https://id.gs1.org/01/09520123456788/10/%2"});
-  static char uri[kDigitalLinkBytes], elements[kDigitalLinkBytes];
   for (const std::string& input : inputs) {
     uint64_t allocations = 0;
     {
       AllocationScope counted;
-      Kept(const_cast<char*>(
-          WriteGs1DigitalLink(input.c_str(), "https://example.com/", uri).refusal));
-      Kept(const_cast<char*>(ReadGs1DigitalLink(input.c_str(), elements).refusal));
+      const Encoding uri = EncodeGs1DigitalLink(input.c_str(), "https://example.com/");
+      Kept(const_cast<char*>(uri.refusal.Text()));
+      const Encoding elements = ReadGs1DigitalLink(input.c_str());
+      Kept(const_cast<char*>(elements.refusal.Text()));
       allocations = counted.count();
     }
     EXPECT_EQ(allocations, 0u) << "GS1DIGITALLINK of \"" << input.substr(0, 20) << "\"";

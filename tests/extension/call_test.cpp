@@ -188,7 +188,7 @@ TEST(ExtensionCall, Ean8RefusalWritesNothing) {
 TEST(ExtensionCall, Gs1128GivesTheEncodersFontStringOrItsRefusal) {
   const FunctionRow& gs1128 = *FindFunction("GS1128");
   const std::string valid = "(01)09501101530003(17)150119(10)AB-123";
-  EXPECT_EQ(Call(gs1128, Latin1(valid)), InCell(EncodeGs1128(valid.c_str()).fontString));
+  EXPECT_EQ(Call(gs1128, Latin1(valid)), InCell(EncodeGs1128(valid.c_str(), nullptr).text));
   EXPECT_EQ(Call(gs1128, Latin1("  (00)106141411234567897 ")), Latin1("\xCD\xCA\xC2*]II,BXn\xC5"
                                                                       "B\xCE\xA0"));
   const struct {

@@ -42,7 +42,7 @@ TEST(ExtensionThreads, EightThreadsGetTheirOwnFontStrings) {
   std::vector<rtl::OUString> expected;
   for (const Job& job : jobs) {
     const bool own = std::string(job.name) == "GS1128";
-    expected.push_back(InCell(own ? EncodeGs1128(job.input.c_str()).fontString
+    expected.push_back(InCell(own ? EncodeGs1128(job.input.c_str(), nullptr).text
                                   : LegacyFontString(job.name, job.input)));
   }
 

@@ -284,15 +284,15 @@ TEST(Matrix, Gs1ElementStringsCheckedAsGs1128ChecksThem) {
   const char* inputs[] = {
       "(01)12345678901231(10)ABC",  "(01)1234", "(99)x(99)y", "(10)", "(3103)123456", "(17)261331",
       "(01)12345678901231(21)\x01", "(123)4"};
+  static Output out;
   for (const char* input : inputs) {
-    const std::string gs1128 = EncodeGs1128(input).refusal;
-    EXPECT_EQ(std::string(CheckGs1ElementStrings(input)), gs1128) << input;
+    const std::string gs1128 = EncodeGs1128(input, nullptr).refusal.Text();
+    const Result qr = Encode(Function::kGs1QrCode, input, {}, out);
+    EXPECT_EQ(std::string(qr.refusal), gs1128.empty() ? "" : "GS1 QR Code: " + gs1128) << input;
   }
   const std::string long90 = "(01)12345678901231(10)" + std::string(20, 'A') + "(21)" +
                              std::string(20, 'B') + "(240)" + std::string(30, 'C');
-  EXPECT_NE(std::string(EncodeGs1128(long90.c_str()).refusal), "");
-  EXPECT_EQ(std::string(CheckGs1ElementStrings(long90)), "");
-  static Output out;
+  EXPECT_TRUE(EncodeGs1128(long90.c_str(), nullptr).Refused());
   EXPECT_EQ(Encode(Function::kGs1DataMatrix, long90, {}, out).refusal, "");
 }
 

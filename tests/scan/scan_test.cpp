@@ -415,9 +415,9 @@ TEST(Gs1128Scan, DecodersReadTheElementStrings) {
   std::string tableLengths;
   const size_t kTableCases = 14;
   for (size_t i = 0; i < cases.size(); ++i) {
-    const Gs1128Result encoded = EncodeGs1128(cases[i].Bracketed().c_str());
-    EXPECT_STREQ(encoded.refusal, "") << cases[i].Bracketed();
-    fontStrings.push_back(encoded.fontString);
+    const Encoding encoded = EncodeGs1128(cases[i].Bracketed().c_str(), nullptr);
+    EXPECT_STREQ(encoded.refusal.Text(), "") << cases[i].Bracketed();
+    fontStrings.push_back(encoded.text);
     svgs.push_back((dir / (std::to_string(i) + ".svg")).string());
     std::ofstream(svgs.back()) << glyphs::SvgOf(*family, fontStrings.back());
     ours.push_back(svgs.back().substr(0, svgs.back().size() - 4) + ".png");

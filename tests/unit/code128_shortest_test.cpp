@@ -138,11 +138,11 @@ TEST(Code128Shortest, NoShorterSymbolOnDigitsAndFnc1) {
   }
 }
 
-// Data that set B takes whole is planned by its runs of digits; the plan
-// over all three sets at each byte must come to the same FontString, byte
-// for byte, on long data too: digit runs of every length up to the limit,
-// odd ones beside FNC1 and letters, and data that needs too many symbols.
-TEST(Code128Shortest, RunsOfDigitsPlanAsTheThreeSetsDo) {
+// Long data, past the reach of the exhaustive search: digit runs of every
+// length up to the limit, odd ones beside FNC1 and letters, as GS1's data
+// has them, and data that needs too many symbols. What fits reads back as
+// the data; what does not is refused.
+TEST(Code128Shortest, LongDataReadsBackOrIsRefused) {
   const std::string fnc1(1, kFnc1);
   const std::string pieces[] = {"0", "5", "47",   "2026", "0000000000", "A",
                                 "z", " ", "\x7f", "-",    fnc1};
@@ -158,10 +158,15 @@ TEST(Code128Shortest, RunsOfDigitsPlanAsTheThreeSetsDo) {
       data += pieces[digitsAndFnc1 && other ? piece % 5 : piece];
     }
     data.resize(length);
-    char byRuns[256], inThreeSets[256];
-    EXPECT_STREQ(WriteCode128Shortest(data, byRuns),
-                 WriteCode128ShortestInThreeSets(data, inThreeSets))
-        << testing::PrintToString(data);
+    const std::string fontString = Shortest(data);
+    if (fontString.empty()) {
+      EXPECT_GT(data.size(), kCode128MaxData / 2) << testing::PrintToString(data);
+      continue;
+    }
+    glyphs::Reading reading;
+    glyphs::Read(glyphs::kCode128Family, fontString, reading);
+    EXPECT_EQ(reading.problem, glyphs::ReadProblem::kNone) << testing::PrintToString(data);
+    EXPECT_EQ(std::string(reading.Text()), ReadingOf(data)) << testing::PrintToString(data);
   }
 }
 

@@ -6,7 +6,9 @@
 #include <random>
 #include <string>
 
-#include "encoders/code128/code128_shortest.h"
+#include "encoders/code128/code128_rules.h"
+#include "glyphs/families.h"
+#include "glyphs/reading.h"
 
 namespace barfont {
 namespace {
@@ -69,9 +71,9 @@ TEST(Gs1128, EncodesElementStrings) {
                                                              "2yc:-\xCE "},
   };
   for (const Case& c : cases) {
-    const Gs1128Result result = EncodeGs1128(c.input);
-    EXPECT_EQ(std::string(result.fontString), c.expected) << c.input;
-    EXPECT_STREQ(result.refusal, "") << c.input;
+    const Encoding result = EncodeGs1128(c.input, nullptr);
+    EXPECT_EQ(std::string(result.text), c.expected) << c.input;
+    EXPECT_STREQ(result.refusal.Text(), "") << c.input;
   }
 }
 
@@ -88,6 +90,11 @@ TEST(Gs1128, RefusesWithTheElementAndTheFault) {
       {"(23)1", "unknown AI (23)"},
       {"(3106)001250", "unknown AI (3106)"},  // 310n takes a decimal point of 0 to 5
       {"(01)09501101530003(21)1(10)A(21)2", "AI (21) appears twice, with different data"},
+      // The first fault in the text: an element before a fault of the form
+      // is refused first, one after it is not read.
+      {"(01)0950110153000A(0A)12", "AI (01): character 14, 'A', is not a digit"},
+      {"(01)09501101530003(0A)12(10)#", "(0A) is not an AI: an AI is 2 to 4 digits in brackets"},
+      {"(10)AB(01)09501101530003(23)1", "unknown AI (23)"},
       {"(01)09501101530003(10)", "AI (10) has no data"},
       {"(01)0950110153000", "AI (01) needs 14 digits, got 13"},
       {"(01)095011015300031", "AI (01) needs 14 digits, got 15"},
@@ -120,9 +127,9 @@ TEST(Gs1128, RefusesWithTheElementAndTheFault) {
        "GS1-128"},
   };
   for (const Case& c : cases) {
-    const Gs1128Result result = EncodeGs1128(c.input);
-    EXPECT_STREQ(result.refusal, c.expected.c_str()) << c.input;
-    EXPECT_STREQ(result.fontString, "") << c.input;
+    const Encoding result = EncodeGs1128(c.input, nullptr);
+    EXPECT_STREQ(result.refusal.Text(), c.expected.c_str()) << c.input;
+    EXPECT_STREQ(result.text, "") << c.input;
   }
 }
 
@@ -138,9 +145,8 @@ TEST(Gs1128, CharacterSetsByteByByte) {
     const char c = static_cast<char>(byte);
     if (c == ' ') continue;  // trimmed at the end
     const std::string gtin = "(01)09501101530003(10)";
-    const bool in82 = EncodeGs1128((gtin + std::string(1, c)).c_str()).fontString[0] != '\0';
-    const bool in39 =
-        EncodeGs1128(("(8010)1234" + std::string(1, c)).c_str()).fontString[0] != '\0';
+    const bool in82 = !EncodeGs1128((gtin + std::string(1, c)).c_str(), nullptr).Refused();
+    const bool in39 = !EncodeGs1128(("(8010)1234" + std::string(1, c)).c_str(), nullptr).Refused();
     EXPECT_EQ(in82, cset82.find(c) != std::string::npos) << "byte " << byte;
     EXPECT_EQ(in39, cset39.find(c) != std::string::npos) << "byte " << byte;
     passed82 += in82, passed39 += in39;
@@ -149,36 +155,51 @@ TEST(Gs1128, CharacterSetsByteByByte) {
   EXPECT_EQ(passed39, 39);
 }
 
-// GS1128 plans its symbol by the runs of digits it finds as it puts the
-// data together; the Code 128 writer, reading the runs itself from the
-// data GS1128 carries, must write the same FontString. Elements of digits
-// alone, of digits and more (8003), of letters and digits, and odd runs on
-// either side of an FNC1, in any order the rules let stand.
-TEST(Gs1128, SymbolIsTheShortestOfItsCarriedData) {
-  const char* pieces[] = {"(01)09501101530003",
-                          "(10)AB-123",
-                          "(10)1",
-                          "(21)12345",
-                          "(21)A1B22C333",
-                          "(17)150119",
-                          "(3103)001250",
-                          "(30)8409616",
-                          "(8003)03870585000552987",
-                          "(91)ABC",
-                          "(92)1234",
-                          "(400)PO-12",
-                          "(251)HAvo>V7L"};
+// The data a FontString carries is the elements joined as GS1 joins them:
+// FNC1, each AI and its data, and FNC1 after each element of no predefined
+// length but the last; the FontString reads back as that data. Elements of
+// digits alone, of digits and more (8003), of letters and digits, and odd
+// runs on either side of an FNC1, in any order the rules let stand.
+TEST(Gs1128, CarriesTheElementsJoinedAndReadsBackAsThem) {
+  struct Piece {
+    const char* text;
+    const char* joined;
+    bool predefined;
+  };
+  const Piece pieces[] = {{"(01)09501101530003", "0109501101530003", true},
+                          {"(10)AB-123", "10AB-123", false},
+                          {"(10)1", "101", false},
+                          {"(21)12345", "2112345", false},
+                          {"(21)A1B22C333", "21A1B22C333", false},
+                          {"(17)150119", "17150119", true},
+                          {"(3103)001250", "3103001250", true},
+                          {"(30)8409616", "308409616", false},
+                          {"(8003)03870585000552987", "800303870585000552987", false},
+                          {"(91)ABC", "91ABC", false},
+                          {"(92)1234", "921234", false},
+                          {"(400)PO-12", "400PO-12", false},
+                          {"(251)HAvo>V7L", "251HAvo>V7L", false}};
+  const char fnc1 = static_cast<char>(kCode128Fnc1);
   std::mt19937 random(128);
   int encoded = 0;
   for (int round = 0; round < 3000; ++round) {
-    std::string text;
+    std::string text, joined(1, fnc1), read;
     const int count = std::uniform_int_distribution<int>(1, 4)(random);
-    for (int i = 0; i < count; ++i)
-      text += pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)];
-    const Gs1128Result result = EncodeGs1128(text.c_str());
-    if (result.fontString[0] == '\0') continue;
-    char shortest[256];
-    EXPECT_STREQ(result.fontString, WriteCode128Shortest(result.data, shortest)) << text;
+    for (int i = 0; i < count; ++i) {
+      const Piece& piece =
+          pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)];
+      text += piece.text;
+      joined += piece.joined;
+      read += piece.joined;
+      if (i + 1 < count && !piece.predefined) joined += fnc1, read += '\x1d';
+    }
+    const Encoding result = EncodeGs1128(text.c_str(), nullptr);
+    if (result.Refused()) continue;
+    EXPECT_EQ(result.Carried(), joined) << text;
+    glyphs::Reading reading;
+    glyphs::Read(glyphs::kCode128Family, result.text, reading);
+    EXPECT_EQ(reading.problem, glyphs::ReadProblem::kNone) << text;
+    EXPECT_EQ(std::string(reading.Text()), read) << text;
     ++encoded;
   }
   EXPECT_GT(encoded, 500);
@@ -195,9 +216,9 @@ TEST(Gs1128, HostileTextGivesAPrintableRefusal) {
                                "(10)\x1D"
                                "AB"};
   for (const std::string& text : texts) {
-    const Gs1128Result result = EncodeGs1128(text.c_str());
-    const std::string refusal = result.refusal;
-    EXPECT_STREQ(result.fontString, "");
+    const Encoding result = EncodeGs1128(text.c_str(), nullptr);
+    const std::string refusal = result.refusal.Text();
+    EXPECT_STREQ(result.text, "");
     EXPECT_FALSE(refusal.empty());
     EXPECT_LE(refusal.size(), 255u);
     for (char c : refusal) EXPECT_TRUE(c >= 32 && c < 127) << refusal;

@@ -11,14 +11,10 @@ namespace barfont {
 namespace {
 
 std::string Uri(const std::string& elementStrings, const char* stem = nullptr) {
-  static char uri[kDigitalLinkBytes];
-  return WriteGs1DigitalLink(elementStrings.c_str(), stem, uri).text;
+  return EncodeGs1DigitalLink(elementStrings.c_str(), stem).text;
 }
 
-std::string ElementStrings(const std::string& uri) {
-  static char elementStrings[kDigitalLinkBytes];
-  return ReadGs1DigitalLink(uri.c_str(), elementStrings).text;
-}
+std::string ElementStrings(const std::string& uri) { return ReadGs1DigitalLink(uri.c_str()).text; }
 
 struct Pair {
   const char* elementStrings;
@@ -98,17 +94,16 @@ TEST(Gs1DigitalLink, RefusesWithAReason) {
       "https://id.gs1.org",                              // no path
       "",
   };
-  char out[kDigitalLinkBytes];
   for (const char* text : elementStrings) {
-    const DigitalLinkResult result = WriteGs1DigitalLink(text, nullptr, out);
+    const Encoding result = EncodeGs1DigitalLink(text, nullptr);
     EXPECT_STREQ(result.text, "") << text;
-    EXPECT_STRNE(result.refusal, "") << text;
+    EXPECT_STRNE(result.refusal.Text(), "") << text;
   }
   for (const char* text : uris) {
-    const DigitalLinkResult result = ReadGs1DigitalLink(text, out);
+    const Encoding result = ReadGs1DigitalLink(text);
     EXPECT_STREQ(result.text, "") << text;
-    EXPECT_STRNE(result.refusal, "") << text;
-    for (const char* c = result.refusal; *c != '\0'; ++c) EXPECT_TRUE(*c >= 32 && *c < 127);
+    EXPECT_STRNE(result.refusal.Text(), "") << text;
+    for (const char c : result.refusal.View()) EXPECT_TRUE(c >= 32 && c < 127);
   }
 }
 
@@ -138,17 +133,22 @@ TEST(Gs1DigitalLink, RoundTrip) {
   }
 }
 
-// Registry writers: a URI over 255 characters fits the long writer only.
-TEST(Gs1DigitalLink, LongUrisThroughTheLongWriter) {
+// A URI takes up to 1,023 characters, the element strings read back too;
+// for --read, whose result goes back into a cell, those over 255 are
+// refused.
+TEST(Gs1DigitalLink, LongUrisAndWhatACellTakesBack) {
   const std::string elements =
       "(01)09520123456788(91)" + std::string(90, '!') + "(92)" + std::string(60, '"');
-  char cell[256], whole[kDigitalLinkBytes];
-  EXPECT_STREQ(WriteGs1DigitalLinkText(elements.c_str(), cell), "");
-  EXPECT_STRNE(Gs1DigitalLinkRefusal(), "");
-  const char* const stem[] = {"https://example.com"};
-  const std::string uri = WriteGs1DigitalLinkWithStem(elements.c_str(), stem, whole);
+  const std::string uri = Uri(elements, "https://example.com");
   EXPECT_EQ(uri.size(), 19 + 18 + 4 + 270 + 4 + 180);
   EXPECT_EQ(uri.substr(0, 23), "https://example.com/01/");
+  const std::string longer = "(01)09520123456788(91)" + std::string(90, 'A') + "(92)" +
+                             std::string(90, 'B') + "(93)" + std::string(60, 'C');
+  const Encoding back = ReadGs1DigitalLinkBack(Uri(longer).c_str(), nullptr);
+  EXPECT_STREQ(back.text, "");
+  EXPECT_STREQ(back.refusal.Text(), "270 characters, more than a cell's 255");
+  EXPECT_EQ(ElementStrings(Uri(longer)), longer);
+  EXPECT_EQ(std::string(ReadGs1DigitalLinkBack(Uri(elements).c_str(), nullptr).text), elements);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "encoders/gs1/gs1_ai_table.h"
 #include "encoders/gs1/gs1_check.h"
-#include "encoders/gs1/gs1_lint.h"
 
 namespace barfont {
 namespace {
@@ -21,12 +20,12 @@ struct Case {
 };
 
 std::string Alone(const char* text) {
-  static Gs1Elements elements;
-  return ReadGs1Bracketed(text, elements, Gs1Associations::kNotChecked);
+  Gs1Elements elements;
+  return CheckGs1ElementStrings(text, elements, Gs1Associations::kNotChecked).Text();
 }
 std::string Together(const char* text) {
-  static Gs1Elements elements;
-  return ReadGs1Bracketed(text, elements);
+  Gs1Elements elements;
+  return CheckGs1ElementStrings(text, elements).Text();
 }
 
 void ExpectAlone(const std::vector<Case>& cases) {
@@ -123,22 +122,6 @@ TEST(Gs1Rules, NonZeroAndValueLists) {
 }
 
 // (8006) and (8026): a GTIN, then piece and total.
-// The test of a whole number's check digit, eight digits at a time, gives
-// what working out the check digit does: digit strings of every length, half
-// with the right check digit.
-TEST(Gs1Rules, CheckDigitOfEveryLength) {
-  std::mt19937 random(10);
-  std::uniform_int_distribution<int> digit(0, 9);
-  for (size_t length = 1; length <= 40; ++length)
-    for (int round = 0; round < 200; ++round) {
-      std::string digits;
-      for (size_t i = 0; i < length; ++i) digits += static_cast<char>('0' + digit(random));
-      if (round % 2 == 0) digits.back() = gs1::CheckDigitOf(digits);
-      EXPECT_EQ(gs1::HasItsCheckDigit(digits), gs1::CheckDigitOf(digits) == digits.back())
-          << digits;
-    }
-}
-
 TEST(Gs1Rules, PieceOfTotal) {
   ExpectAlone({
       {"(8006)040123456789010102", ""},
@@ -358,15 +341,16 @@ TEST(Gs1Rules, CheckingElementsOfAnotherForm) {
     return Gs1Element{FindGs1Ai(digits), digits, value};
   };
   const Gs1Element batchAlone[] = {element("10", "AB1")};
-  EXPECT_STREQ(Gs1Check(batchAlone), "AI (10) needs one of (01), (02), (03), (8006), (8026)");
-  EXPECT_STREQ(Gs1Check(batchAlone, Gs1Associations::kNotChecked), "");
+  EXPECT_STREQ(Gs1Check(batchAlone).Text(),
+               "AI (10) needs one of (01), (02), (03), (8006), (8026)");
+  EXPECT_STREQ(Gs1Check(batchAlone, Gs1Associations::kNotChecked).Text(), "");
   const Gs1Element product[] = {element("01", "09501101530003"), element("10", "AB1"),
                                 element("17", "150132")};
-  EXPECT_STREQ(Gs1Check(product),
+  EXPECT_STREQ(Gs1Check(product).Text(),
                "AI (17) holds 150132, not a date YYMMDD: day 32 is not in that month");
   const Gs1Element twice[] = {element("01", "09501101530003"), element("01", "09501101530010")};
-  EXPECT_STREQ(Gs1Check(twice), "AI (01) appears twice, with different data");
-  EXPECT_STREQ(Gs1Check({}), "no AI: there are no elements");
+  EXPECT_STREQ(Gs1Check(twice).Text(), "AI (01) appears twice, with different data");
+  EXPECT_STREQ(Gs1Check({}).Text(), "no AI: there are no elements");
   EXPECT_EQ(FindGs1Ai("3106"), nullptr);
   EXPECT_EQ(FindGs1Ai("3105"), FindGs1Ai("3100"));
 }
