@@ -283,20 +283,10 @@ rtl::OUString CallMatrix(const FunctionRow& function, const rtl::OUString& data,
   }
   // 8.7 kB: the largest QR Code.
   matrix::Output out;
-  const auto encode = [&] {
-    return matrix::Encode(function.matrixFunction, {text.getStr(), size_t(text.getLength())},
-                          {optionViews, options.size()}, out);
-  };
-  const bool gs1 = function.matrixFunction == matrix::Function::kGs1QrCode ||
-                   function.matrixFunction == matrix::Function::kGs1DataMatrix;
-  matrix::Result result;
-  if (gs1) {
-    // The GS1 check's refusal lives in its static storage.
-    const std::lock_guard<std::mutex> hold(encoderLock);
-    result = encode();
-  } else {
-    result = encode();
-  }
+  // No lock: matrix::Encode keeps nothing between calls, the GS1 check too.
+  const matrix::Result result =
+      matrix::Encode(function.matrixFunction, {text.getStr(), size_t(text.getLength())},
+                     {optionViews, options.size()}, out);
   if (!result.refusal.empty()) Refuse(function, result.refusal.data());
   return rtl::OUString(result.fontString.data(), sal_Int32(result.fontString.size()),
                        RTL_TEXTENCODING_ASCII_US);

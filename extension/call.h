@@ -54,8 +54,8 @@ rtl::OUString CallWithOption(const FunctionRow& function, const rtl::OUString& d
 // passes them (void when left out, a number or a text); the empty text for
 // empty data. Raises css::lang::IllegalArgumentException with the reason
 // when the function refuses, or when an argument is neither a number nor a
-// text. Safe to call from any thread; only the GS1 functions take the
-// encoders' lock.
+// text. Safe to call from any thread, with no lock: the 2D encoders, the
+// GS1 check among them, keep nothing between calls.
 //
 // A linear function's row with optional arguments (IMB) goes to Call with
 // its text and, after a space each, the arguments given: a number as its

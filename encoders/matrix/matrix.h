@@ -63,9 +63,8 @@ struct Result {
 //   GS1DATAMATRIX size
 // Text that is not ASCII is carried as UTF-8 behind ECI 26, so that a reader
 // knows how to show it; ASCII text has no ECI. Allocates nothing itself;
-// libzint allocates its symbol. Safe to call from several threads, but for
-// the GS1 functions, whose check writes its refusal to a static buffer
-// (the extension's calls take one lock).
+// libzint allocates its symbol. Safe to call from several threads at once,
+// the GS1 functions too: their check keeps nothing between calls.
 Result Encode(Function function, std::string_view text, std::span<const std::string_view> options,
               Output& out);
 
