@@ -26,8 +26,7 @@ struct RowSet {
 
   constexpr void Add(size_t row) { words[row / 64] |= uint64_t{1} << (row % 64); }
   constexpr bool Has(size_t row) const { return (words[row / 64] >> (row % 64) & 1) != 0; }
-  // A word at a time: the set of rows present is tested just after its
-  // words are stored, and a load of two of them would wait for both stores.
+  // Whether the two sets hold a row in common.
   constexpr bool Meets(const RowSet& other) const {
     for (size_t i = 0; i < words.size(); ++i)
       if ((words[i] & other.words[i]) != 0) return true;
@@ -141,7 +140,6 @@ struct RowFacts {
   bool oneCharset;    // every part of the first part's set: one test for all the data
   OneTest oneTest;
   uint8_t firstCharset;  // CharsetBit of the first part's set
-  uint8_t fixedDigits;   // the one length of an AI of digits alone that has one, else 0
 
   constexpr bool Fits(size_t length) const {
     return length < 128 && (lengths[length / 64] >> (length % 64) & 1) != 0;
@@ -164,21 +162,10 @@ inline constexpr std::array<RowFacts, kRows> kFacts = [] {
     f.firstCharset = CharsetBit(ai.components[0].charset);
     for (size_t n = 1; n <= f.maxLength; ++n)
       if (LengthFits(ai, n)) f.lengths[n / 64] |= uint64_t{1} << (n % 64);
-    if (f.digitsOnly && MinLength(ai) == MaxLength(ai))
-      f.fixedDigits = static_cast<uint8_t>(f.maxLength);
   }
   return facts;
 }();
 static_assert(kMaxComponents == 5 && sizeof(RowFacts) <= 24);
-
-// RowFacts::fixedDigits by the typed AI, as kRowOfTyped holds rows: where
-// an AI's data ends waits on one look-up, not on two.
-inline constexpr std::array<uint8_t, kTypedEntries> kFixedDigitsOfTyped = [] {
-  std::array<uint8_t, kTypedEntries> fixed{};
-  for (size_t typed = 0; typed < kTypedEntries; ++typed)
-    if (kRowOfTyped[typed] != 0) fixed[typed] = kFacts[kRowOfTyped[typed] - 1u].fixedDigits;
-  return fixed;
-}();
 
 // --- The associations as sets of rows ---------------------------------------
 
