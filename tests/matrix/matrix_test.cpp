@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "encoders/gs1/gs1_128.h"
@@ -294,6 +295,37 @@ TEST(Matrix, Gs1ElementStringsCheckedAsGs1128ChecksThem) {
                              std::string(20, 'B') + "(240)" + std::string(30, 'C');
   EXPECT_TRUE(EncodeGs1128(long90.c_str(), nullptr).Refused());
   EXPECT_EQ(Encode(Function::kGs1DataMatrix, long90, {}, out).refusal, "");
+}
+
+// The GS1 check keeps nothing between calls: threads that check element
+// strings at once, each with a refusal of its own or a symbol, get what one
+// thread alone gets, with no lock.
+TEST(Matrix, Gs1FunctionsFromManyThreadsAtOnce) {
+  const char* inputs[] = {
+      "(01)09501101530003(10)AB-123", "(01)0950110153000",           "(17)151301", "(10)AB#1",
+      "(01)09501101530004",           "(01)09501101530003(21)1(21)2"};
+  std::vector<std::string> expected;
+  for (const char* input : inputs) {
+    static Output out;
+    const Result result = Encode(Function::kGs1QrCode, input, {}, out);
+    expected.emplace_back(result.refusal.empty() ? result.fontString : result.refusal);
+  }
+  constexpr size_t kThreads = 8;
+  std::vector<int> wrong(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      const auto out = std::make_unique<Output>();
+      for (int round = 0; round < 100; ++round)
+        for (size_t k = 0; k < std::size(inputs); ++k) {
+          const size_t i = (k + t) % std::size(inputs);
+          const Result result = Encode(Function::kGs1QrCode, inputs[i], {}, *out);
+          const std::string_view got = result.refusal.empty() ? result.fontString : result.refusal;
+          wrong[t] += got != expected[i];
+        }
+    });
+  for (std::thread& thread : threads) thread.join();
+  for (size_t t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[t], 0) << "thread " << t;
 }
 
 TEST(MatrixOptions, ReadAsACellShowsThem) {
