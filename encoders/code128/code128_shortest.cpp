@@ -46,8 +46,20 @@ constexpr int32_t kShift = 98, kFnc1Value = 102, kStartA = 103;
 constexpr int32_t CodeValueOf(Set set) { return 101 - set; }
 
 // The data has at most kWorkStringMaxLength bytes.
-using Cost = uint16_t;
-constexpr Cost kNever = 0x3FFF;  // above any reachable cost, and kNever + 2 fits
+using Cost = uint32_t;
+constexpr Cost kNever = 0x3FFF;  // above any reachable cost
+
+// What taking a byte costs in set A and in set B, without a change: one
+// symbol for a character of the set or FNC1, two for one of the other set
+// after a shift (ISO/IEC 15417 4.3.3, the shift character).
+constexpr std::array<std::array<uint8_t, 256>, 2> kTakeCost = [] {
+  std::array<std::array<uint8_t, 256>, 2> costs{};
+  for (size_t byte = 0; byte < 256; ++byte) {
+    costs[kA][byte] = kClassOf[byte] & (kInA | kFnc1) ? 1 : 2;
+    costs[kB][byte] = kClassOf[byte] & (kInB | kFnc1) ? 1 : 2;
+  }
+  return costs;
+}();
 
 // For each position and each set the symbol is in when it gets there, the
 // set the fewest symbols from there to the end change to first, or kSets
@@ -66,28 +78,32 @@ struct Plan {
 // symbol, one of the other set after a shift in two. From a set, changing
 // to the cheapest costs one more. False for a byte no set takes.
 bool MakePlan(std::string_view data, Plan& plan, std::array<Cost, kSets>& fewest) {
-  std::array<Cost, kSets> next = {0, 0, 0};
+  Cost nextA = 0, nextB = 0, nextC = 0;
   Cost afterPair = kNever;
   bool nextIsDigit = false;
   for (size_t at = data.size(); at-- > 0;) {
-    const uint8_t c = kClassOf[static_cast<uint8_t>(data[at])];
+    const auto byte = static_cast<uint8_t>(data[at]);
+    const uint8_t c = kClassOf[byte];
     if (c == 0) return false;
-    const Cost a = static_cast<Cost>(next[kA] + (c & (kInA | kFnc1) ? 1 : 2));
-    const Cost b = static_cast<Cost>(next[kB] + (c & (kInB | kFnc1) ? 1 : 2));
-    const Cost cc = c & kFnc1                     ? static_cast<Cost>(next[kC] + 1)
-                    : (c & kDigit) && nextIsDigit ? static_cast<Cost>(afterPair + 1)
-                                                  : kNever;
+    const Cost a = nextA + kTakeCost[kA][byte];
+    const Cost b = nextB + kTakeCost[kB][byte];
+    Cost cc = kNever;
+    if ((c & kDigit) && nextIsDigit) cc = afterPair + 1;
+    if (c & kFnc1) cc = nextC + 1;
     // On a tie, set B before C before A; staying before a change.
-    const int cheapest = b <= cc && b <= a ? kB : cc <= a ? kC : kA;
-    const Cost changed = static_cast<Cost>((cheapest == kB ? b : cheapest == kC ? cc : a) + 1);
+    const Cost least = std::min(std::min(a, b), cc);
+    const int cheapest = b == least ? kB : cc == least ? kC : kA;
+    const Cost changed = least + 1;
     const auto changeFrom = [&](Cost take) { return take <= changed ? kSets : cheapest; };
     plan.changes[at] =
         static_cast<uint8_t>(changeFrom(a) | changeFrom(b) << 2 | changeFrom(cc) << 4);
-    afterPair = next[kC];
-    next = {std::min(a, changed), std::min(b, changed), std::min(cc, changed)};
+    afterPair = nextC;
+    nextA = std::min(a, changed);
+    nextB = std::min(b, changed);
+    nextC = std::min(cc, changed);
     nextIsDigit = (c & kDigit) != 0;
   }
-  fewest = next;
+  fewest = {nextA, nextB, nextC};
   return true;
 }
 

@@ -45,22 +45,25 @@ std::string_view JoinGs1128Data(std::span<const Gs1Element> elements, char* data
 }
 
 Encoding EncodeGs1128(const char* input, const char* /*option*/) {
+  Encoding result;
   // Read and check the element strings.
   Gs1Elements elements;
-  if (Refusal fault = CheckGs1ElementStrings(TrimSpaces(input), elements); !fault.Empty())
-    return Encoding(fault);
+  if (!CheckGs1ElementStrings(TrimSpaces(input), elements, result.refusal)) return result;
   // The symbol's limit of data characters.
   if (const size_t characters = Gs1128DataCharacters(elements.View());
-      characters > kGs1128MaxDataCharacters)
-    return Encoding(Refusal::Of("the elements make ", characters,
-                                " data characters with their separators, more than the ",
-                                kGs1128MaxDataCharacters, " of GS1-128"));
+      characters > kGs1128MaxDataCharacters) {
+    result.refusal = Refusal::Of("the elements make ", characters,
+                                 " data characters with their separators, more than the ",
+                                 kGs1128MaxDataCharacters, " of GS1-128");
+    return result;
+  }
   // Join them into the data, and write that in Code 128.
   WorkString data;
   const std::string_view joined = JoinGs1128Data(elements.View(), data);
-  Encoding result;
-  if (WriteCode128Shortest(joined, result.text)[0] == '\0')
-    return Encoding(Refusal::Of("the elements are too long for a FontString"));
+  if (WriteCode128Shortest(joined, result.text)[0] == '\0') {
+    result.refusal = Refusal::Of("the elements are too long for a FontString");
+    return result;
+  }
   result.Carry(joined);
   return result;
 }

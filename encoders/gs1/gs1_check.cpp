@@ -213,22 +213,28 @@ bool RepeatsWithOtherData(std::span<const Gs1Element> before, const Gs1Element& 
   return false;
 }
 
+// The steps below write a refusal into `fault` only where they make one,
+// and say whether the elements pass.
+
 // Each element in turn: a repeat with other data, then its own rules.
-Refusal CheckEach(std::span<const Gs1Element> elements) {
+bool EachPasses(std::span<const Gs1Element> elements, Refusal& fault) {
   for (size_t i = 0; i < elements.size(); ++i) {
     const Gs1Element& e = elements[i];
-    if (RepeatsWithOtherData(elements.first(i), e))
-      return Refusal::Of("AI (", e.digits, ") appears twice, with different data");
+    if (RepeatsWithOtherData(elements.first(i), e)) {
+      fault = Refusal::Of("AI (", e.digits, ") appears twice, with different data");
+      return false;
+    }
     const uint8_t charsetsOfAll = CharsetsOfAll(e.value);
-    if (!PassesQuickly(e, charsetsOfAll))
-      if (Refusal fault = CheckElementInTurn(e, charsetsOfAll); !fault.Empty()) return fault;
+    if (PassesQuickly(e, charsetsOfAll)) continue;
+    fault = CheckElementInTurn(e, charsetsOfAll);
+    if (!fault.Empty()) return false;
   }
-  return {};
+  return true;
 }
 
-}  // namespace
-
-Refusal CheckGs1Associations(std::span<const Gs1Element> elements) {
+// GS1 General Specifications 4.14, the invalid pairs of element strings and
+// the mandatory associations, as the dictionary lists them.
+bool AssociationsPass(std::span<const Gs1Element> elements, Refusal& fault) {
   using gs1::index::kAssociated;
   const RowsPresent present(elements);
   const auto rowOf = [&](size_t i) { return gs1::index::RowOf(elements[i].ai); };
@@ -242,8 +248,9 @@ Refusal CheckGs1Associations(std::span<const Gs1Element> elements) {
     for (size_t j = 0; j < elements.size(); ++j) {
       if (SameAi(elements[j], elements[i]) || !excluded.Has(rowOf(j))) continue;
       const size_t a = std::min(i, j), b = std::max(i, j);
-      return Refusal::Of("AI (", elements[a].digits, ") and AI (", elements[b].digits,
-                         ") cannot stand together");
+      fault = Refusal::Of("AI (", elements[a].digits, ") and AI (", elements[b].digits,
+                          ") cannot stand together");
+      return false;
     }
   }
   for (size_t i = 0; i < elements.size() && present.NeedsLeft(); ++i) {
@@ -256,55 +263,99 @@ Refusal CheckGs1Associations(std::span<const Gs1Element> elements) {
       gs1::index::ForEachPiece(e.ai->needs, ' ', [&](std::string_view text) {
         if (at++ == g) group = text;
       });
-      return RefuseGroup(e.digits, group);
+      fault = RefuseGroup(e.digits, group);
+      return false;
     }
   }
-  return {};
+  return true;
 }
 
-Refusal Gs1Check(std::span<const Gs1Element> elements, Gs1Associations associations) {
-  if (elements.empty()) return Refusal::Of("no AI: there are no elements");
-  if (Refusal fault = CheckEach(elements); !fault.Empty()) return fault;
-  if (associations == Gs1Associations::kNotChecked) return {};
-  return CheckGs1Associations(elements);
-}
-
-Refusal ReadGs1ElementStrings(std::string_view text, Gs1Elements& elements) {
+// The bracketed form read into `elements` up to the first fault of its
+// form.
+bool ReadWhole(std::string_view text, Gs1Elements& elements, Refusal& fault) {
   elements.count = 0;
-  if (text.empty()) return Refusal::Of("no AI: the text is empty");
-  if (text[0] != '(')
-    return Refusal::Of("no AI: the text must start with an AI in brackets, such as (01)");
+  if (text.empty()) {
+    fault = Refusal::Of("no AI: the text is empty");
+    return false;
+  }
+  if (text[0] != '(') {
+    fault = Refusal::Of("no AI: the text must start with an AI in brackets, such as (01)");
+    return false;
+  }
   for (size_t at = 0; at < text.size();) {
     // The AI: 2 to 4 digits in brackets, a row of the table.
-    const size_t close = text.find(')', at + 1);
-    if (close == std::string_view::npos)
-      return Refusal::Of("the bracket at character ", at + 1, " is not closed");
+    size_t close = at + 1;
+    while (close < text.size() && text[close] != ')') ++close;
+    if (close == text.size()) {
+      fault = Refusal::Of("the bracket at character ", at + 1, " is not closed");
+      return false;
+    }
     const std::string_view digits = text.substr(at + 1, close - at - 1);
     bool allDigits = true;
     for (const char c : digits) allDigits &= IsDigit(c);
-    if (!allDigits || digits.size() < 2 || digits.size() > 4)
-      return Refusal::Of("(", Typed{digits}, ") is not an AI: an AI is 2 to 4 digits in brackets");
+    if (!allDigits || digits.size() < 2 || digits.size() > 4) {
+      fault = Refusal::Of("(", Typed{digits}, ") is not an AI: an AI is 2 to 4 digits in brackets");
+      return false;
+    }
     const gs1::Ai* const ai = FindGs1Ai(digits);
-    if (ai == nullptr) return Refusal::Of("unknown AI (", digits, ")");
-    if (elements.count == kGs1MaxElements)
-      return Refusal::Of("more than ", kGs1MaxElements, " elements");
+    if (ai == nullptr) {
+      fault = Refusal::Of("unknown AI (", digits, ")");
+      return false;
+    }
+    if (elements.count == kGs1MaxElements) {
+      fault = Refusal::Of("more than ", kGs1MaxElements, " elements");
+      return false;
+    }
     // The data holds no "(": it ends where the next AI opens.
-    const size_t end = std::min(text.find('(', close + 1), text.size());
+    size_t end = close + 1;
+    while (end < text.size() && text[end] != '(') ++end;
     elements.items[elements.count++] = {ai, digits, text.substr(close + 1, end - close - 1)};
     at = end;
   }
-  return {};
+  return true;
+}
+
+}  // namespace
+
+Refusal CheckGs1Associations(std::span<const Gs1Element> elements) {
+  Refusal fault;
+  AssociationsPass(elements, fault);
+  return fault;
+}
+
+Refusal Gs1Check(std::span<const Gs1Element> elements, Gs1Associations associations) {
+  Refusal fault;
+  if (elements.empty()) fault = Refusal::Of("no AI: there are no elements");
+  else if (EachPasses(elements, fault) && associations == Gs1Associations::kChecked)
+    AssociationsPass(elements, fault);
+  return fault;
+}
+
+Refusal ReadGs1ElementStrings(std::string_view text, Gs1Elements& elements) {
+  Refusal fault;
+  ReadWhole(text, elements, fault);
+  return fault;
+}
+
+bool CheckGs1ElementStrings(std::string_view text, Gs1Elements& elements, Refusal& fault,
+                            Gs1Associations associations) {
+  // Read, then check what was read: an element before a fault of the form
+  // stands before it in the text, and is refused first.
+  Refusal unread;
+  const bool whole = ReadWhole(text, elements, unread);
+  if (!EachPasses(elements.View(), fault)) return false;
+  if (!whole) {
+    fault = unread;
+    return false;
+  }
+  return associations == Gs1Associations::kNotChecked || AssociationsPass(elements.View(), fault);
 }
 
 Refusal CheckGs1ElementStrings(std::string_view text, Gs1Elements& elements,
                                Gs1Associations associations) {
-  // Read, then check what was read: an element before a fault of the form
-  // stands before it in the text, and is refused first.
-  const Refusal unread = ReadGs1ElementStrings(text, elements);
-  if (Refusal fault = CheckEach(elements.View()); !fault.Empty()) return fault;
-  if (!unread.Empty()) return unread;
-  if (associations == Gs1Associations::kNotChecked) return {};
-  return CheckGs1Associations(elements.View());
+  Refusal fault;
+  CheckGs1ElementStrings(text, elements, fault, associations);
+  return fault;
 }
 
 }  // namespace barfont

@@ -29,10 +29,15 @@ struct Gs1Element {
 // The bracketed form in 255 characters holds at most 51 elements ("(10)A").
 inline constexpr size_t kGs1MaxElements = 64;
 
+// The elements read, the first `count` of `items`; the others are never
+// read, and are left unwritten.
 struct Gs1Elements {
-  std::array<Gs1Element, kGs1MaxElements> items;
+  union {
+    std::array<Gs1Element, kGs1MaxElements> items;
+  };
   size_t count = 0;
 
+  Gs1Elements() {}
   std::span<const Gs1Element> View() const { return {items.data(), count}; }
 };
 
@@ -69,5 +74,10 @@ Refusal ReadGs1ElementStrings(std::string_view text, Gs1Elements& elements);
 // the form is checked before that fault is given.
 Refusal CheckGs1ElementStrings(std::string_view text, Gs1Elements& elements,
                                Gs1Associations associations = Gs1Associations::kChecked);
+
+// The same, the refusal written into `fault` only where there is one:
+// whether the text passes.
+bool CheckGs1ElementStrings(std::string_view text, Gs1Elements& elements, Refusal& fault,
+                            Gs1Associations associations = Gs1Associations::kChecked);
 
 }  // namespace barfont

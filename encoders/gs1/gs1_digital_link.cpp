@@ -322,21 +322,24 @@ Refusal ReadUri(const char* uri, char* elementStrings) {
 
 Encoding EncodeGs1DigitalLink(const char* elementStrings, const char* stem) {
   Encoding result;
-  if (Refusal fault = WriteUri(elementStrings, stem, result.text); !fault.Empty())
-    return Encoding(fault);
+  result.refusal = WriteUri(elementStrings, stem, result.text);
+  if (result.Refused()) result.text[0] = '\0';
   return result;
 }
 
 Encoding ReadGs1DigitalLink(const char* uri) {
   Encoding result;
-  if (Refusal fault = ReadUri(uri, result.text); !fault.Empty()) return Encoding(fault);
+  result.refusal = ReadUri(uri, result.text);
+  if (result.Refused()) result.text[0] = '\0';
   return result;
 }
 
 Encoding ReadGs1DigitalLinkBack(const char* uri, const char* /*option*/) {
   Encoding result = ReadGs1DigitalLink(uri);
-  if (const size_t length = result.Text().size(); length > kWorkStringMaxLength)
-    return Encoding(Refusal::Of(length, " characters, more than a cell's 255"));
+  if (const size_t length = result.Text().size(); length > kWorkStringMaxLength) {
+    result.refusal = Refusal::Of(length, " characters, more than a cell's 255");
+    result.text[0] = '\0';
+  }
   return result;
 }
 
