@@ -30,8 +30,8 @@ std::string_view JoinGs1128Data(std::span<const Gs1Element> elements, char* data
 // of the first rule it breaks, naming the element and what is wrong with it
 // ("AI (01) needs 14 digits, got 13"); nothing is repaired. The empty text,
 // or spaces only, is refused too ("no AI: the text is empty"). `carried` is
-// the joined data, a GS for each FNC1 but the first read as byte 202.
-// GS1128 takes no option; `option` is not read.
+// the joined data, FNC1 as byte 202 there too. GS1128 takes no option;
+// `option` is not read.
 Encoding EncodeGs1128(const char* input, const char* option);
 
 }  // namespace barfont

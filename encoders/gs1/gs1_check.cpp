@@ -307,8 +307,7 @@ bool ReadWhole(std::string_view text, Gs1Elements& elements, Refusal& fault) {
       return false;
     }
     // The data holds no "(": it ends where the next AI opens.
-    size_t end = close + 1;
-    while (end < text.size() && text[end] != '(') ++end;
+    const size_t end = std::min(text.find('(', close + 1), text.size());
     elements.items[elements.count++] = {ai, digits, text.substr(close + 1, end - close - 1)};
     at = end;
   }
