@@ -51,7 +51,7 @@ constexpr Cost kNever = 0x3FFF;  // above any reachable cost
 
 // What taking a byte costs in set A and in set B, without a change: one
 // symbol for a character of the set or FNC1, two for one of the other set
-// after a shift (ISO/IEC 15417 4.3.3, the shift character).
+// after a shift (ISO/IEC 15417 table 1: Shift, value 98).
 constexpr std::array<std::array<uint8_t, 256>, 2> kTakeCost = [] {
   std::array<std::array<uint8_t, 256>, 2> costs{};
   for (size_t byte = 0; byte < 256; ++byte) {
@@ -152,14 +152,14 @@ const char* WriteCode128Shortest(std::string_view data, char* fontString) {
   Plan plan;
   std::array<Cost, kSets> first{};
   if (!MakePlan(data, plan, first)) return fontString;
-  // The start of the set of the fewest symbols; on a tie, C before B
-  // before A, as MakePlan prefers them.
+  // The start of the set of the fewest symbols; on a tie, Start C before
+  // Start B before Start A, as these FontStrings have always started.
   Set set = kC;
   for (const Set s : {kB, kA})
     if (first[s] < first[set]) set = s;
   if (first[set] > kCode128MaxData) return fontString;
-  // The symbols from the start, then the check character and stop
-  // (ISO/IEC 15417 4.3.4).
+  // The symbols from the start, then the symbol check character (the
+  // weighted sum modulo 103) and the stop.
   const int32_t start = kStartA + set;
   Symbols symbols{fontString + 1, start};
   WritePlan(data, plan, set, symbols);
