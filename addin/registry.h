@@ -21,6 +21,7 @@
 #include "encoders/code128/gs1_digital_link.h"
 #include "encoders/code39/code39.h"
 #include "encoders/eanupc/eanupc.h"
+#include "encoders/eanupc/registry_shims.h"
 #include "encoders/imb/imb.h"
 #include "encoders/itf14/itf14.h"
 #include "encoders/matrix/matrix.h"
@@ -247,15 +248,15 @@ inline constexpr FunctionRow kFunctions[] = {
      .carried = nullptr,
      .glyphFamily = "eanupc",
      .typed = registry_detail::kDigitsAndCheck,
-     .cellRefusal = EAN8Shortfall},
+     .cellRefusal = registry_shims::EAN8ShortfallText},
     registry_detail::WithCellRefusal(
         registry_detail::Legacy(BARFONT_LEGACY(soEAN13), "EAN13", "Encoded Data For EAN 13",
                                 WriteEAN13, "eanupc", registry_detail::kDigitsAndCheck),
-        EAN13Shortfall),
+        registry_shims::EAN13ShortfallText),
     registry_detail::WithCellRefusal(
         registry_detail::Legacy(BARFONT_LEGACY(soUPCA), "UPCA", "Encoded Data For UPCa", WriteUPCA,
                                 "eanupc", registry_detail::kDigitsAndCheck),
-        UPCAShortfall),
+        registry_shims::UPCAShortfallText),
     registry_detail::WithCellRefusal(
         registry_detail::Legacy(BARFONT_LEGACY(soMSI), "MSI", "Encoded Data For MSI", WriteMSI,
                                 "msi", registry_detail::kDigitsAndCheck),
@@ -284,10 +285,10 @@ inline constexpr FunctionRow kFunctions[] = {
      .arguments = {{{"Input Data",
                      "6 digits, 7 (number system 0 or 1 first), 8 (with the check"
                      " digit) or a 12-digit UPC-A; then maybe 2 or 5 add-on digits"}}},
-     .write = WriteUPCE,
-     .writeQuietly = WriteUPCE,
-     .refusal = UPCERefusal,
-     .carried = UPCECarried,
+     .write = registry_shims::WriteUPCE,
+     .writeQuietly = registry_shims::WriteUPCE,
+     .refusal = registry_shims::UPCERefusal,
+     .carried = registry_shims::UPCECarried,
      .glyphFamily = "eanupc",
      .typed = registry_detail::kDigits},
     {.hostName = "ISBN",
@@ -296,10 +297,10 @@ inline constexpr FunctionRow kFunctions[] = {
      .description = "EAN-13 of an ISBN-13 or ISBN-10, and a price add-on",
      .arguments = {{{"ISBN", "Such as ISBN 978-3-16-148410-0 or 0-306-40615-2; then maybe a space"
                              " and a 5-digit price add-on"}}},
-     .write = WriteISBN,
-     .writeQuietly = WriteISBN,
-     .refusal = BookNumberRefusal,
-     .carried = BookNumberCarried,
+     .write = registry_shims::WriteISBN,
+     .writeQuietly = registry_shims::WriteISBN,
+     .refusal = registry_shims::BookNumberRefusal,
+     .carried = registry_shims::BookNumberCarried,
      .glyphFamily = "eanupc",
      .typed = registry_detail::kDigits},
     {.hostName = "ISSN",
@@ -309,13 +310,13 @@ inline constexpr FunctionRow kFunctions[] = {
      .arguments = {{{"ISSN", "Such as ISSN 0317-8471; then maybe a space and a 2-digit issue"
                              " add-on"},
                     {"Variant", "Optional: the 2-digit sequence variant (by default 00)", true}}},
-     .write = WriteISSN,
-     .writeQuietly = WriteISSN,
-     .refusal = BookNumberRefusal,
-     .carried = BookNumberCarried,
+     .write = registry_shims::WriteISSN,
+     .writeQuietly = registry_shims::WriteISSN,
+     .refusal = registry_shims::BookNumberRefusal,
+     .carried = registry_shims::BookNumberCarried,
      .glyphFamily = "eanupc",
      .typed = registry_detail::kDigits,
-     .writeWithOption = WriteISSNVariant},
+     .writeWithOption = registry_shims::WriteISSNVariant},
 
     // The 2D symbols. In Calc the cell needs wrap off and a row of the lines
     // times the font size.
@@ -365,10 +366,10 @@ inline constexpr FunctionRow kFunctions[] = {
      .description = "ITF-14 of a GTIN-14, with bearer bars, for the font barfont ITF-14",
      .arguments = {{{"GTIN",
                      "13 digits (the check digit is added) or 14 (the check digit is checked)"}}},
-     .write = WriteItf14,
-     .writeQuietly = WriteItf14,
-     .refusal = Itf14Refusal,
-     .carried = Itf14Carried,
+     .write = registry_shims::WriteItf14,
+     .writeQuietly = registry_shims::WriteItf14,
+     .refusal = registry_shims::Itf14Refusal,
+     .carried = registry_shims::Itf14Carried,
      .glyphFamily = "itf14",
      .typed = registry_detail::kDigits},
     {.hostName = "IMB",

@@ -15,29 +15,28 @@ namespace {
 
 struct IdentifierCase {
   const char* name;
-  FontStringWriter write;
+  Encoder encode;
   const char* typed;  // ours
   int symbology;      // zint's
   const char* zint;   // zint's data, or nullptr for a refusal
 };
 
 const IdentifierCase kCases[] = {
-    {"UPCE 8 digits", WriteUPCE, "01234565", BARCODE_UPCE_CHK, "01234565"},
-    {"UPCE 6 digits", WriteUPCE, "123456", BARCODE_UPCE, "123456"},
-    {"UPCE add-on", WriteUPCE, "0123456 12345", BARCODE_UPCE, "0123456+12345"},
-    {"UPCE of a UPC-A", WriteUPCE, "0-12345-00006-5", BARCODE_UPCE, "0123456"},
-    {"UPCE refused", WriteUPCE, "01234566", 0, nullptr},
-    {"ISBN-13", WriteISBN, "ISBN 978-3-16-148410-0", BARCODE_ISBNX, "9783161484100"},
-    {"ISBN-10", WriteISBN, "0-306-40615-2", BARCODE_ISBNX, "0306406152"},
-    {"ISBN add-on", WriteISBN, "978-3-16-148410-0 51234", BARCODE_ISBNX, "9783161484100+51234"},
-    {"ISBN refused", WriteISBN, "978-3-16-148410-1", 0, nullptr},
-    {"ISSN", WriteISSN, "ISSN 0317-8471", BARCODE_EANX_CHK, "9770317847001"},
-    {"ISSN add-on", WriteISSN, "ISSN 0317-8471 05", BARCODE_EANX_CHK, "9770317847001+05"},
+    {"UPCE 8 digits", EncodeUPCE, "01234565", BARCODE_UPCE_CHK, "01234565"},
+    {"UPCE 6 digits", EncodeUPCE, "123456", BARCODE_UPCE, "123456"},
+    {"UPCE add-on", EncodeUPCE, "0123456 12345", BARCODE_UPCE, "0123456+12345"},
+    {"UPCE of a UPC-A", EncodeUPCE, "0-12345-00006-5", BARCODE_UPCE, "0123456"},
+    {"UPCE refused", EncodeUPCE, "01234566", 0, nullptr},
+    {"ISBN-13", EncodeISBN, "ISBN 978-3-16-148410-0", BARCODE_ISBNX, "9783161484100"},
+    {"ISBN-10", EncodeISBN, "0-306-40615-2", BARCODE_ISBNX, "0306406152"},
+    {"ISBN add-on", EncodeISBN, "978-3-16-148410-0 51234", BARCODE_ISBNX, "9783161484100+51234"},
+    {"ISBN refused", EncodeISBN, "978-3-16-148410-1", 0, nullptr},
+    {"ISSN", EncodeISSN, "ISSN 0317-8471", BARCODE_EANX_CHK, "9770317847001"},
+    {"ISSN add-on", EncodeISSN, "ISSN 0317-8471 05", BARCODE_EANX_CHK, "9770317847001+05"},
 };
 
 void Barfont(benchmark::State& state, const IdentifierCase* c) {
-  WorkString fontString;
-  if (c->write(c->typed, fontString)[0] == '\0' && c->zint != nullptr) {
+  if (c->encode(c->typed, nullptr).Refused() && c->zint != nullptr) {
     state.SkipWithError("refused: the benchmark data does not suit this function");
     return;
   }
@@ -45,8 +44,8 @@ void Barfont(benchmark::State& state, const IdentifierCase* c) {
   {
     AllocationScope counted;
     for (auto _ : state) {
-      c->write(c->typed, fontString);
-      benchmark::DoNotOptimize(fontString);
+      Encoding result = c->encode(c->typed, nullptr);
+      benchmark::DoNotOptimize(result);
       benchmark::ClobberMemory();
     }
     allocations = counted.count();

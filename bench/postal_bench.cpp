@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <zint.h>
 
+#include <cstring>
 #include <string>
 
 #include "bench/allocation_counter.h"
@@ -21,6 +22,15 @@ struct Case {
   int symbology;
   const char* zints;
 };
+
+// ITF14's result is one value; its FontString is copied out as IMB's is
+// written.
+const char* WriteItf14(const char* input, char* fontString) {
+  const Encoding result = EncodeItf14(input, nullptr);
+  std::memcpy(fontString, result.text, kWorkStringBytes);
+  fontString[kWorkStringMaxLength] = '\0';
+  return fontString;
+}
 
 constexpr Case kCases[] = {
     {"ITF14", WriteItf14, "1540014128876", BARCODE_ITF14, "1540014128876"},

@@ -37,23 +37,28 @@ std::string Digits(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const bool imb = data[0] % 2 == 1;
-  const char* name = imb ? "WriteImb" : "WriteItf14";
+  const char* name = imb ? "WriteImb" : "EncodeItf14";
   const std::string_view text = barfont::fuzz::HostText(data + 1, size - 1);
   const auto input = std::make_unique<char[]>(text.size() + 1);
   if (!text.empty()) std::memcpy(input.get(), text.data(), text.size());
   input[text.size()] = '\0';
 
+  // IMB writes into the host's buffer; ITF14 gives its result in one value.
   const auto out = std::make_unique<char[]>(256);
-  const char* written = (imb ? barfont::WriteImb : barfont::WriteItf14)(input.get(), out.get());
-  Check(written == out.get(), "the caller's buffer back", name, text);
-  const std::string fontString = out.get();
-  const std::string refusal = imb ? barfont::ImbRefusal() : barfont::Itf14Refusal();
+  std::string fontString, refusal, carried;
+  if (imb) {
+    const char* written = barfont::WriteImb(input.get(), out.get());
+    Check(written == out.get(), "the caller's buffer back", name, text);
+    fontString = out.get(), refusal = barfont::ImbRefusal(), carried = Digits(text);
+  } else {
+    const barfont::Encoding result = barfont::EncodeItf14(input.get(), nullptr);
+    fontString = result.text, refusal = result.refusal.Text(), carried = result.carried;
+  }
   Check(fontString.empty() != refusal.empty(), "a FontString or a refusal", name, text);
   for (const char c : refusal) Check(c >= 32 && c < 127, "a printable refusal", name, text);
   Check(std::string_view(input.get()) == text, "the input left as it was", name, text);
 
   if (!fontString.empty()) {
-    const std::string carried = imb ? Digits(text) : barfont::Itf14Carried();
     Check(fontString.size() == (imb ? barfont::kImbBars + 2 : 9u), "the symbol's length", name,
           text);
     barfont::glyphs::Reading reading;
@@ -68,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(Digits(text).substr(0, 13) == carried.substr(0, 13), "the digits typed", name, text);
   }
 
-  const auto again = std::make_unique<char[]>(256);
-  (imb ? barfont::WriteImb : barfont::WriteItf14)(input.get(), again.get());
-  Check(fontString == again.get(), "the same twice", name, text);
+  const std::string again = imb ? std::string(barfont::WriteImb(input.get(), out.get()))
+                                : std::string(barfont::EncodeItf14(input.get(), nullptr).text);
+  Check(fontString == again, "the same twice", name, text);
   return 0;
 }

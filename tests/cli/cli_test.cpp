@@ -498,7 +498,7 @@ TEST(Cli, Itf14AndImbEncodeOrSayWhy) {
   const Outcome run = Barfont({"ITF14"}, "1234567890123\n12345678901234\n12\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "\xC3\x8B-CYo{-@\xC3\x8C\n\n\n");
-  EXPECT_TRUE(Has(run.err, "line 2: the check digit is 1, not 4")) << run.err;
+  EXPECT_TRUE(Has(run.err, "line 2: the check digit is 1, the text has 4")) << run.err;
   EXPECT_TRUE(Has(run.err, "2 digits, not 13 or 14")) << run.err;
   const std::string bars = "AADTFFDFTDADTAADAATFDTDDAAADDTDTTDAFADADDDTFFFDDTTTADFAAADFTDAADA";
   const Outcome imb = Barfont({"imb", "01234567094987654321 01234567891", "05234567094987654321"});

@@ -506,9 +506,10 @@ TEST(ScanItf14, DecodersReadTheGtin) {
   std::vector<std::string> svgs, expected;
   for (const glyphs::Family* family : {&glyphs::kItf14Family, &glyphs::kItf14FrameFamily})
     for (const std::string& input : inputs) {
-      const std::string fontString = EncodeItf14(input.c_str());
-      ASSERT_FALSE(fontString.empty()) << input << ": " << Itf14Refusal();
-      const std::string gtin = Itf14Carried();
+      const Encoding result = EncodeItf14(input.c_str(), nullptr);
+      const std::string fontString = result.text;
+      ASSERT_FALSE(fontString.empty()) << input << ": " << result.refusal.Text();
+      const std::string gtin = result.carried;
       int sum = 0;
       for (size_t i = 0; i < 13; ++i) sum += (i % 2 == 0 ? 3 : 1) * (gtin[i] - '0');
       ASSERT_EQ(gtin[13] - '0', (10 - sum % 10) % 10) << input;

@@ -27,7 +27,7 @@ TEST(Itf14, AcceptsThirteenOrFourteenDigitsAndRefusesTheRestWithAReason) {
       {"1-234-567.890/123", "12345678901231", ""},
       {"00000000000000", "00000000000000", ""},
       {"9999999999999", "99999999999997", ""},
-      {"12345678901234", "", "the check digit is 1, not 4"},
+      {"12345678901234", "", "the check digit is 1, the text has 4"},
       {"123456789012", "", "12 digits, not 13 or 14"},
       {"123456789012345", "", "more than 14 digits"},
       {"", "", "0 digits, not 13 or 14"},
@@ -39,13 +39,14 @@ TEST(Itf14, AcceptsThirteenOrFourteenDigitsAndRefusesTheRestWithAReason) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.input);
-    const std::string fontString = EncodeItf14(row.input);
-    EXPECT_STREQ(Itf14Refusal(), row.refusal);
+    const Encoding result = EncodeItf14(row.input, nullptr);
+    const std::string fontString = result.text;
+    EXPECT_STREQ(result.refusal.Text(), row.refusal);
     if (row.carried[0] == '\0') {
       EXPECT_EQ(fontString, "");
       continue;
     }
-    EXPECT_STREQ(Itf14Carried(), row.carried);
+    EXPECT_STREQ(result.carried, row.carried);
     ASSERT_EQ(fontString.size(), 9u);  // start, seven pairs, stop
     for (const glyphs::Family* family : {&glyphs::kItf14Family, &glyphs::kItf14FrameFamily}) {
       glyphs::Reading reading;
