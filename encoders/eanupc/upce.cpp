@@ -5,11 +5,14 @@
 #include "encoders/eanupc/eanupc.h"
 #include "encoders/eanupc/typed_number.h"
 #include "encoders/eanupc/upce_rules.h"
+#include "text/trimmed_input.h"
 
 namespace barfont {
 
 Encoding EncodeUPCE(const char* input, const char* /*option*/) {
-  const typed_number::Symbols typed = typed_number::Collect(input);
+  // Spaces at the ends separate nothing; one between the main number and
+  // the add-on marks where the add-on starts.
+  const typed_number::Symbols typed = typed_number::Collect(TrimSpaces(input));
   if (typed.other || typed.x)
     return Encoding(
         Refusal::Of("the text holds a character other than digits, spaces and hyphens"));

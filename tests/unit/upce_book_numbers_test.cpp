@@ -67,6 +67,29 @@ TEST(UPCE, EachTypedFormCarriesTheEightDigits) {
   for (const Case& c : cases) EXPECT_EQ(Scanned(EncodeUPCE, c.input), c.scanned) << c.input;
 }
 
+// Spaces at the ends of the text are trimmed; a space between the main
+// number and the add-on marks where the add-on starts wherever it stands,
+// while one inside the main number, or a hyphen, leaves it to the count.
+TEST(UPCE, ASpaceMarksTheAddOnWhereverItStands) {
+  const Case cases[] = {
+      {"012345 65", "00123457 65"},      // between: 6 and an add-on of 2
+      {" 012345 65", "00123457 65"},     // leading
+      {"012345 65 ", "00123457 65"},     // trailing
+      {"  012345 65  ", "00123457 65"},  // both
+      {"012345  65", "00123457 65"},     // doubled
+      {"012345  65  ", "00123457 65"},   // doubled and trailing
+      {"01 2345 65 ", "00123457 65"},    // inside the main number too: the last one tells
+      {"0123 4565 ", "01234565"},        // inside the main number only: 8 digits
+      {"01234565 ", "01234565"},         // trailing, no add-on
+      {" 01234565", "01234565"},         // leading, no add-on
+      {"012345-65 ", "01234565"},        // a hyphen: the count tells 8
+      {"0123456 12 ", "01234565 12"},    // the space and the count agree
+      {"123456 12345 ", "01234565 12345"},
+      {"012345 6-5 ", "01234565"},  // a hyphen after the space: the count tells
+  };
+  for (const Case& c : cases) EXPECT_EQ(Scanned(EncodeUPCE, c.input), c.scanned) << c.input;
+}
+
 TEST(UPCE, RefusesWithTheReason) {
   const Case cases[] = {
       {"12345", "it takes 6, 7 or 8 digits or the 12 of a UPC-A"},
