@@ -23,7 +23,7 @@ void RunEntryPoint(char* result, const char* input) {
   static_assert(row < std::size(kFunctions), "every entry point has its registry row");
   // A constant, so that the add-in refers to this writer alone, not to the
   // table (see addin/registry.h).
-  constexpr FontStringWriter write = kFunctions[row].write;
+  constexpr FontStringWriter write = kFunctions[row].legacyWrite;
   WriteResult(write, input, result);
 }
 

@@ -61,17 +61,20 @@ std::vector<std::string> InputsFor(std::string_view function) {
 }
 
 // Every function, through its entry point where it has one and through the
-// writer the extension and the command run.
+// encoder the extension and the command run.
 TEST(Allocations, NoFunctionAllocates) {
   for (const FunctionRow& row : kFunctions) {
     if (row.kind == FunctionKind::kMatrix) continue;  // libzint allocates its symbol
     for (const std::string& input : InputsFor(row.hostName)) {
-      char result[256], quiet[256];
+      char result[256];
       uint64_t allocations = 0;
       {
         AllocationScope counted;
         if (row.InLegacyCatalogue()) row.entryPoint(result, input.c_str());
-        WriteResult(row.writeQuietly, input.c_str(), quiet);
+        if (!input.empty()) {
+          const Encoding encoding = row.encode(input.c_str(), nullptr);
+          Kept(const_cast<char*>(encoding.text));
+        }
         allocations = counted.count();
       }
       EXPECT_EQ(allocations, 0u) << row.hostName << " on a text of " << input.size()

@@ -71,7 +71,7 @@ std::string ShownSymbols(const std::vector<Symbol>& symbols) {
 std::string FontStringOf(const FunctionRow& row, const std::string& input) {
   char result[BARFONT_BUFFER_SIZE] = {};
   if (row.entryPoint != nullptr) row.entryPoint(result, input.c_str());
-  else WriteResult(row.writeQuietly, input.c_str(), result);
+  else if (!input.empty()) return std::string(row.encode(input.c_str(), nullptr).Text());
   return result;
 }
 
@@ -128,7 +128,7 @@ std::string Latin1ToUtf8(const std::string& bytes) {
 }
 
 // What `barfont --read` says the barcode of each input reads as; nullopt
-// where it reads none.
+// where it reads none or refuses the text, as a cell would.
 std::vector<std::optional<std::string>> ReadByCommand(const char* function,
                                                       const std::vector<Case>& cases) {
   std::vector<std::string> argv = {BARFONT_CLI_PATH, "--read", "--hex", function};
@@ -139,6 +139,10 @@ std::vector<std::optional<std::string>> ReadByCommand(const char* function,
   size_t at = 0;
   for (size_t end; (end = out->find('\n', at)) != std::string::npos; at = end + 1) {
     const std::string hex = out->substr(at, end - at);
+    if (hex.empty()) {  // refused: a cell would show an error value
+      readings.push_back(std::nullopt);
+      continue;
+    }
     std::string bytes;
     for (size_t i = 0; i + 1 < hex.size() + 1; i += 3)
       bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
@@ -272,7 +276,7 @@ TEST_P(Scan, DecodersReadTheData) {
       decoded = zxing->at(pngs[i])[0].text;
       decoder = "ZXing";
     }
-    if (!decoded) continue;
+    if (!decoded || !byCommand[i]) continue;
     ++compared;
     if (byCommand[i] == decoded) ++agreed;
     else if (reported++ < kReportedFailures)

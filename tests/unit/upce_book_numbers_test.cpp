@@ -285,17 +285,18 @@ TEST(BookNumbers, CarriedIsWhatTheBarcodeHolds) {
 namespace barfont {
 namespace {
 
-// A linear function's option goes to its writeWithOption: a row with one has
-// the other.
-// A linear row's writeWithOption takes its one option; only IMB, whose
-// writer takes the routing code after its text, joins it instead.
-TEST(Registry, LinearRowsWithAnOptionHaveItsWriter) {
+// A linear row's option is either its own, before the strict argument
+// (ISSN's variant), or a part of its text (IMB's routing code).
+TEST(Registry, LinearRowsSayHowTheyReadTheirOption) {
   for (const FunctionRow& row : kFunctions) {
     if (row.kind != FunctionKind::kLinear || row.GivesPlainText()) continue;
-    if (row.writeWithOption != nullptr) {
-      EXPECT_EQ(row.Arguments().size(), 2u) << row.hostName;
-    } else if (row.Arguments().size() == 2) {
-      EXPECT_STREQ(row.hostName, "IMB");
+    if (row.optionAfterText) {
+      EXPECT_FALSE(row.takesStrict) << row.hostName;
+    }
+    if (row.Arguments().size() == 1) {
+      EXPECT_FALSE(row.optionAfterText) << row.hostName;
+    } else {
+      EXPECT_NE(row.takesStrict, row.optionAfterText) << row.hostName;
     }
   }
 }

@@ -1,0 +1,77 @@
+#include "extension/core/cell.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "glyphs/glyphs.h"
+
+namespace barfont::cell {
+namespace {
+
+// Why no scanner would read what the barcode of `reading` is meant to carry,
+// or the empty text: the reading of the function's font, as the command's
+// warnings tell it.
+std::string Unreadable(const FunctionRow& row, const glyphs::Family& family,
+                       const glyphs::Reading& reading) {
+  if (std::string why = glyphs::Unscannable(family, reading); !why.empty()) return why;
+  // What the reading holds besides the data: the check characters the
+  // function adds, Codabar's start and stop.
+  const size_t frame =
+      static_cast<size_t>(row.typed.checkCharacters) + (row.typed.startAndStop ? 2 : 0);
+  if (reading.Main().size() <= frame && reading.AddOn().empty())
+    return "the barcode carries no data";
+  return {};
+}
+
+void Refuse(Linear& out, std::string_view why) { out.encoding = Encoding(Refusal::Of(why)); }
+
+}  // namespace
+
+void Evaluate(const FunctionRow& row, const char* input, const char* option, Check check,
+              Linear& out) {
+  out.refusedAsTyped = false;
+  out.warning.clear();
+  out.reading = {};
+  if (input[0] == '\0') {
+    out.encoding = Encoding();
+    return;
+  }
+  // 1. The symbology's result, with the function's own rules. An option
+  // read as a part of the text follows it after a space.
+  WorkString joined;
+  if (row.optionAfterText && option != nullptr && option[0] != '\0') {
+    const size_t length = std::strlen(input), more = std::strlen(option);
+    if (length + 1 + more > kMaxTextLength) return Refuse(out, "more than 255 characters");
+    std::memcpy(joined, input, length);
+    joined[length] = ' ';
+    std::memcpy(joined + length + 1, option, more + 1);
+    input = joined, option = nullptr;
+  }
+  out.encoding = row.encode(input, option);
+  if (out.encoding.Refused()) return;
+
+  // 2. A FontString that no scanner reads whole, or that carries no data,
+  // gives no barcode.
+  const glyphs::Family* family = glyphs::FindFamily(row.glyphFamily);
+  if (family == nullptr) {
+    if (check == Check::kAsTyped) Refuse(out, "no reading of its font, which the strict argument needs");
+    return;
+  }
+  glyphs::Read(*family, out.encoding.Text(), out.reading);
+  if (const std::string why = Unreadable(row, *family, out.reading); !why.empty())
+    return Refuse(out, why);
+  if (check == Check::kScans) return;
+
+  // 3. What the barcode carries against what was typed.
+  const std::string_view typed(input);
+  const std::string_view carried = out.encoding.Carried();
+  glyphs::TypedComparison comparison(row.typed);
+  glyphs::TypedWarning(*family, comparison, typed, carried.empty() ? typed : carried, out.reading,
+                       out.warning);
+  if (check == Check::kAsTyped && !out.warning.empty()) {
+    Refuse(out, out.warning);
+    out.refusedAsTyped = true;
+  }
+}
+
+}  // namespace barfont::cell
