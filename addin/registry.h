@@ -328,7 +328,7 @@ inline constexpr FunctionRow kFunctions[] = {
      .arguments =
          {{{"Tracking code", "20 digits: barcode ID, service type, mailer ID and serial number"},
            {"Routing code", "Optional: the delivery point ZIP code, 5, 9 or 11 digits", true}}},
-     .encode = row_encoders::OfStatics<WriteImb, ImbRefusal>,
+     .encode = EncodeImb,
      .glyphFamily = "imb",
      .typed = registry_detail::kDigits,
      .takesStrict = false,

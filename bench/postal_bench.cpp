@@ -4,47 +4,34 @@
 #include <benchmark/benchmark.h>
 #include <zint.h>
 
-#include <cstring>
 #include <string>
 
+#include "addin/registry.h"
 #include "bench/allocation_counter.h"
-#include "encoders/imb/imb.h"
-#include "encoders/itf14/itf14.h"
-#include "text/work_string.h"
 
 namespace barfont::bench {
 namespace {
 
 struct Case {
-  const char* name;
-  FontStringWriter write;
+  const char* name;  // the registry's
   const char* ours;
   int symbology;
   const char* zints;
 };
 
-// ITF14's result is one value; its FontString is copied out as IMB's is
-// written.
-const char* WriteItf14(const char* input, char* fontString) {
-  const Encoding result = EncodeItf14(input, nullptr);
-  std::memcpy(fontString, result.text, kWorkStringBytes);
-  fontString[kWorkStringMaxLength] = '\0';
-  return fontString;
-}
-
 constexpr Case kCases[] = {
-    {"ITF14", WriteItf14, "1540014128876", BARCODE_ITF14, "1540014128876"},
-    {"IMB", WriteImb, "01234567094987654321 01234567891", BARCODE_USPS_IMAIL,
+    {"ITF14", "1540014128876", BARCODE_ITF14, "1540014128876"},
+    {"IMB", "01234567094987654321 01234567891", BARCODE_USPS_IMAIL,
      "01234567094987654321-01234567891"},
 };
 
 void Barfont(benchmark::State& state, const Case* c) {
   uint64_t allocations = 0;
-  WorkString out;
+  const Encoder encode = FindFunction(c->name)->encode;
   {
     AllocationScope counted;
     for (auto _ : state) {
-      benchmark::DoNotOptimize(c->write(c->ours, out));
+      benchmark::DoNotOptimize(encode(c->ours, nullptr));
       benchmark::ClobberMemory();
     }
     allocations = counted.count();

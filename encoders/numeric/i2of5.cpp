@@ -57,7 +57,7 @@ struct PaddableDigits {
 }  // namespace
 
 const char* WriteI2of5(const char* input, char* fontString) {
-  static PaddableDigits kept;
+  PaddableDigits kept;
   fontString[0] = '\0';
 
   const auto [trimmed, length] = TrimLeftThenRight(input);
@@ -72,7 +72,7 @@ const char* WriteI2of5(const char* input, char* fontString) {
 }
 
 const char* WriteI2of5Mod10(const char* input, char* fontString) {
-  static PaddableDigits kept;
+  PaddableDigits kept;
   fontString[0] = '\0';
 
   const auto [trimmed, length] = TrimLeftThenRight(input);

@@ -54,7 +54,8 @@ void Evaluate(const FunctionRow& row, const char* input, const char* option, Che
   // gives no barcode.
   const glyphs::Family* family = glyphs::FindFamily(row.glyphFamily);
   if (family == nullptr) {
-    if (check == Check::kAsTyped) Refuse(out, "no reading of its font, which the strict argument needs");
+    if (check == Check::kAsTyped)
+      Refuse(out, "no reading of its font, which the strict argument needs");
     return;
   }
   glyphs::Read(*family, out.encoding.Text(), out.reading);

@@ -109,7 +109,8 @@ TEST(ZintOracle, ImbMakesZintsBars) {
     tracking[1] = char('0' + random() % 5);
     const std::string routing = Digits(random, routingLengths[round % 4]);
     SCOPED_TRACE(tracking + " " + routing);
-    const std::string fontString = barfont::EncodeImb((tracking + " " + routing).c_str());
+    const std::string fontString(
+        barfont::EncodeImb((tracking + " " + routing).c_str(), nullptr).Text());
     const ZintSymbol zint =
         Encode(BARCODE_USPS_IMAIL, routing.empty() ? tracking : tracking + "-" + routing);
     ASSERT_EQ(zint.rowCount, 3);

@@ -558,7 +558,7 @@ TEST(ScanImb, BarsMatchZintDump) {
     for (int d = 0; d < 20; ++d) tracking += char('0' + random() % (d == 1 ? 5 : 10));
     std::string routing;
     for (size_t d = 0; d < routingLengths[round % 4]; ++d) routing += char('0' + random() % 10);
-    const std::string fontString = EncodeImb((tracking + " " + routing).c_str());
+    const std::string fontString(EncodeImb((tracking + " " + routing).c_str(), nullptr).Text());
     const auto rows =
         ZintRows(gTools.zint, {"-b", "85"}, routing.empty() ? tracking : tracking + "-" + routing);
     ASSERT_TRUE(rows && rows->size() == 3) << "zint failed";

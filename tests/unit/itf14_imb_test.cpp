@@ -76,8 +76,9 @@ TEST(Imb, DrawsThePublishedExamples) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.input);
-    EXPECT_EQ(std::string(EncodeImb(row.input)), " " + std::string(row.bars) + " ");
-    EXPECT_STREQ(ImbRefusal(), "");
+    const Encoding result = EncodeImb(row.input, nullptr);
+    EXPECT_EQ(result.Text(), " " + std::string(row.bars) + " ");
+    EXPECT_EQ(result.refusal.View(), "");
   }
 }
 
@@ -98,8 +99,9 @@ TEST(Imb, RefusesWithAReason) {
   };
   for (const auto& [input, why] : rows) {
     SCOPED_TRACE(input);
-    EXPECT_STREQ(EncodeImb(input), "");
-    EXPECT_STREQ(ImbRefusal(), why);
+    const Encoding result = EncodeImb(input, nullptr);
+    EXPECT_EQ(result.Text(), "");
+    EXPECT_EQ(result.refusal.View(), why);
   }
 }
 
@@ -131,7 +133,8 @@ TEST(Imb, ReadsItsBarsBackAndNoChangedBar) {
 
 TEST(Imb, ReadingOfTheFontStringIsTheDigits) {
   glyphs::Reading reading;
-  glyphs::Read(glyphs::kImbFamily, EncodeImb("01234567094987654321 01234567891"), reading);
+  glyphs::Read(glyphs::kImbFamily, EncodeImb("01234567094987654321 01234567891", nullptr).Text(),
+               reading);
   EXPECT_EQ(reading.problem, glyphs::ReadProblem::kNone);
   EXPECT_EQ(reading.Text(), "0123456709498765432101234567891");
   glyphs::Read(glyphs::kImbFamily, " FADT ", reading);
