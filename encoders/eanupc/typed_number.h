@@ -38,26 +38,33 @@ struct Symbols {
 // The symbols of `text`, read one character after another.
 inline Symbols Collect(std::string_view text) {
   Symbols symbols;
+  size_t count = 0;             // the symbols so far
   size_t lastSpace = kNoGroup;  // the count of symbols before the last space
   bool groupOfDigits = false;   // a space seen, and only digits since the last one
+  bool x = false, other = false;
   for (const char c : text) {
-    if (c == ' ') {
-      lastSpace = symbols.count;
+    if (IsDigit(c)) {
+      if (count < kMaxSymbols) symbols.text[count] = c;
+      ++count;
+    } else if (c == ' ') {
+      lastSpace = count;
       groupOfDigits = true;
     } else if (c == '-') {
       groupOfDigits = false;
-    } else if (IsDigit(c) || c == 'X' || c == 'x') {
-      const bool x = !IsDigit(c);
-      symbols.x |= x;
-      groupOfDigits &= !x;
-      if (symbols.count < kMaxSymbols) symbols.text[symbols.count] = x ? 'X' : c;
-      ++symbols.count;
+    } else if (c == 'X' || c == 'x') {
+      if (count < kMaxSymbols) symbols.text[count] = 'X';
+      ++count;
+      x = true;
+      groupOfDigits = false;
     } else {
-      symbols.other = true;
+      other = true;
     }
   }
+  symbols.count = count;
+  symbols.x = x;
+  symbols.other = other;
   // A space before every symbol, or after all of them, separates nothing.
-  if (groupOfDigits && lastSpace != 0 && lastSpace != symbols.count) symbols.lastGroup = lastSpace;
+  if (groupOfDigits && lastSpace != 0 && lastSpace != count) symbols.lastGroup = lastSpace;
   return symbols;
 }
 

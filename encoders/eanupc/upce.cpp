@@ -8,6 +8,33 @@
 #include "text/trimmed_input.h"
 
 namespace barfont {
+namespace {
+
+// The UPC-E of `numberSystem`, the `six` digits, their `check` digit and the
+// `addOn` ("" for none), with what it carries.
+Encoding UpceOf(char numberSystem, const char* six, int check, std::string_view addOn) {
+  // Number system, start guard, the six in the sets that the number system
+  // and the check digit ask (ISO/IEC 15420), end guard, check digit; the
+  // readable digits outside the guards, as UPC-A's.
+  Encoding encoding;
+  char* fontString = encoding.text;
+  size_t at = 0;
+  fontString[at++] = EanReadableFontByte(numberSystem - '0');
+  fontString[at++] = kEanOuterGuard;
+  for (size_t k = 0; k < upce::kDigits; ++k)
+    fontString[at++] = EanSetFontByte(six[k] - '0', upce::SetOf(numberSystem - '0', check, k));
+  fontString[at++] = kUpceEndGuard;
+  fontString[at++] = EanReadableFontByte(check);
+  EanEndSymbol(fontString, at, addOn, false);
+
+  // The barcode carries the number system, the six and the check digit.
+  const char eight[] = {numberSystem, six[0], six[1], six[2],
+                        six[3],       six[4], six[5], static_cast<char>('0' + check)};
+  typed_number::Carry(encoding, {eight, sizeof eight}, addOn);
+  return encoding;
+}
+
+}  // namespace
 
 Encoding EncodeUPCE(const char* input, const char* /*option*/) {
   // Spaces at the ends separate nothing; one between the main number and
@@ -53,25 +80,7 @@ Encoding EncodeUPCE(const char* input, const char* /*option*/) {
   if ((main == 8 || main == 12) && digits[main - 1] != checkDigit)
     return Encoding(refusals::WrongCheckDigit(checkDigit, digits[main - 1]));
 
-  // Number system, start guard, the six in the sets that the number system
-  // and the check digit ask (ISO/IEC 15420), end guard, check digit; the
-  // readable digits outside the guards, as UPC-A's.
-  Encoding encoding;
-  char* fontString = encoding.text;
-  size_t at = 0;
-  fontString[at++] = EanReadableFontByte(numberSystem - '0');
-  fontString[at++] = kEanOuterGuard;
-  for (size_t k = 0; k < upce::kDigits; ++k)
-    fontString[at++] = EanSetFontByte(six[k] - '0', upce::SetOf(numberSystem - '0', check, k));
-  fontString[at++] = kUpceEndGuard;
-  fontString[at++] = EanReadableFontByte(check);
-  const std::string_view addOn = typed.Kept(main, typed.count - main);
-  EanEndSymbol(fontString, at, addOn, false);
-
-  // The barcode carries the number system, the six and the check digit.
-  const char eight[] = {numberSystem, six[0], six[1], six[2], six[3], six[4], six[5], checkDigit};
-  typed_number::Carry(encoding, {eight, sizeof eight}, addOn);
-  return encoding;
+  return UpceOf(numberSystem, six, check, typed.Kept(main, typed.count - main));
 }
 
 }  // namespace barfont

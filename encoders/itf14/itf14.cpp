@@ -14,6 +14,22 @@ constexpr size_t kDigits = 14;
 
 bool IsSeparator(char c) { return c == ' ' || c == '-' || c == '.' || c == '/'; }
 
+// The ITF-14 of the 14 `digits`, which it carries.
+Encoding Itf14Of(const char* digits) {
+  // Start, the seven pairs of digits, stop.
+  Encoding encoding;
+  char* fontString = encoding.text;
+  size_t at = 0;
+  fontString[at++] = kI2of5Start;
+  for (size_t i = 0; i < kDigits; i += 2)
+    fontString[at++] =
+        kI2of5PairFontBytes[static_cast<size_t>(10 * (digits[i] - '0') + (digits[i + 1] - '0'))];
+  fontString[at++] = kI2of5Stop;
+  fontString[at] = '\0';
+  encoding.Carry({digits, kDigits});
+  return encoding;
+}
+
 }  // namespace
 
 Encoding EncodeItf14(const char* input, const char* /*option*/) {
@@ -38,18 +54,7 @@ Encoding EncodeItf14(const char* input, const char* /*option*/) {
     return Encoding(refusals::WrongCheckDigit(check, digits[kDigits - 1]));
   digits[kDigits - 1] = check;
 
-  // Start, the seven pairs of digits, stop.
-  Encoding encoding;
-  char* fontString = encoding.text;
-  size_t at = 0;
-  fontString[at++] = kI2of5Start;
-  for (size_t i = 0; i < kDigits; i += 2)
-    fontString[at++] =
-        kI2of5PairFontBytes[static_cast<size_t>(10 * (digits[i] - '0') + (digits[i + 1] - '0'))];
-  fontString[at++] = kI2of5Stop;
-  fontString[at] = '\0';
-  encoding.Carry({digits, kDigits});
-  return encoding;
+  return Itf14Of(digits);
 }
 
 }  // namespace barfont
