@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "encoders/eanupc/add_on.h"
 #include "encoders/eanupc/ean13_symbol.h"
 #include "encoders/eanupc/ean_digits.h"
@@ -33,17 +35,21 @@ const char* DrawEAN13(std::string_view data, std::string_view addOn, char* fontS
   // The check digit of the data (GS1 General Specifications 7.9.1) follows
   // them in the bars.
   const char check = static_cast<char>('0' + Gs1CheckDigit(data));
+  // The bars carry the data after the leading digit, then the check digit.
+  const size_t count = data.size();
+  char bars[kEan13DataDigits];
+  data.substr(1).copy(bars, count - 1);
+  bars[count - 1] = check;
   size_t at = 0;
   fontString[at++] = EanReadableFontByte(leading);
   fontString[at++] = kEanOuterGuard;
-  // The bars: the data after the leading digit, then the check digit, each
-  // in the set its place takes; the centre guard after the sixth.
-  for (size_t k = 0; k < data.size(); ++k) {
-    const char digit = k + 1 < data.size() ? data[k + 1] : check;
-    fontString[at++] = EanSetFontByte(digit - '0', sets[k]);
-    if (k + 1 == kHalf) fontString[at++] = kEanCentreGuard;
-  }
-  if (data.size() == kEan13DataDigits) fontString[at++] = kEanOuterGuard;
+  // The left half in the sets of the leading digit, the centre guard, the
+  // right half in set C, the guard.
+  for (size_t k = 0; k < std::min(count, kHalf); ++k)
+    fontString[at++] = EanSetFontByte(bars[k] - '0', sets[k]);
+  if (count >= kHalf) fontString[at++] = kEanCentreGuard;
+  for (size_t k = kHalf; k < count; ++k) fontString[at++] = EanSetFontByte(bars[k] - '0', 'C');
+  if (count == kEan13DataDigits) fontString[at++] = kEanOuterGuard;
   EanEndSymbol(fontString, at, addOn, true);
   return fontString;
 }

@@ -83,12 +83,7 @@ constexpr bool IsDigitValue(int value) { return value >= 0 && value <= 9; }
 inline char EanSetFontByte(int value, char set) {
   if (!ean_font_bytes::IsDigitValue(value)) return '\0';
   const ean_font_bytes::DigitFontBytes& bytes = ean_font_bytes::kDigitFontBytes[value];
-  switch (set) {
-    case 'A': return bytes.setA;
-    case 'B': return bytes.setB;
-    case 'C': return bytes.setC;
-    default: return '\0';
-  }
+  return set == 'A' ? bytes.setA : set == 'B' ? bytes.setB : set == 'C' ? bytes.setC : '\0';
 }
 
 // The digit as plain text beside the bars.
