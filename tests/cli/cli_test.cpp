@@ -194,7 +194,39 @@ TEST(Cli, ListHelpAndVersion) {
       << list.out;
   EXPECT_EQ(Barfont({"--help"}).status, 0);
   EXPECT_NE(Barfont({"--help"}).out.find("usage: barfont"), std::string::npos);
+  // The functions with the same optional arguments share their entry.
+  EXPECT_NE(Barfont({"--help"}).out.find("\n             QRCODE, GS1QRCODE: Error correction: L,"),
+            std::string::npos);
   EXPECT_EQ(Barfont({"--version"}).out.rfind("barfont ", 0), 0u);
+}
+
+// Named functions: each one's line, its result, and the worksheet
+// function's arguments, each after the way the command takes it.
+TEST(Cli, ListNamedFunctions) {
+  const Outcome issn = Barfont({"--list", "issn", "Code39"});
+  EXPECT_EQ(issn.status, 0);
+  const std::string strict =
+      "Strict: Optional: TRUE (or 1) for an error value wherever the barcode would scan as other "
+      "data than the text (a replaced check digit, dropped characters, padding) or not at all; "
+      "FALSE, 0, an empty cell or left out: the barcode as the function makes it\n";
+  EXPECT_EQ(issn.out,
+            "ISSN           -              EAN-13 of an ISSN (977), and an issue add-on\n"
+            "  result    linear, font family eanupc\n"
+            "  TEXT      ISSN: Such as ISSN 0317-8471; then maybe a space and a 2-digit issue "
+            "add-on\n"
+            "  --arg     Variant: Optional: the 2-digit sequence variant (by default 00)\n"
+            "  --strict  " +
+                strict +
+                "CODE39         soCode39       Encoded Data For Code39\n"
+                "  result    linear, font family code39\n"
+                "  TEXT      Input Data: Data To Be Encoded\n"
+                "  --strict  " +
+                strict);
+  const Outcome qr = Barfont({"--list", "QRCODE"});
+  EXPECT_TRUE(Has(qr.out, "\n  result    2D, font family matrix\n")) << qr.out;
+  EXPECT_TRUE(Has(qr.out, "\n  --arg     Version: Optional: 1 to 40")) << qr.out;
+  EXPECT_FALSE(Has(qr.out, "--strict")) << qr.out;
+  EXPECT_TRUE(Has(Barfont({"--list", "gs1digitallink"}).out, "\n  result    plain text\n"));
 }
 
 TEST(Cli, GlyphsDumpsAFamily) {
@@ -237,7 +269,7 @@ TEST(Cli, OptionRules) {
       {{"--hex", "--", "code39", "--"}, 0, "21 2d 2d 21 20\n", ""},
       {{"--glyphs", "CODE39"}, 0, "{\n  \"family\": \"code39\",", ""},
       {{"--glyphs", "EanUpc"}, 0, "{\n  \"family\": \"eanupc\",", ""},
-      {{"--list", "extra"}, 2, "", "--list takes no argument"},
+      {{"--list", "code39", "extra"}, 2, "", "unknown function 'extra'"},
       {{"--help", "code39"}, 2, "", "--help takes no argument"},
       {{"--version", "1"}, 2, "", "--version takes no argument"},
       {{"--glyphs", "code39", "msi"}, 2, "", "surplus 'msi'"},
