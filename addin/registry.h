@@ -78,6 +78,9 @@ struct FunctionRow {
   const char* entryName;
   EntryFunction entryPoint;
   FontStringWriter legacyWrite;
+  // What the entry point prints on standard output, with no line end, when
+  // legacyWrite refuses a text (EAN-8's message); nullptr for nothing.
+  const char* legacyRefusalMessage;
   const char* description;  // of the result
   std::array<Argument, kMaxArguments> arguments;
   // The result of a non-empty text and of the row's option (its second
@@ -145,6 +148,7 @@ constexpr FunctionRow Matrix(const char* hostName, const char* description,
           .entryName = nullptr,
           .entryPoint = nullptr,
           .legacyWrite = nullptr,
+          .legacyRefusalMessage = nullptr,
           .description = description,
           .arguments = {text, options[0], options[1]},
           .encode = nullptr,
@@ -165,11 +169,17 @@ constexpr FunctionRow Legacy(const char* entryName, EntryFunction entryPoint,
           .entryName = entryName,
           .entryPoint = entryPoint,
           .legacyWrite = write,
+          .legacyRefusalMessage = nullptr,
           .description = description,
           .arguments = {argument},
           .encode = encode,
           .glyphFamily = glyphFamily,
           .typed = typed};
+}
+
+constexpr FunctionRow WithRefusalMessage(FunctionRow row, const char* message) {
+  row.legacyRefusalMessage = message;
+  return row;
 }
 
 // The entry point's name and address, its writer, and the encoder of that
@@ -212,10 +222,13 @@ inline constexpr FunctionRow kFunctions[] = {
                             registry_detail::kDigitsAndCheck),
     // EAN-8 alone refuses with a message on standard output; the extension
     // and the command report the refusal their own way.
-    registry_detail::Legacy(
-        "soEAN8", soEAN8, WriteEAN8, row_encoders::OfWriter<WriteEAN8WithoutMessage, EAN8Shortfall>,
-        "EAN8", "Encoded Data For EAN 8.  Must be 7 digits.", "eanupc",
-        registry_detail::kDigitsAndCheck, {"Input Data", "Data To Be Encoded.  Must be 7 digits."}),
+    registry_detail::WithRefusalMessage(
+        registry_detail::Legacy(BARFONT_LEGACY_RULE(soEAN8, WriteEAN8, EAN8Shortfall), "EAN8",
+                                "Encoded Data For EAN 8.  Must be 7 digits.", "eanupc",
+                                registry_detail::kDigitsAndCheck,
+                                {"Input Data", "Data To Be Encoded.  Must be 7 digits."}),
+        "Cannot process; you MUST enter a 7 digit NUMBER for this type of barcode. "
+        "Do not use any spaces or dashes."),
     registry_detail::Legacy(BARFONT_LEGACY_RULE(soEAN13, WriteEAN13, EAN13Shortfall), "EAN13",
                             "Encoded Data For EAN 13", "eanupc", registry_detail::kDigitsAndCheck),
     registry_detail::Legacy(BARFONT_LEGACY_RULE(soUPCA, WriteUPCA, UPCAShortfall), "UPCA",
@@ -227,6 +240,7 @@ inline constexpr FunctionRow kFunctions[] = {
      .entryName = nullptr,
      .entryPoint = nullptr,
      .legacyWrite = nullptr,
+     .legacyRefusalMessage = nullptr,
      .description = "GS1-128 of element strings such as (01)09501101530003(10)AB1",
      .arguments = {{{"Element strings",
                      "(AI)data(AI)data..., such as (01)09501101530003(17)150119(10)AB-123"}}},
@@ -241,6 +255,7 @@ inline constexpr FunctionRow kFunctions[] = {
      .entryName = nullptr,
      .entryPoint = nullptr,
      .legacyWrite = nullptr,
+     .legacyRefusalMessage = nullptr,
      .description = "UPC-E of 6, 7 or 8 digits or of a zero-suppressible UPC-A, and an add-on",
      .arguments = {{{"Input Data",
                      "6 digits, 7 (number system 0 or 1 first), 8 (with the check"
@@ -252,6 +267,7 @@ inline constexpr FunctionRow kFunctions[] = {
      .entryName = nullptr,
      .entryPoint = nullptr,
      .legacyWrite = nullptr,
+     .legacyRefusalMessage = nullptr,
      .description = "EAN-13 of an ISBN-13 or ISBN-10, and a price add-on",
      .arguments = {{{"ISBN", "Such as ISBN 978-3-16-148410-0 or 0-306-40615-2; then maybe a space"
                              " and a 5-digit price add-on"}}},
@@ -262,6 +278,7 @@ inline constexpr FunctionRow kFunctions[] = {
      .entryName = nullptr,
      .entryPoint = nullptr,
      .legacyWrite = nullptr,
+     .legacyRefusalMessage = nullptr,
      .description = "EAN-13 of an ISSN (977), and an issue add-on",
      .arguments = {{{"ISSN", "Such as ISSN 0317-8471; then maybe a space and a 2-digit issue"
                              " add-on"},
@@ -294,6 +311,7 @@ inline constexpr FunctionRow kFunctions[] = {
      .entryName = nullptr,
      .entryPoint = nullptr,
      .legacyWrite = nullptr,
+     .legacyRefusalMessage = nullptr,
      .description = "GS1 Digital Link URI of element strings such as (01)09520123456788(10)ABC1",
      .arguments = {{{"Element strings",
                      "(AI)data(AI)data..., one AI a primary key such as (01), (00) or (414)"},
@@ -314,6 +332,7 @@ inline constexpr FunctionRow kFunctions[] = {
      .entryName = nullptr,
      .entryPoint = nullptr,
      .legacyWrite = nullptr,
+     .legacyRefusalMessage = nullptr,
      .description = "ITF-14 of a GTIN-14, with bearer bars, for the font barfont ITF-14",
      .arguments = {{{"GTIN",
                      "13 digits (the check digit is added) or 14 (the check digit is checked)"}}},
@@ -324,6 +343,7 @@ inline constexpr FunctionRow kFunctions[] = {
      .entryName = nullptr,
      .entryPoint = nullptr,
      .legacyWrite = nullptr,
+     .legacyRefusalMessage = nullptr,
      .description = "USPS Intelligent Mail barcode, for the font barfont Intelligent Mail",
      .arguments =
          {{{"Tracking code", "20 digits: barcode ID, service type, mailer ID and serial number"},

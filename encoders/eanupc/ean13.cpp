@@ -38,7 +38,7 @@ const char* DrawEAN13(std::string_view data, std::string_view addOn, char* fontS
   // The bars carry the data after the leading digit, then the check digit.
   const size_t count = data.size();
   char bars[kEan13DataDigits];
-  data.substr(1).copy(bars, count - 1);
+  std::copy(data.begin() + 1, data.end(), bars);
   bars[count - 1] = check;
   size_t at = 0;
   fontString[at++] = EanReadableFontByte(leading);

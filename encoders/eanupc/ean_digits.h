@@ -44,8 +44,11 @@ constexpr EanParts EanSplitAddOn(std::string_view digits, size_t dataLength) {
   const EanDigitLayout layout = EanLayoutOf(digits.size(), dataLength);
   // A typed check digit stands between the data and the add-on.
   const size_t addOnAt = dataLength + (layout.typedCheck ? 1 : 0);
-  return {digits.substr(0, layout.data),
-          layout.addOn == 0 ? std::string_view() : digits.substr(addOnAt, layout.addOn)};
+  // Views made from the pointer, not by substr, which may throw: the legacy
+  // library needs no C++ runtime.
+  return {std::string_view(digits.data(), layout.data),
+          layout.addOn == 0 ? std::string_view()
+                            : std::string_view(digits.data() + addOnAt, layout.addOn)};
 }
 
 }  // namespace barfont

@@ -20,12 +20,9 @@ const char* WriteEAN13(const char* input, char* fontString);
 // or five digits. Fewer digits give a partial symbol.
 const char* WriteUPCA(const char* input, char* fontString);
 
-// Exactly seven digits. Any other count writes a refusal message to standard
-// output and gives the empty text.
+// Exactly seven digits; any other count gives the empty text (the legacy
+// entry point then prints its refusal message).
 const char* WriteEAN8(const char* input, char* fontString);
-// WriteEAN8 for hosts that report a refusal themselves: the same
-// FontString, the empty text for a refusal, and no message.
-const char* WriteEAN8WithoutMessage(const char* input, char* fontString);
 
 // Why an EAN-13 or a UPC-A of `input` would not carry the digits as typed:
 // fewer than the data digits (a partial symbol, which no scanner reads),

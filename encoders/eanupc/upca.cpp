@@ -23,7 +23,7 @@ const char* WriteUPCA(const char* input, char* fontString) {
   // The body: the data digits, then their check digit (GS1 General
   // Specifications 7.9.1).
   char body[kDataDigits + 1];
-  parts.data.copy(body, parts.data.size());
+  std::copy(parts.data.begin(), parts.data.end(), body);
   body[parts.data.size()] = static_cast<char>('0' + Gs1CheckDigit(parts.data));
   const size_t bodyLength = parts.data.size() + 1;
 

@@ -304,7 +304,8 @@ TEST(WriteEAN8, SevenDigitsAreEncodedAndPrintNothing) {
   }
 }
 
-TEST(WriteEAN8, OtherDigitCountsPrintTheRefusalOnceAndGiveTheEmptyText) {
+// The writer prints nothing; the entry point prints the refusal once.
+TEST(WriteEAN8, OtherDigitCountsGiveTheEmptyTextAndSoEAN8PrintsTheRefusalOnce) {
   const std::string inputs[] = {
       "123456",
       "12345670",
@@ -316,9 +317,12 @@ TEST(WriteEAN8, OtherDigitCountsPrintTheRefusalOnceAndGiveTheEmptyText) {
   };
   for (const std::string& input : inputs) {
     std::string fontString = "unset";
-    EXPECT_EQ(CapturedStandardOutput([&] { fontString = Written(WriteEAN8, input); }), kRefusal)
-        << input;
+    EXPECT_EQ(CapturedStandardOutput([&] { fontString = Written(WriteEAN8, input); }), "") << input;
     EXPECT_EQ(fontString, "") << input;
+    char result[BARFONT_BUFFER_SIZE];
+    const std::string cell = input.substr(0, kWorkStringMaxLength);
+    EXPECT_EQ(CapturedStandardOutput([&] { soEAN8(result, cell.c_str()); }), kRefusal) << input;
+    EXPECT_STREQ(result, "") << input;
   }
 }
 
