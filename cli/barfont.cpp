@@ -175,6 +175,11 @@ int Run(const barfont::cli::Options& options, const StandardStreams& streams) {
                  function->hostName);
     return kExitUsage;
   }
+  if (options.legacy && !function->InLegacyCatalogue()) {
+    std::fprintf(stderr, "barfont: --legacy: %s is not a function of the legacy add-in\n",
+                 function->hostName);
+    return kExitUsage;
+  }
   // A linear function takes as many as it has optional arguments.
   if (!matrix && options.arguments.size() > function->Arguments().size() - 1) {
     std::fprintf(stderr, "barfont: %s takes %s optional argument (--arg)\n", function->hostName,

@@ -36,11 +36,22 @@ bool Batch::Encode(std::string_view utf8, Where where) {
     }
     option = option_.bytes;
   }
-  // The extension's verdict: what a cell would show.
-  const cell::Check check = options_.mode == Mode::kRead ? cell::Check::kScans
-                            : options_.strict            ? cell::Check::kAsTyped
-                                                         : cell::Check::kWarn;
-  cell::Evaluate(function_, input_.bytes, option, check, result_);
+  if (options_.legacy) {
+    // The legacy add-in's cell; --read refuses what no scanner reads.
+    cell::EvaluateLegacy(function_, input_.bytes,
+                         options_.strict ? cell::Check::kAsTyped : cell::Check::kWarn, result_);
+    if (options_.mode == Mode::kRead && !result_.encoding.Refused() &&
+        result_.reading.problem != glyphs::ReadProblem::kNone) {
+      Refuse(where, result_.warning);
+      return false;
+    }
+  } else {
+    // The extension's verdict: what a cell would show.
+    const cell::Check check = options_.mode == Mode::kRead ? cell::Check::kScans
+                              : options_.strict            ? cell::Check::kAsTyped
+                                                           : cell::Check::kWarn;
+    cell::Evaluate(function_, input_.bytes, option, check, result_);
+  }
   if (result_.encoding.Refused()) {
     Refuse(where, result_.refusedAsTyped ? "refused (--strict): " + result_.warning
                                          : std::string(result_.encoding.refusal.View()));

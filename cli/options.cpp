@@ -16,7 +16,8 @@ namespace {
 // tables' lists go.
 const char kUsageStart[] =
     "usage: barfont [--latin1 | --hex] [--strict] [--arg VALUE...] FUNCTION [TEXT...]\n"
-    "       barfont --read [--latin1 | --hex] FUNCTION [TEXT...]\n"
+    "       barfont --legacy [--latin1 | --hex] [--strict] FUNCTION [TEXT...]\n"
+    "       barfont --read [--legacy] [--latin1 | --hex] FUNCTION [TEXT...]\n"
     "       barfont [--strict] [--arg VALUE...] --svg FUNCTION TEXT\n"
     "       barfont --glyphs FAMILY\n"
     "       barfont --list [FUNCTION...]\n"
@@ -26,8 +27,9 @@ const char kUsageStart[] =
     "each line of standard input. FUNCTION is a worksheet function name, in any\n"
     "case (ean13, Code128). Options go before FUNCTION; every argument after it\n"
     "is a TEXT. A text of 256 bytes or more is refused (a cell never passes one).\n"
-    "When a barcode will scan as other than the text typed, a warning on\n"
-    "standard error says what it will scan as.\n"
+    "A text for which a cell would show an error value is refused with the\n"
+    "reason. When a barcode will scan as other than the text typed, a warning\n"
+    "on standard error says what it will scan as.\n"
     "\n";
 const char kUsageMatrix[] =
     "take UTF-8 text of any length. Each FontString is lines of glyphs of the "
@@ -40,6 +42,9 @@ const char kUsageOptions[] =
     "  --latin1   print the bytes as they are\n"
     "  --hex      print the bytes in hex\n"
     "  --strict   refuse each text that would give a warning\n"
+    "  --legacy   the legacy add-in's FontString (its entry point's exact\n"
+    "             bytes), refused only where it gives the empty text; a\n"
+    "             function of its catalogue only\n"
     "  --arg VALUE  an optional argument of the function, in order after the\n"
     "             text (an empty VALUE leaves one out):\n";
 const char kUsageModes[] = "  --read     print what a scanner reads from each text's barcode\n"
@@ -182,6 +187,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (option == "--strict") {
       strictOption = option;
       options.strict = true;
+    } else if (option == "--legacy") {
+      options.legacy = true;
     } else {
       return Fail(error, "unknown option '" + std::string(option) + "'");
     }
@@ -196,6 +203,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     return Fail(error, Exclusive(ModeName(mode), strictOption));
   if (!options.arguments.empty() && standalone)
     return Fail(error, Exclusive(ModeName(mode), "--arg"));
+  if (options.legacy && standalone) return Fail(error, Exclusive(ModeName(mode), "--legacy"));
+  if (options.legacy && !options.arguments.empty())
+    return Fail(error, Exclusive("--legacy", "--arg"));
 
   const int operands = argc - arg;
   if (mode == Mode::kList) {

@@ -16,6 +16,8 @@ struct Options {
   Mode mode = Mode::kEncode;
   Output output = Output::kUtf8;
   bool strict = false;
+  // --legacy: the legacy add-in's bytes, through its entry point's writer.
+  bool legacy = false;
   std::string_view name;  // FUNCTION, or FAMILY for --glyphs
   // The TEXTs (none: the lines of standard input); for --list, the FUNCTIONs.
   std::vector<std::string_view> texts;

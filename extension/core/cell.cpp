@@ -25,13 +25,34 @@ std::string Unreadable(const FunctionRow& row, const glyphs::Family& family,
 
 void Refuse(Linear& out, std::string_view why) { out.encoding = Encoding(Refusal::Of(why)); }
 
+// With kWarn and kAsTyped: what the barcode of `out.reading` carries against
+// the typed text; with kAsTyped, refused where they differ.
+void CompareWithTyped(const FunctionRow& row, const glyphs::Family& family, const char* input,
+                      Check check, Linear& out) {
+  if (check == Check::kScans) return;
+  const std::string_view typed(input);
+  const std::string_view carried = out.encoding.Carried();
+  glyphs::TypedComparison comparison(row.typed);
+  glyphs::TypedWarning(family, comparison, typed, carried.empty() ? typed : carried, out.reading,
+                       out.warning);
+  if (check == Check::kAsTyped && !out.warning.empty()) {
+    Refuse(out, out.warning);
+    out.refusedAsTyped = true;
+  }
+}
+
+void Clear(Linear& out) {
+  out.refusedAsTyped = false;
+  out.warning.clear();
+  out.reading.problem = glyphs::ReadProblem::kNone;
+  out.reading.length = out.reading.mainLength = 0;
+}
+
 }  // namespace
 
 void Evaluate(const FunctionRow& row, const char* input, const char* option, Check check,
               Linear& out) {
-  out.refusedAsTyped = false;
-  out.warning.clear();
-  out.reading = {};
+  Clear(out);
   if (input[0] == '\0') {
     out.encoding = Encoding();
     return;
@@ -61,18 +82,19 @@ void Evaluate(const FunctionRow& row, const char* input, const char* option, Che
   glyphs::Read(*family, out.encoding.Text(), out.reading);
   if (const std::string why = Unreadable(row, *family, out.reading); !why.empty())
     return Refuse(out, why);
-  if (check == Check::kScans) return;
-
   // 3. What the barcode carries against what was typed.
-  const std::string_view typed(input);
-  const std::string_view carried = out.encoding.Carried();
-  glyphs::TypedComparison comparison(row.typed);
-  glyphs::TypedWarning(*family, comparison, typed, carried.empty() ? typed : carried, out.reading,
-                       out.warning);
-  if (check == Check::kAsTyped && !out.warning.empty()) {
-    Refuse(out, out.warning);
-    out.refusedAsTyped = true;
-  }
+  CompareWithTyped(row, *family, input, check, out);
+}
+
+void EvaluateLegacy(const FunctionRow& row, const char* input, Check check, Linear& out) {
+  Clear(out);
+  out.encoding = Encoding();
+  WriteResult(row.legacyWrite, input, out.encoding.text);
+  if (out.encoding.text[0] == '\0')
+    return Refuse(out, std::string(row.hostName) + " gives no barcode for this text");
+  const glyphs::Family& family = *glyphs::FindFamily(row.glyphFamily);
+  glyphs::Read(family, out.encoding.Text(), out.reading);
+  CompareWithTyped(row, family, input, check, out);
 }
 
 }  // namespace barfont::cell

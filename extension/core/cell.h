@@ -48,4 +48,12 @@ struct Linear {
 void Evaluate(const FunctionRow& row, const char* input, const char* option, Check check,
               Linear& out);
 
+// What a cell of the legacy add-in shows, for a row of its catalogue: the
+// bytes of its entry point (but for EAN-8's message on standard output),
+// which a barcode need not scan or carry data; their reading and, with kWarn
+// and kAsTyped, the warning. Refused only where the entry point gives the
+// empty text, or with kAsTyped where the barcode would scan other than
+// typed.
+void EvaluateLegacy(const FunctionRow& row, const char* input, Check check, Linear& out);
+
 }  // namespace barfont::cell

@@ -479,6 +479,27 @@ TEST(Cli, RefusesWhatACellRefuses) {
   }
 }
 
+// --legacy gives the legacy add-in's bytes, and warns where a cell of the
+// extension would refuse; --read --legacy reads them.
+TEST(Cli, LegacyGivesTheEntryPointsBytes) {
+  const Outcome code39 = Barfont({"--legacy", "code39", "x*y"});
+  EXPECT_EQ(code39.status, 0);
+  EXPECT_EQ(code39.out, "!X*Y! \n");
+  EXPECT_TRUE(Has(code39.err, "argument 1: warning: \"x*y\": byte 42 has no glyph")) << code39.err;
+  EXPECT_EQ(Barfont({"--legacy", "--strict", "code39", "x*y"}).status, 1);
+  const Outcome ean8 = Barfont({"--legacy", "ean8", "123"});
+  EXPECT_EQ(ean8.status, 1);
+  EXPECT_EQ(ean8.out, "\n");
+  EXPECT_EQ(ean8.err, "barfont: argument 1: EAN8 gives no barcode for this text\n");
+  const Outcome read = Barfont({"--read", "--legacy", "upca"}, "12345678901\nabc\n");
+  EXPECT_EQ(read.status, 1);
+  EXPECT_EQ(read.out, "123456789012\n\n");
+  EXPECT_TRUE(Has(read.err, "line 2: \"abc\": the barcode is not whole")) << read.err;
+  EXPECT_EQ(Barfont({"--legacy", "gs1128", "(01)09501101530003"}).status, 2);
+  EXPECT_EQ(Barfont({"--legacy", "--arg", "1", "code39", "A"}).status, 2);
+  EXPECT_EQ(Barfont({"--legacy", "--list"}).status, 2);
+}
+
 TEST(Cli, StrictKeepsLineNForInputN) {
   const Outcome run =
       Barfont({"--strict", "ean13"}, "123456789012\n1234567890123\n1234567890128\n");

@@ -131,7 +131,11 @@ std::string Latin1ToUtf8(const std::string& bytes) {
 // where it reads none or refuses the text, as a cell would.
 std::vector<std::optional<std::string>> ReadByCommand(const char* function,
                                                       const std::vector<Case>& cases) {
-  std::vector<std::string> argv = {BARFONT_CLI_PATH, "--read", "--hex", function};
+  // The FontStrings are the entry points' where there are any (FontStringOf),
+  // so --legacy reads those.
+  std::vector<std::string> argv = {BARFONT_CLI_PATH, "--read", "--hex"};
+  if (FindFunction(function)->InLegacyCatalogue()) argv.push_back("--legacy");
+  argv.push_back(function);
   for (const Case& c : cases) argv.push_back(Latin1ToUtf8(c.input));
   std::vector<std::optional<std::string>> readings;
   const std::optional<std::string> out = Capture(argv);
