@@ -30,8 +30,7 @@ Encoding DigitalLinkBack(const char* input, const char* option);
 // read right after the call.
 template <FontStringWriter write, const char* (*refusal)(), const char* (*carried)() = nullptr>
 Encoding OfStatics(const char* input, const char* option);
-template <FontStringWriter write,
-          const char* (*writeWithOption)(const char*, const char*, char*),
+template <FontStringWriter write, const char* (*writeWithOption)(const char*, const char*, char*),
           const char* (*refusal)(), const char* (*carried)()>
 Encoding OfStaticsWithOption(const char* input, const char* option);
 
