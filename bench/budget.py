@@ -74,9 +74,9 @@ def share_figure(functions, times, extension_path, calc_path):
               f"| {'-' if share is None else verdict(share <= MAX_SHARE)} |")
     print()
     if not extension or not calc:
-        missing = ("the component's times (no LibreOffice SDK, so no extension)" if not extension
-                   else "Calc's cells (no LibreOffice to run them in)")
-        return f"skipped: no {missing}", None
+        missing = ("the component is not timed (no LibreOffice SDK, so no extension)"
+                   if not extension else "no Calc cells measured (no LibreOffice to run them)")
+        return f"skipped: {missing}", None
     lacking = [f for f in functions if f not in extension or f not in calc]
     over = [f"{f} {100 * s:.1f} %" for s, f in shares if s > MAX_SHARE]
     highest, where = max(shares, default=(0.0, "-"))
