@@ -8,19 +8,13 @@
 namespace barfont::cell {
 namespace {
 
-// Why no scanner would read what the barcode of `reading` is meant to carry,
-// or the empty text: the reading of the function's font, as the command's
-// warnings tell it.
-std::string Unreadable(const FunctionRow& row, const glyphs::Family& family,
-                       const glyphs::Reading& reading) {
-  if (std::string why = glyphs::Unscannable(family, reading); !why.empty()) return why;
-  // What the reading holds besides the data: the check characters the
-  // function adds, Codabar's start and stop.
+// Whether the whole barcode of `reading` carries data: the reading holds
+// more than the check characters the function adds and Codabar's start and
+// stop.
+bool CarriesData(const FunctionRow& row, const glyphs::Reading& reading) {
   const size_t frame =
       static_cast<size_t>(row.typed.checkCharacters) + (row.typed.startAndStop ? 2 : 0);
-  if (reading.Main().size() <= frame && reading.AddOn().empty())
-    return "the barcode carries no data";
-  return {};
+  return reading.Main().size() > frame || !reading.AddOn().empty();
 }
 
 void Refuse(Linear& out, std::string_view why) { out.encoding = Encoding(Refusal::Of(why)); }
@@ -80,8 +74,13 @@ void Evaluate(const FunctionRow& row, const char* input, const char* option, Che
     return;
   }
   glyphs::Read(*family, out.encoding.Text(), out.reading);
-  if (const std::string why = Unreadable(row, *family, out.reading); !why.empty())
-    return Refuse(out, why);
+  // The reason is held in the refusal, as the command's warnings word it,
+  // so that a refused cell allocates nothing either.
+  if (out.reading.problem != glyphs::ReadProblem::kNone) {
+    out.encoding = Encoding(glyphs::Unscannable(*family, out.reading));
+    return;
+  }
+  if (!CarriesData(row, out.reading)) return Refuse(out, "the barcode carries no data");
   // 3. What the barcode carries against what was typed.
   CompareWithTyped(row, *family, input, check, out);
 }
