@@ -1,5 +1,9 @@
 // The legacy catalogue's exported entry points, each running its registry
 // row's writer.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <string_view>
 
 #include "addin/registry.h"
@@ -18,13 +22,31 @@ consteval size_t RowOf(std::string_view entryName) {
   return std::size(kFunctions);
 }
 
+// The whole message, with no line end, written straight to descriptor 1
+// after whatever the host left in the stdio buffer. Going through stdio
+// would make the C library allocate a buffer for a stream the host never
+// used, inside the call.
+void WriteToStandardOutput(std::string_view message) {
+  std::fflush(stdout);
+  size_t written = 0;
+  while (written < message.size()) {
+    const ssize_t n = write(STDOUT_FILENO, message.data() + written, message.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
+  }
+}
+
 template <size_t row>
 void RunEntryPoint(char* result, const char* input) {
   static_assert(row < std::size(kFunctions), "every entry point has its registry row");
-  // A constant, so that the add-in refers to this writer alone, not to the
+  // Constants, so that the add-in refers to this writer alone, not to the
   // table (see addin/registry.h).
-  constexpr FontStringWriter write = kFunctions[row].write;
+  constexpr FontStringWriter write = kFunctions[row].legacyWrite;
+  constexpr const char* message = kFunctions[row].legacyRefusalMessage;
   WriteResult(write, input, result);
+  if constexpr (message != nullptr)
+    if (input[0] != '\0' && result[0] == '\0') WriteToStandardOutput(message);
 }
 
 }  // namespace

@@ -15,18 +15,19 @@
 #include <span>
 #include <string_view>
 
+#include "addin/row_encoders.h"
 #include "barfont/addin.h"
 #include "encoders/code128/code128.h"
 #include "encoders/code39/code39.h"
 #include "encoders/eanupc/eanupc.h"
 #include "encoders/gs1/gs1_128.h"
 #include "encoders/gs1/gs1_digital_link.h"
-#include "encoders/gs1/gs1_registry_shims.h"
 #include "encoders/imb/imb.h"
 #include "encoders/itf14/itf14.h"
 #include "encoders/matrix/matrix.h"
 #include "encoders/numeric/numeric.h"
 #include "text/ascii.h"
+#include "text/encoding.h"
 #include "text/font_string_writer.h"
 
 namespace barfont {
@@ -59,67 +60,51 @@ struct Argument {
 inline constexpr size_t kMaxArguments = 1 + matrix::kMaxOptions;
 
 enum class FunctionKind : uint8_t {
-  kLinear,  // a FontString of at most 255 bytes (or plain text), through the row's writers
+  kLinear,  // one Encoding a call, through the row's encoder
   // A 2D symbol: lines of glyphs, up to matrix::kFontStringBytes, of UTF-8
   // text, written by matrix::Encode (encoders/matrix/, over libzint, which
   // the extension and the command link and the legacy library does not);
-  // the row has no writers.
+  // the row has no encoder.
   kMatrix,
 };
 
-// A function's result that may be longer than a FontString, or that takes
-// optional arguments: writes the result of `input` and the optional
-// arguments' texts, in their order (nullptr for one left out), into
-// `result` of kLongResultBytes; the empty text for a refusal.
-inline constexpr size_t kLongResultBytes = 1024;
-using LongWriter = const char* (*)(const char* input, std::span<const char* const> optional,
-                                   char* result);
-static_assert(kDigitalLinkBytes <= kLongResultBytes);
+static_assert(kDigitalLinkBytes <= kEncodingBytes);
 
 struct FunctionRow {
   const char* hostName;  // upper case: the name in Calc, the UNO method, the command's FUNCTION
-  // The legacy catalogue's exported name and entry point; nullptr for a
-  // function only the extension and the command offer.
+  // The legacy catalogue's exported name and entry point, and the writer the
+  // entry point runs into the host's buffer (EAN-8's refusal message and
+  // all); nullptr for a function only the extension and the command offer.
   const char* entryName;
   EntryFunction entryPoint;
+  FontStringWriter legacyWrite;
+  // What the entry point prints on standard output, with no line end, when
+  // legacyWrite refuses a text (EAN-8's message); nullptr for nothing.
+  const char* legacyRefusalMessage;
   const char* description;  // of the result
   std::array<Argument, kMaxArguments> arguments;
-  // The FontString of a non-empty input, as the entry point writes it.
-  FontStringWriter write;
-  // The same FontString without a word on standard output: the extension's
-  // and the command's.
-  FontStringWriter writeQuietly;
-  // Why writeQuietly's last call gave the empty text; nullptr where the
-  // encoder does not say.
-  const char* (*refusal)();
-  // The data the last FontString of writeQuietly carries, which a reading is
-  // compared with in place of the typed text; nullptr where that is the
-  // typed text.
-  const char* (*carried)();
+  // The result of a non-empty text and of the row's option (its second
+  // argument, nullptr when it has none or it was left out): the FontString,
+  // or the refusal with its reason, and what the barcode carries. The
+  // extension, the command, the fuzzers and the benchmarks call it; it
+  // prints nothing and keeps nothing between calls. nullptr for a 2D row.
+  Encoder encode;
   // Id of the font family that draws the FontStrings; empty for a function
   // whose result is plain text (a URI), drawn by no barcode font.
   std::string_view glyphFamily;
   TypedRules typed;
-  // The extension's refusal of a text, beyond the symbology's: why its
-  // barcode would carry less than the text holds, or nothing of it, and why
-  // writeQuietly gives it no barcode at all; nullptr when the barcode
-  // carries it, and nullptr here where the function has no such rule.
-  // Called under the same lock as writeQuietly; the legacy entry points and
-  // the command never call it.
-  const char* (*cellRefusal)(const char* input) = nullptr;
   FunctionKind kind = FunctionKind::kLinear;
-  // A linear function of an optional second argument: its FontString of the
-  // text and that argument as a text ("" when left out), which the
-  // extension and the command call in place of writeQuietly when the
-  // argument is given.
-  const char* (*writeWithOption)(const char* input, const char* option, char* fontString) = nullptr;
+  // The extension's method takes the strict argument after the row's own
+  // (every linear function of a barcode font but IMB, which carries its
+  // digits as typed or refuses them).
+  bool takesStrict = true;
+  // The option is read as a part of the text, after it and a space (IMB's
+  // routing code after its tracking code).
+  bool optionAfterText = false;
   matrix::Function matrixFunction = {};  // kMatrix: what matrix::Encode makes
-  // The whole result with the optional arguments, which the extension
-  // returns; nullptr where `writeQuietly` gives it.
-  LongWriter writeLong = nullptr;
   // For a plain-text result: the result turned back into the function's
   // input (--read); nullptr for the others.
-  FontStringWriter readBack = nullptr;
+  Encoder readBack = nullptr;
 
   constexpr bool InLegacyCatalogue() const { return entryName != nullptr; }
   constexpr bool GivesPlainText() const { return glyphFamily.empty(); }
@@ -162,40 +147,46 @@ constexpr FunctionRow Matrix(const char* hostName, const char* description,
   return {.hostName = hostName,
           .entryName = nullptr,
           .entryPoint = nullptr,
+          .legacyWrite = nullptr,
+          .legacyRefusalMessage = nullptr,
           .description = description,
           .arguments = {text, options[0], options[1]},
-          .write = nullptr,
-          .writeQuietly = nullptr,
-          .refusal = nullptr,
-          .carried = nullptr,
+          .encode = nullptr,
           .glyphFamily = "matrix",
           .typed = {},
           .kind = FunctionKind::kMatrix,
+          .takesStrict = false,
           .matrixFunction = function};
 }
 
-constexpr FunctionRow Legacy(const char* entryName, EntryFunction entryPoint, const char* hostName,
-                             const char* description, FontStringWriter write,
-                             std::string_view glyphFamily, TypedRules typed,
-                             Argument argument = kInputData) {
-  return {hostName, entryName, entryPoint, description, {argument}, write,
-          write,    nullptr,   nullptr,    glyphFamily, typed};
+// A legacy row: its entry point's writer, and the extension's and the
+// command's encoder of it.
+constexpr FunctionRow Legacy(const char* entryName, EntryFunction entryPoint,
+                             FontStringWriter write, Encoder encode, const char* hostName,
+                             const char* description, std::string_view glyphFamily,
+                             TypedRules typed, Argument argument = kInputData) {
+  return {.hostName = hostName,
+          .entryName = entryName,
+          .entryPoint = entryPoint,
+          .legacyWrite = write,
+          .legacyRefusalMessage = nullptr,
+          .description = description,
+          .arguments = {argument},
+          .encode = encode,
+          .glyphFamily = glyphFamily,
+          .typed = typed};
 }
 
-constexpr FunctionRow WithCellRefusal(FunctionRow row, const char* (*cellRefusal)(const char*)) {
-  row.cellRefusal = cellRefusal;
+constexpr FunctionRow WithRefusalMessage(FunctionRow row, const char* message) {
+  row.legacyRefusalMessage = message;
   return row;
 }
 
-// A text without a digit gives a digit function's barcode of no data (with
-// its check digit, or its padding "0", as though it were data).
-inline const char* NoDigit(const char* input) {
-  for (; *input != '\0'; ++input)
-    if (IsDigit(*input)) return nullptr;
-  return "the text holds no digit";
-}
-
-#define BARFONT_LEGACY(entry) #entry, entry
+// The entry point's name and address, its writer, and the encoder of that
+// writer (with the extension's rule of the typed text).
+#define BARFONT_LEGACY(entry, write) #entry, entry, write, row_encoders::OfWriter < write>
+#define BARFONT_LEGACY_RULE(entry, write, rule) \
+#entry, entry, write, row_encoders::OfWriter < write, rule>
 
 }  // namespace registry_detail
 
@@ -203,75 +194,57 @@ inline const char* NoDigit(const char* input) {
 // are upper case: the host matches a typed formula against them exactly and
 // looks them up again in upper case when it evaluates the formula.
 inline constexpr FunctionRow kFunctions[] = {
-    registry_detail::Legacy(BARFONT_LEGACY(soCode39), "CODE39", "Encoded Data For Code39",
-                            WriteCode39, "code39", {.lowerCase = true}),
-    registry_detail::Legacy(BARFONT_LEGACY(soCode39mod43), "CODE39MOD43",
-                            "Encoded Data For Code39mod43", WriteCode39Mod43, "code39",
+    registry_detail::Legacy(BARFONT_LEGACY(soCode39, WriteCode39), "CODE39",
+                            "Encoded Data For Code39", "code39", {.lowerCase = true}),
+    registry_detail::Legacy(BARFONT_LEGACY(soCode39mod43, WriteCode39Mod43), "CODE39MOD43",
+                            "Encoded Data For Code39mod43", "code39",
                             {.lowerCase = true, .checkCharacters = 1}),
-    registry_detail::Legacy(BARFONT_LEGACY(soCode128), "CODE128", "Encoded Data For Code128",
-                            WriteCode128Auto, "code128", {.fnc1 = true}),
-    registry_detail::Legacy(BARFONT_LEGACY(soCode128A), "CODE128A", "Encoded Data For Code128A",
-                            WriteCode128A, "code128", {.fnc1 = true}),
-    registry_detail::Legacy(BARFONT_LEGACY(soCode128B), "CODE128B", "Encoded Data For Code128B",
-                            WriteCode128B, "code128", {.fnc1 = true}),
-    registry_detail::WithCellRefusal(
-        registry_detail::Legacy(BARFONT_LEGACY(soCode128C), "CODE128C", "Encoded Data For Code128C",
-                                WriteCode128C, "code128", registry_detail::kDigits),
-        registry_detail::NoDigit),
-    registry_detail::Legacy(BARFONT_LEGACY(soCodabar), "CODABAR", "Data Formatted for Codabar",
-                            WriteCodabar, "codabar", {.startAndStop = true},
+    registry_detail::Legacy(BARFONT_LEGACY(soCode128, WriteCode128Auto), "CODE128",
+                            "Encoded Data For Code128", "code128", {.fnc1 = true}),
+    registry_detail::Legacy(BARFONT_LEGACY(soCode128A, WriteCode128A), "CODE128A",
+                            "Encoded Data For Code128A", "code128", {.fnc1 = true}),
+    registry_detail::Legacy(BARFONT_LEGACY(soCode128B, WriteCode128B), "CODE128B",
+                            "Encoded Data For Code128B", "code128", {.fnc1 = true}),
+    registry_detail::Legacy(BARFONT_LEGACY_RULE(soCode128C, WriteCode128C, row_encoders::NoDigit),
+                            "CODE128C", "Encoded Data For Code128C", "code128",
+                            registry_detail::kDigits),
+    registry_detail::Legacy(BARFONT_LEGACY(soCodabar, WriteCodabar), "CODABAR",
+                            "Data Formatted for Codabar", "codabar", {.startAndStop = true},
                             {"Data To Be Encoded", "Data To Be Encoded"}),
-    registry_detail::WithCellRefusal(
-        registry_detail::Legacy(BARFONT_LEGACY(soI2of5), "I2OF5",
-                                "Encoded Data For Interleaved 2 of 5", WriteI2of5, "i2of5",
-                                registry_detail::kDigits),
-        registry_detail::NoDigit),
-    registry_detail::WithCellRefusal(
-        registry_detail::Legacy(BARFONT_LEGACY(soI2of5mod10), "I2OF5MOD10",
-                                "Encoded Data For Interleaved 2 of 5 mod 10", WriteI2of5Mod10,
-                                "i2of5", registry_detail::kDigitsAndCheck),
-        registry_detail::NoDigit),
-    registry_detail::WithCellRefusal(
-        registry_detail::Legacy(BARFONT_LEGACY(soPostnet), "POSTNET", "Encoded Data For Postnet",
-                                WritePostnet, "postnet", registry_detail::kDigitsAndCheck),
-        registry_detail::NoDigit),
+    registry_detail::Legacy(BARFONT_LEGACY_RULE(soI2of5, WriteI2of5, row_encoders::NoDigit),
+                            "I2OF5", "Encoded Data For Interleaved 2 of 5", "i2of5",
+                            registry_detail::kDigits),
+    registry_detail::Legacy(
+        BARFONT_LEGACY_RULE(soI2of5mod10, WriteI2of5Mod10, row_encoders::NoDigit), "I2OF5MOD10",
+        "Encoded Data For Interleaved 2 of 5 mod 10", "i2of5", registry_detail::kDigitsAndCheck),
+    registry_detail::Legacy(BARFONT_LEGACY_RULE(soPostnet, WritePostnet, row_encoders::NoDigit),
+                            "POSTNET", "Encoded Data For Postnet", "postnet",
+                            registry_detail::kDigitsAndCheck),
     // EAN-8 alone refuses with a message on standard output; the extension
     // and the command report the refusal their own way.
-    {.hostName = "EAN8",
-     .entryName = "soEAN8",
-     .entryPoint = soEAN8,
-     .description = "Encoded Data For EAN 8.  Must be 7 digits.",
-     .arguments = {{{"Input Data", "Data To Be Encoded.  Must be 7 digits."}}},
-     .write = WriteEAN8,
-     .writeQuietly = WriteEAN8WithoutMessage,
-     .refusal = nullptr,
-     .carried = nullptr,
-     .glyphFamily = "eanupc",
-     .typed = registry_detail::kDigitsAndCheck,
-     .cellRefusal = EAN8Shortfall},
-    registry_detail::WithCellRefusal(
-        registry_detail::Legacy(BARFONT_LEGACY(soEAN13), "EAN13", "Encoded Data For EAN 13",
-                                WriteEAN13, "eanupc", registry_detail::kDigitsAndCheck),
-        EAN13Shortfall),
-    registry_detail::WithCellRefusal(
-        registry_detail::Legacy(BARFONT_LEGACY(soUPCA), "UPCA", "Encoded Data For UPCa", WriteUPCA,
-                                "eanupc", registry_detail::kDigitsAndCheck),
-        UPCAShortfall),
-    registry_detail::WithCellRefusal(
-        registry_detail::Legacy(BARFONT_LEGACY(soMSI), "MSI", "Encoded Data For MSI", WriteMSI,
-                                "msi", registry_detail::kDigitsAndCheck),
-        registry_detail::NoDigit),
+    registry_detail::WithRefusalMessage(
+        registry_detail::Legacy(BARFONT_LEGACY_RULE(soEAN8, WriteEAN8, EAN8Shortfall), "EAN8",
+                                "Encoded Data For EAN 8.  Must be 7 digits.", "eanupc",
+                                registry_detail::kDigitsAndCheck,
+                                {"Input Data", "Data To Be Encoded.  Must be 7 digits."}),
+        "Cannot process; you MUST enter a 7 digit NUMBER for this type of barcode. "
+        "Do not use any spaces or dashes."),
+    registry_detail::Legacy(BARFONT_LEGACY_RULE(soEAN13, WriteEAN13, EAN13Shortfall), "EAN13",
+                            "Encoded Data For EAN 13", "eanupc", registry_detail::kDigitsAndCheck),
+    registry_detail::Legacy(BARFONT_LEGACY_RULE(soUPCA, WriteUPCA, UPCAShortfall), "UPCA",
+                            "Encoded Data For UPCa", "eanupc", registry_detail::kDigitsAndCheck),
+    registry_detail::Legacy(BARFONT_LEGACY_RULE(soMSI, WriteMSI, row_encoders::NoDigit), "MSI",
+                            "Encoded Data For MSI", "msi", registry_detail::kDigitsAndCheck),
 
     {.hostName = "GS1128",
      .entryName = nullptr,
      .entryPoint = nullptr,
+     .legacyWrite = nullptr,
+     .legacyRefusalMessage = nullptr,
      .description = "GS1-128 of element strings such as (01)09501101530003(10)AB1",
      .arguments = {{{"Element strings",
                      "(AI)data(AI)data..., such as (01)09501101530003(17)150119(10)AB-123"}}},
-     .write = WriteGs1128,
-     .writeQuietly = WriteGs1128,
-     .refusal = Gs1128Refusal,
-     .carried = Gs1128Carried,
+     .encode = EncodeGs1128,
      .glyphFamily = "code128",
      .typed = {.fnc1 = true}},
 
@@ -281,42 +254,38 @@ inline constexpr FunctionRow kFunctions[] = {
     {.hostName = "UPCE",
      .entryName = nullptr,
      .entryPoint = nullptr,
+     .legacyWrite = nullptr,
+     .legacyRefusalMessage = nullptr,
      .description = "UPC-E of 6, 7 or 8 digits or of a zero-suppressible UPC-A, and an add-on",
      .arguments = {{{"Input Data",
                      "6 digits, 7 (number system 0 or 1 first), 8 (with the check"
                      " digit) or a 12-digit UPC-A; then maybe 2 or 5 add-on digits"}}},
-     .write = WriteUPCE,
-     .writeQuietly = WriteUPCE,
-     .refusal = UPCERefusal,
-     .carried = UPCECarried,
+     .encode = EncodeUPCE,
      .glyphFamily = "eanupc",
      .typed = registry_detail::kDigits},
     {.hostName = "ISBN",
      .entryName = nullptr,
      .entryPoint = nullptr,
+     .legacyWrite = nullptr,
+     .legacyRefusalMessage = nullptr,
      .description = "EAN-13 of an ISBN-13 or ISBN-10, and a price add-on",
      .arguments = {{{"ISBN", "Such as ISBN 978-3-16-148410-0 or 0-306-40615-2; then maybe a space"
                              " and a 5-digit price add-on"}}},
-     .write = WriteISBN,
-     .writeQuietly = WriteISBN,
-     .refusal = BookNumberRefusal,
-     .carried = BookNumberCarried,
+     .encode = EncodeISBN,
      .glyphFamily = "eanupc",
      .typed = registry_detail::kDigits},
     {.hostName = "ISSN",
      .entryName = nullptr,
      .entryPoint = nullptr,
+     .legacyWrite = nullptr,
+     .legacyRefusalMessage = nullptr,
      .description = "EAN-13 of an ISSN (977), and an issue add-on",
      .arguments = {{{"ISSN", "Such as ISSN 0317-8471; then maybe a space and a 2-digit issue"
                              " add-on"},
                     {"Variant", "Optional: the 2-digit sequence variant (by default 00)", true}}},
-     .write = WriteISSN,
-     .writeQuietly = WriteISSN,
-     .refusal = BookNumberRefusal,
-     .carried = BookNumberCarried,
+     .encode = EncodeISSN,
      .glyphFamily = "eanupc",
-     .typed = registry_detail::kDigits,
-     .writeWithOption = WriteISSNVariant},
+     .typed = registry_detail::kDigits},
 
     // The 2D symbols. In Calc the cell needs wrap off and a row of the lines
     // times the font size.
@@ -341,6 +310,8 @@ inline constexpr FunctionRow kFunctions[] = {
     {.hostName = "GS1DIGITALLINK",
      .entryName = nullptr,
      .entryPoint = nullptr,
+     .legacyWrite = nullptr,
+     .legacyRefusalMessage = nullptr,
      .description = "GS1 Digital Link URI of element strings such as (01)09520123456788(10)ABC1",
      .arguments = {{{"Element strings",
                      "(AI)data(AI)data..., one AI a primary key such as (01), (00) or (414)"},
@@ -348,46 +319,43 @@ inline constexpr FunctionRow kFunctions[] = {
                      "Where the URI starts, such as https://example.com/id; "
                      "https://id.gs1.org when left out",
                      true}}},
-     .write = WriteGs1DigitalLinkText,
-     .writeQuietly = WriteGs1DigitalLinkText,
-     .refusal = Gs1DigitalLinkRefusal,
-     .carried = nullptr,
+     .encode = EncodeGs1DigitalLink,
      .glyphFamily = "",
      .typed = {},
-     .writeLong = WriteGs1DigitalLinkWithStem,
-     .readBack = ReadGs1DigitalLinkText},
+     .takesStrict = false,
+     .readBack = ReadGs1DigitalLinkBack},
 
-    // ITF-14 and the Intelligent Mail barcode. IMB's routing code, when
-    // given, follows the tracking code after a space in the text its writer
-    // takes; the extension joins its two arguments so.
+    // ITF-14 and the Intelligent Mail barcode. IMB's routing code, its
+    // option, follows the tracking code after a space in the text its
+    // writer takes.
     {.hostName = "ITF14",
      .entryName = nullptr,
      .entryPoint = nullptr,
+     .legacyWrite = nullptr,
+     .legacyRefusalMessage = nullptr,
      .description = "ITF-14 of a GTIN-14, with bearer bars, for the font barfont ITF-14",
      .arguments = {{{"GTIN",
                      "13 digits (the check digit is added) or 14 (the check digit is checked)"}}},
-     .write = WriteItf14,
-     .writeQuietly = WriteItf14,
-     .refusal = Itf14Refusal,
-     .carried = Itf14Carried,
+     .encode = EncodeItf14,
      .glyphFamily = "itf14",
      .typed = registry_detail::kDigits},
     {.hostName = "IMB",
      .entryName = nullptr,
      .entryPoint = nullptr,
+     .legacyWrite = nullptr,
+     .legacyRefusalMessage = nullptr,
      .description = "USPS Intelligent Mail barcode, for the font barfont Intelligent Mail",
      .arguments =
          {{{"Tracking code", "20 digits: barcode ID, service type, mailer ID and serial number"},
            {"Routing code", "Optional: the delivery point ZIP code, 5, 9 or 11 digits", true}}},
-     .write = WriteImb,
-     .writeQuietly = WriteImb,
-     .refusal = ImbRefusal,
-     .carried = nullptr,
+     .encode = EncodeImb,
      .glyphFamily = "imb",
-     .typed = registry_detail::kDigits},
+     .typed = registry_detail::kDigits,
+     .takesStrict = false,
+     .optionAfterText = true},
 };
-
 #undef BARFONT_LEGACY
+#undef BARFONT_LEGACY_RULE
 
 constexpr size_t LegacyFunctionCount() {
   size_t count = 0;
@@ -408,11 +376,9 @@ constexpr bool RowsAreWellFormed() {
     legacy = row.InLegacyCatalogue();
     if (row.Arguments().empty()) return false;
     if (row.kind == FunctionKind::kMatrix && row.InLegacyCatalogue()) return false;
-    // A linear function's FontString takes at most one option, which goes to
-    // its writeWithOption (a function's address is no constant expression in
-    // every build, so that it is there is a test's to check).
-    if (row.kind == FunctionKind::kLinear && !row.GivesPlainText() && row.Arguments().size() > 2)
-      return false;
+    // A linear function takes at most one option, its encoder's.
+    if (row.kind == FunctionKind::kLinear && row.Arguments().size() > 2) return false;
+    if (row.kind == FunctionKind::kMatrix && row.takesStrict) return false;
     // Optional arguments after the others; a plain-text result not in the
     // legacy catalogue.
     for (size_t a = 0; a < row.Arguments().size(); ++a)

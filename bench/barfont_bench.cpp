@@ -1,8 +1,23 @@
-// Times every entry point of the catalogue three ways on the same data: through the
-// entry point, through libzint (create, encode, delete: the nearest other way
-// to the same symbol, without rendering), and the floor, copying the input
-// into a 256-byte buffer. Each entry point's runs also count the heap
-// allocations made inside its calls.
+// The budget's benchmark (scripts/bench, bench/budget.py): every linear
+// function of the registry, through its row, on its workload
+// (bench/workloads.cpp). For each row it times
+//
+//   FUNCTION/encode/typical       row.encode of the typical text
+//   FUNCTION/cell/typical         cell::Evaluate (Check::kScans) of it: the
+//                                 encoder, the reading of its font and the
+//                                 check that it scans, what a Calc cell gets
+//   FUNCTION/cell/len25 ... len250  cell::Evaluate of the long texts
+//   FUNCTION/zint/typical         libzint's create, encode and delete of the
+//                                 same symbol, without rendering: information
+//
+// and, before the runs, counts the heap allocations of row.encode and of
+// cell::Evaluate on the typical, long and refused texts, two calls each,
+// into the run's context ("allocations/FUNCTION", and ".../where" naming the
+// calls that allocated); "workload problems" names a typical text that does
+// not give a barcode or a refused text that does.
+//
+// `barfont_bench --list-workloads` prints, instead, each linear function and
+// its typical text, a tab between, for bench/calc_recalc.py.
 #include <benchmark/benchmark.h>
 #include <zint.h>
 
@@ -10,168 +25,161 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "addin/registry.h"
 #include "bench/allocation_counter.h"
 #include "bench/workloads.h"
-#include "text/trimmed_input.h"
+#include "extension/core/cell.h"
 
 namespace barfont::bench {
 namespace {
 
-constexpr size_t kBufferBytes = 256;
-
 struct Case {
+  const FunctionRow* row;
   const Workload* workload;
-  EntryFunction entry;
   std::string input;
-  std::string zintInput;  // the same data, fitted to zint's length limits
-  std::string zintLabel;
-  bool zintAccepts;
-  bool zintWhole;  // zint took every character of the trimmed input
 };
 
-int ZintEncode(const ZintRecipe& recipe, const std::string& data) {
-  zint_symbol* symbol = ZBarcode_Create();
-  symbol->symbology = recipe.symbology;
-  symbol->option_2 = recipe.option2;
-  const int status = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(data.data()),
-                                     static_cast<int>(data.size()));
-  ZBarcode_Delete(symbol);
-  return status;
-}
-
-size_t TrimmedLength(const std::string& text) { return TrimSpaces(text).size(); }
-
-// zint's input for the case, cut from the end of its data (its framing kept)
-// until zint encodes it.
-void FitToZint(Case& c) {
-  const ZintRecipe& recipe = c.workload->zint;
-  std::string data = ZintInput(recipe, c.input);
-  const size_t fullData = data.size();
-  const size_t framing = std::strlen(recipe.prefix) + std::strlen(recipe.suffix);
-  const size_t suffix = std::strlen(recipe.suffix);
-  while (ZintEncode(recipe, data) >= ZINT_ERROR && data.size() > framing)
-    data.erase(data.size() - suffix - 1, 1);
-  c.zintAccepts = ZintEncode(recipe, data) < ZINT_ERROR;
-  c.zintInput = data;
-  const size_t taken = data.size() - framing;
-  c.zintWhole = taken == TrimmedLength(c.input);
-
-  c.zintLabel = "zint: " + std::to_string(taken);
-  if (!c.zintWhole) c.zintLabel += " of " + std::to_string(TrimmedLength(c.input));
-  c.zintLabel += " chars";
-  if (data.size() < fullData) c.zintLabel += ", cut to its limit";
-  if (recipe.note != nullptr) c.zintLabel += std::string("; ") + recipe.note;
-}
-
-void TimeBarfont(benchmark::State& state, const Case& c) {
-  char result[kBufferBytes];
-  const char* input = c.input.c_str();
-  c.entry(result, input);
-  if (result[0] == '\0') {
-    state.SkipWithError("empty FontString: the benchmark data does not suit this function");
-    return;
-  }
-  uint64_t allocations = 0;
-  {
-    AllocationScope counted;
-    for (auto _ : state) {
-      c.entry(result, input);
-      benchmark::DoNotOptimize(result);
-      benchmark::ClobberMemory();
-    }
-    allocations = counted.count();
-  }
-  state.counters["allocs"] =
-      static_cast<double>(allocations) / static_cast<double>(state.iterations());
-  state.counters["chars"] = static_cast<double>(c.input.size());
-}
-
-void TimeZint(benchmark::State& state, const Case& c) {
-  if (!c.zintAccepts) {
-    state.SkipWithError("zint refuses every form of this data");
-    return;
-  }
-  const ZintRecipe& recipe = c.workload->zint;
-  const auto* data = reinterpret_cast<const unsigned char*>(c.zintInput.data());
-  const int length = static_cast<int>(c.zintInput.size());
-  uint64_t allocations = 0;
-  {
-    AllocationScope counted;
-    for (auto _ : state) {
-      zint_symbol* symbol = ZBarcode_Create();
-      symbol->symbology = recipe.symbology;
-      symbol->option_2 = recipe.option2;
-      int status = ZBarcode_Encode(symbol, data, length);
-      benchmark::DoNotOptimize(status);
-      ZBarcode_Delete(symbol);
-    }
-    allocations = counted.count();
-  }
-  state.counters["allocs"] =
-      static_cast<double>(allocations) / static_cast<double>(state.iterations());
-  state.counters["chars"] = static_cast<double>(length);
-  state.counters["whole"] = c.zintWhole ? 1 : 0;
-  state.SetLabel(c.zintLabel);
-}
-
-void TimeFloor(benchmark::State& state, const Case& c) {
-  char buffer[kBufferBytes];
-  const char* input = c.input.c_str();
+void TimeEncode(benchmark::State& state, const Case* c) {
+  const char* input = c->input.c_str();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(input);
-    const size_t length = strnlen(input, kBufferBytes - 1);
-    std::memcpy(buffer, input, length);
-    buffer[length] = '\0';
-    benchmark::DoNotOptimize(buffer);
+    Encoding encoding = c->row->encode(input, nullptr);
+    benchmark::DoNotOptimize(encoding);
     benchmark::ClobberMemory();
   }
-  state.counters["chars"] = static_cast<double>(c.input.size());
+  state.counters["chars"] = static_cast<double>(c->input.size());
 }
 
-std::deque<Case> g_cases;  // the registered benchmarks hold references
-
-void Register(const Workload& workload, const FunctionRow& row, const std::string& caseName,
-              std::string input) {
-  Case& c =
-      g_cases.emplace_back(Case{&workload, row.entryPoint, std::move(input), {}, {}, false, false});
-  FitToZint(c);
-  const std::string prefix = std::string(row.entryName) + "/" + caseName + "/";
-  benchmark::RegisterBenchmark((prefix + "barfont").c_str(), TimeBarfont, c);
-  benchmark::RegisterBenchmark((prefix + "zint").c_str(), TimeZint, c);
-  benchmark::RegisterBenchmark((prefix + "floor").c_str(), TimeFloor, c);
+void TimeCell(benchmark::State& state, const Case* c) {
+  const char* input = c->input.c_str();
+  cell::Linear out;
+  for (auto _ : state) {
+    cell::Evaluate(*c->row, input, nullptr, cell::Check::kScans, out);
+    benchmark::DoNotOptimize(out);
+    benchmark::ClobberMemory();
+  }
+  state.counters["chars"] = static_cast<double>(c->input.size());
 }
 
-// The table script lists the functions in the catalogue's order, which it
-// reads from the run's context ("functions").
-void RegisterAll() {
-  std::string functions, skipped;
-  for (const FunctionRow& row : kFunctions) {
-    if (!row.InLegacyCatalogue()) continue;
-    functions += functions.empty() ? "" : " ";
-    functions += row.entryName;
-    const Workload* workload = FindWorkload(row.hostName);
-    if (workload == nullptr) {
-      skipped += skipped.empty() ? "" : " ";
-      skipped += row.entryName;
-      continue;
+void TimeZint(benchmark::State& state, const Case* c) {
+  const ZintRecipe& recipe = c->workload->zint;
+  const auto* data = reinterpret_cast<const unsigned char*>(recipe.data);
+  const int length = static_cast<int>(std::strlen(recipe.data));
+  for (auto _ : state) {
+    zint_symbol* symbol = ZBarcode_Create();
+    symbol->symbology = recipe.symbology;
+    symbol->option_2 = recipe.option2;
+    symbol->input_mode = recipe.inputMode;
+    const int status = ZBarcode_Encode(symbol, data, length);
+    if (status >= ZINT_ERROR) state.SkipWithError(symbol->errtxt);
+    benchmark::DoNotOptimize(status);
+    ZBarcode_Delete(symbol);
+  }
+  if (recipe.note != nullptr) state.SetLabel(recipe.note);
+}
+
+// The allocations of two calls of the encoder and two of the cell on each
+// text; `where` names the calls that allocated.
+uint64_t CountAllocations(const FunctionRow& row,
+                          const std::vector<std::pair<std::string, std::string>>& texts,
+                          std::string& where) {
+  uint64_t total = 0;
+  cell::Linear out;
+  for (const auto& [name, text] : texts) {
+    for (const bool throughCell : {false, true}) {
+      uint64_t allocations = 0;
+      {
+        AllocationScope counted;
+        for (int call = 0; call < 2; ++call) {
+          if (throughCell) {
+            cell::Evaluate(row, text.c_str(), nullptr, cell::Check::kScans, out);
+          } else {
+            Encoding encoding = row.encode(text.c_str(), nullptr);
+            benchmark::DoNotOptimize(encoding);
+          }
+        }
+        allocations = counted.count();
+      }
+      if (allocations != 0) {
+        where += where.empty() ? "" : ", ";
+        where += std::string(throughCell ? "cell" : "encode") + " " + name + " " +
+                 std::to_string(allocations);
+      }
+      total += allocations;
     }
-    Register(*workload, row, "typical", workload->typical);
-    for (size_t length : kInputLengths)
-      Register(*workload, row, "len" + std::to_string(length), LongInput(*workload, length));
+  }
+  return total;
+}
+
+// Where the workload does not suit the function, the reason.
+std::string WorkloadProblem(const FunctionRow& row, const Workload& workload) {
+  cell::Linear out;
+  cell::Evaluate(row, workload.typical, nullptr, cell::Check::kScans, out);
+  if (out.encoding.Refused())
+    return std::string(row.hostName) + ": the typical text is refused (" +
+           std::string(out.encoding.refusal.View()) + ")";
+  cell::Evaluate(row, workload.refused, nullptr, cell::Check::kScans, out);
+  if (!out.encoding.Refused()) return std::string(row.hostName) + ": the refused text encodes";
+  return {};
+}
+
+std::deque<Case> g_cases;  // the registered benchmarks hold pointers
+
+const Case* Add(const FunctionRow& row, const Workload& workload, std::string input) {
+  return &g_cases.emplace_back(Case{&row, &workload, std::move(input)});
+}
+
+void RegisterAll() {
+  std::string functions, problems;
+  for (const FunctionRow& row : kFunctions) {
+    if (row.kind != FunctionKind::kLinear) continue;
+    const Workload& workload = *FindWorkload(row.hostName);
+    const std::string name = row.hostName;
+    functions += (functions.empty() ? "" : " ") + name;
+
+    const Case* typical = Add(row, workload, workload.typical);
+    benchmark::RegisterBenchmark((name + "/encode/typical").c_str(), TimeEncode, typical);
+    benchmark::RegisterBenchmark((name + "/cell/typical").c_str(), TimeCell, typical);
+    std::vector<std::pair<std::string, std::string>> texts = {{"typical", workload.typical},
+                                                              {"refused", workload.refused}};
+    for (const size_t length : kInputLengths) {
+      const std::string label = "len" + std::to_string(length);
+      const Case* longCase = Add(row, workload, LongInput(workload, length));
+      benchmark::RegisterBenchmark((name + "/cell/" + label).c_str(), TimeCell, longCase);
+      texts.emplace_back(label, longCase->input);
+    }
+    if (workload.zint.symbology != 0)
+      benchmark::RegisterBenchmark((name + "/zint/typical").c_str(), TimeZint, typical);
+
+    std::string where;
+    const uint64_t allocations = CountAllocations(row, texts, where);
+    benchmark::AddCustomContext("allocations/" + name, std::to_string(allocations));
+    if (!where.empty()) benchmark::AddCustomContext("allocations/" + name + "/where", where);
+    if (const std::string problem = WorkloadProblem(row, workload); !problem.empty())
+      problems += (problems.empty() ? "" : "; ") + problem;
   }
   benchmark::AddCustomContext("functions", functions);
-  if (!skipped.empty()) {
-    std::fprintf(stderr, "no workload, skipped: %s\n", skipped.c_str());
-    benchmark::AddCustomContext("skipped", skipped);
+  if (!problems.empty()) {
+    std::fprintf(stderr, "workload problems: %s\n", problems.c_str());
+    benchmark::AddCustomContext("workload problems", problems);
   }
+}
+
+int ListWorkloads() {
+  for (const FunctionRow& row : kFunctions)
+    if (row.kind == FunctionKind::kLinear)
+      std::printf("%s\t%s\n", row.hostName, FindWorkload(row.hostName)->typical);
+  return 0;
 }
 
 }  // namespace
 }  // namespace barfont::bench
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--list-workloads") == 0)
+    return barfont::bench::ListWorkloads();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   barfont::bench::RegisterAll();

@@ -29,16 +29,3 @@ def fmt(value, digits=0):
 def ratio(a, b):
     return a / b if a is not None and b else None
 
-
-ZINT_COLUMNS = ("barfont ns", "zint ns", "zint ÷ barfont", "allocations")
-
-
-def zint_row(case, ways, *more):
-    """A table row of one case: barfont's median beside zint's (`ways` maps
-    "barfont" and, unless ours is a refusal alone, "zint" to their runs),
-    their ratio, barfont's allocations a call, then `more` cells."""
-    ours = ways["barfont"]["cpu_time"]
-    zint = ways["zint"]["cpu_time"] if "zint" in ways else None
-    cells = [case, f"{ours:.0f}", fmt(zint), fmt(ratio(zint, ours), 1),
-             f"{ways['barfont'].get('allocs', 0):.0f}", *more]
-    print("| " + " | ".join(cells) + " |")

@@ -1,15 +1,14 @@
 #!/usr/bin/env python3
-"""The command benchmark's verdict: the command's median CPU time over a
-million EAN-13 lines against a plain C loop over the same library, at most
-1.3 times the loop.
+"""The command benchmark's figures: the command's median CPU time over a
+million EAN-13 lines against a plain C loop over the same library.
+Information, without a target: what a cell gets, which the command runs for
+every line, is held by the budget of scripts/bench (bench/budget.py).
 
-usage: cli_table.py BENCH_JSON   (exit status 1 when the target is missed)
+usage: cli_table.py BENCH_JSON
 """
 import sys
 
 import bench_json
-
-MAX_RATIO = 1.3
 
 
 def main(argv):
@@ -23,9 +22,6 @@ def main(argv):
     ratio = command / loop
     print(f"\n1,000,000 EAN-13 lines, median CPU time of 9 runs: plain C loop {loop:.0f} ms, "
           f"barfont EAN13 {command:.0f} ms ({command:.0f} ns a line): {ratio:.2f}x the loop")
-    if ratio > MAX_RATIO:
-        print(f"target missed: at most {MAX_RATIO}x the loop")
-        return 1
     return 0
 
 

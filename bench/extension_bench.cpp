@@ -1,46 +1,62 @@
-// The extension's function body (Calc's text in, OUString out, the lock
-// included), without and with the strict argument, side by side with the
-// legacy entry point, on each function's typical text (which scans as
-// typed, so that the strict call gives the FontString too).
+// The UNO component's body for every linear function: its method, as Calc
+// calls it with the optional arguments left out (void), on the function's
+// typical text (bench/workloads.cpp): Calc's text in, the conversion, the
+// lock, cell::Evaluate, the OUString out. The methods come from the list
+// generated from the registry (extension/methods.inc), one a row.
 #include <benchmark/benchmark.h>
+
+#include <rtl/ref.hxx>
 
 #include <string>
 
 #include "addin/registry.h"
 #include "bench/workloads.h"
-#include "extension/call.h"
+#include "extension/barcodes.h"
 
 namespace barfont::bench {
 namespace {
 
-void Legacy(benchmark::State& state, const Workload* workload) {
-  const EntryFunction entry = FindFunction(workload->function)->entryPoint;
-  char result[256];
-  for (auto _ : state) {
-    entry(result, workload->typical);
-    benchmark::DoNotOptimize(result);
-    benchmark::ClobberMemory();
-  }
-}
+using extension::Barcodes;
+using Method = rtl::OUString (*)(Barcodes& barcodes, const rtl::OUString& data);
 
-// With `strict`, the comparison of the reading with the typed text as well.
-void Extension(benchmark::State& state, const Workload* workload, bool strict) {
-  const FunctionRow& function = *FindFunction(workload->function);
-  const std::string typical = workload->typical;
+struct RowMethod {
+  size_t row;
+  Method call;
+};
+
+const css::uno::Any kLeftOut;
+
+const RowMethod kMethods[] = {
+#define BARFONT_UNO_METHOD(NAME, ROW) \
+  {ROW, [](Barcodes& b, const rtl::OUString& data) { return b.NAME(data, kLeftOut); }},
+#define BARFONT_UNO_METHOD_OPTIONS1(NAME, ROW) BARFONT_UNO_METHOD(NAME, ROW)
+#define BARFONT_UNO_METHOD_OPTIONS2(NAME, ROW) \
+  {ROW, [](Barcodes& b, const rtl::OUString& data) { return b.NAME(data, kLeftOut, kLeftOut); }},
+#define BARFONT_UNO_METHOD_OPTION_STRICT(NAME, ROW) BARFONT_UNO_METHOD_OPTIONS2(NAME, ROW)
+#include "extension/methods.inc"
+#undef BARFONT_UNO_METHOD
+#undef BARFONT_UNO_METHOD_OPTIONS1
+#undef BARFONT_UNO_METHOD_OPTIONS2
+#undef BARFONT_UNO_METHOD_OPTION_STRICT
+};
+
+void Extension(benchmark::State& state, const RowMethod* method) {
+  static const rtl::Reference<Barcodes> barcodes(new Barcodes);
+  const std::string typical = FindWorkload(kFunctions[method->row].hostName)->typical;
   const rtl::OUString data(typical.data(), static_cast<sal_Int32>(typical.size()),
                            RTL_TEXTENCODING_ISO_8859_1);
   for (auto _ : state) {
-    rtl::OUString fontString = extension::Call(function, data, strict);
+    rtl::OUString fontString = method->call(*barcodes, data);
     benchmark::DoNotOptimize(fontString);
   }
 }
 
 [[maybe_unused]] const bool registered = [] {
-  for (const Workload& workload : Workloads()) {
-    const std::string name(workload.function);
-    benchmark::RegisterBenchmark(("legacy/" + name).c_str(), Legacy, &workload);
-    benchmark::RegisterBenchmark(("extension/" + name).c_str(), Extension, &workload, false);
-    benchmark::RegisterBenchmark(("extension-strict/" + name).c_str(), Extension, &workload, true);
+  for (const RowMethod& method : kMethods) {
+    const FunctionRow& row = kFunctions[method.row];
+    if (row.kind != FunctionKind::kLinear) continue;
+    benchmark::RegisterBenchmark((std::string(row.hostName) + "/extension").c_str(), Extension,
+                                 &method);
   }
   return true;
 }();

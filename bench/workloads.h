@@ -1,6 +1,7 @@
-// The data the benchmark times and the allocation test runs: for every entry
-// point a typical cell text, the texts of 25, 100 and 250 characters, and how
-// libzint is asked for the same symbol.
+// The data the benchmarks time and the allocation tests run: for every
+// linear function of the registry a typical cell text, the texts of 25, 100
+// and 250 characters, a text it refuses, and libzint's input for the same
+// symbol as the typical text.
 #pragma once
 
 #include <cstddef>
@@ -10,14 +11,13 @@
 
 namespace barfont::bench {
 
-// How a cell text becomes libzint's input: the characters of `keep` (all
-// when null) between `prefix` and `suffix`, spaces trimmed.
+// How libzint is asked for the symbol of the typical text: symbology 0 where
+// zint makes none like it.
 struct ZintRecipe {
   int symbology;
   int option2;
-  const char* keep;
-  const char* prefix;
-  const char* suffix;
+  int inputMode;     // 0, or zint's mode flags (GS1's parentheses)
+  const char* data;  // zint's input for the typical text
   const char* note;  // where zint's symbol or option differs from ours, or null
 };
 
@@ -27,6 +27,7 @@ struct Workload {
   // The long texts are `lead` followed by `pattern` repeated, cut to length.
   const char* lead;
   const char* pattern;
+  const char* refused;  // a text the function refuses, as a user might type it
   ZintRecipe zint;
 };
 
@@ -34,12 +35,10 @@ inline constexpr size_t kInputLengths[] = {25, 100, 250};
 
 std::span<const Workload> Workloads();
 
-// The workload of a function (host name), or nullptr.
+// The workload of a function (host name), or nullptr. Every linear row of
+// the registry has one (workloads.cpp checks it at compile time).
 const Workload* FindWorkload(std::string_view function);
 
 std::string LongInput(const Workload& workload, size_t length);
-
-// libzint's input for `text`, before it is fitted to zint's length limits.
-std::string ZintInput(const ZintRecipe& recipe, const std::string& text);
 
 }  // namespace barfont::bench

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "addin/registry.h"
 #include "cli/batch.h"
@@ -17,6 +18,7 @@
 #endif
 #include "cli/options.h"
 #include "cli/plain_text.h"
+#include "extension/arguments.h"
 #include "glyphs/glyphs.h"
 #include "text/ascii.h"
 
@@ -82,13 +84,51 @@ int DumpGlyphs(std::string_view id) {
   return kExitUsage;
 }
 
-int List() {
+// One line per function: its name, its entry point ("-" for none) and its
+// description.
+void PrintListLine(const barfont::FunctionRow& f) {
   int width = 0;
-  for (const barfont::FunctionRow& f : barfont::kFunctions)
-    width = std::max(width, static_cast<int>(std::strlen(f.hostName)));
-  for (const barfont::FunctionRow& f : barfont::kFunctions)
-    std::printf("%-*s %-14s %s\n", width, f.hostName, f.entryName ? f.entryName : "-",
-                f.description);
+  for (const barfont::FunctionRow& row : barfont::kFunctions)
+    width = std::max(width, static_cast<int>(std::strlen(row.hostName)));
+  std::printf("%-*s %-14s %s\n", width, f.hostName, f.entryName ? f.entryName : "-", f.description);
+}
+
+// Below a named function's line, what it gives and the worksheet function's
+// arguments as Calc lists them, each after the way the command takes it:
+// the TEXT, an --arg, or --strict for the extension's strict argument.
+void PrintListDetails(const barfont::FunctionRow& f) {
+  if (f.kind == barfont::FunctionKind::kMatrix)
+    std::printf("  result    2D, font family %.*s\n", int(f.glyphFamily.size()),
+                f.glyphFamily.data());
+  else if (f.GivesPlainText()) std::printf("  result    plain text\n");
+  else
+    std::printf("  result    linear, font family %.*s\n", int(f.glyphFamily.size()),
+                f.glyphFamily.data());
+  for (size_t i = 0; i < barfont::extension::ArgumentCount(f); ++i) {
+    const barfont::Argument& argument = barfont::extension::ArgumentAt(f, i);
+    const char* way = i == 0 ? "TEXT" : i < f.Arguments().size() ? "--arg" : "--strict";
+    std::printf("  %-9s %s: %s\n", way, argument.name, argument.description);
+  }
+}
+
+// Every function, or those named, each with its details; nothing when a
+// name is unknown.
+int List(const barfont::cli::Options& options) {
+  std::vector<const barfont::FunctionRow*> named;
+  for (const std::string_view name : options.texts) {
+    named.push_back(barfont::FindFunction(name));
+    if (named.back() == nullptr) {
+      std::fprintf(stderr, "barfont: unknown function '%.*s' (see barfont --list)\n",
+                   int(name.size()), name.data());
+      return kExitUsage;
+    }
+  }
+  if (named.empty())
+    for (const barfont::FunctionRow& f : barfont::kFunctions) PrintListLine(f);
+  for (const barfont::FunctionRow* function : named) {
+    PrintListLine(*function);
+    PrintListDetails(*function);
+  }
   return Finished(kExitOk, stdout);
 }
 
@@ -132,6 +172,11 @@ int Run(const barfont::cli::Options& options, const StandardStreams& streams) {
 #endif
   if (matrix && options.mode == barfont::cli::Mode::kRead) {
     std::fprintf(stderr, "barfont: --read: %s has no reading; scan its --svg instead\n",
+                 function->hostName);
+    return kExitUsage;
+  }
+  if (options.legacy && !function->InLegacyCatalogue()) {
+    std::fprintf(stderr, "barfont: --legacy: %s is not a function of the legacy add-in\n",
                  function->hostName);
     return kExitUsage;
   }
@@ -203,7 +248,7 @@ int main(int argc, char** argv) {
     case Mode::kVersion:
       std::printf("barfont %s\n", BARFONT_VERSION);
       return Finished(kExitOk, stdout);
-    case Mode::kList: return List();
+    case Mode::kList: return List(*options);
     case Mode::kGlyphs: return DumpGlyphs(options->name);
     case Mode::kEncode:
     case Mode::kRead:

@@ -14,13 +14,6 @@ void Batch::Refuse(Where where, const std::string& message) {
 }
 
 bool Batch::Encode(std::string_view utf8, Where where) {
-  const std::string_view option = options_.arguments.empty() ? "" : options_.arguments[0];
-  // A writer without writeWithOption takes its option after the text and a
-  // space (IMB's routing code), as the extension joins its two arguments.
-  if (function_.writeWithOption == nullptr && !option.empty() && !utf8.empty()) {
-    joined_.assign(utf8).append(1, ' ').append(option);
-    utf8 = joined_;
-  }
   if (!Utf8ToLatin1(utf8, input_, reason_)) {
     Refuse(where, reason_);
     return false;
@@ -30,18 +23,38 @@ bool Batch::Encode(std::string_view utf8, Where where) {
                       std::to_string(kMaxTextBytes) + ", so the text is refused whole");
     return false;
   }
-  if (function_.writeWithOption != nullptr && !option.empty()) {
-    // --arg's value is a NUL-terminated command-line argument.
-    result_[0] = '\0';
-    if (input_.length > 0) function_.writeWithOption(input_.bytes, option.data(), result_);
-  } else {
-    WriteResult(function_.writeQuietly, input_.bytes, result_);
+  if (input_.length == 0) {
+    Refuse(where, std::string(function_.hostName) + " gives no barcode for this text");
+    return false;
   }
-  if (result_[0] == '\0') {
-    const char* why = input_.length > 0 && function_.refusal ? function_.refusal() : "";
-    Refuse(where, why[0] != '\0'
-                      ? std::string(why)
-                      : std::string(function_.hostName) + " gives no barcode for this text");
+  // The function's option, the first --arg, in the same bytes as the text.
+  const char* option = nullptr;
+  if (!options_.arguments.empty() && !options_.arguments[0].empty()) {
+    if (!Utf8ToLatin1(options_.arguments[0], option_, reason_)) {
+      Refuse(where, "--arg: " + reason_);
+      return false;
+    }
+    option = option_.bytes;
+  }
+  if (options_.legacy) {
+    // The legacy add-in's cell; --read refuses what no scanner reads.
+    cell::EvaluateLegacy(function_, input_.bytes,
+                         options_.strict ? cell::Check::kAsTyped : cell::Check::kWarn, result_);
+    if (options_.mode == Mode::kRead && !result_.encoding.Refused() &&
+        result_.reading.problem != glyphs::ReadProblem::kNone) {
+      Refuse(where, result_.warning);
+      return false;
+    }
+  } else {
+    // The extension's verdict: what a cell would show.
+    const cell::Check check = options_.mode == Mode::kRead ? cell::Check::kScans
+                              : options_.strict            ? cell::Check::kAsTyped
+                                                           : cell::Check::kWarn;
+    cell::Evaluate(function_, input_.bytes, option, check, result_);
+  }
+  if (result_.encoding.Refused()) {
+    Refuse(where, result_.refusedAsTyped ? "refused (--strict): " + result_.warning
+                                         : std::string(result_.encoding.refusal.View()));
     return false;
   }
   return true;
@@ -70,21 +83,13 @@ bool Batch::AllGlyphsAscii(const glyphs::Family& family) {
 // line feed in the buffer's spare byte.
 void Batch::WriteFontString(size_t length) {
   unsigned char high = 0;
-  if (!asciiGlyphs_ || reading_.problem == glyphs::ReadProblem::kNoGlyph)
-    for (size_t i = 0; i < length; ++i) high |= static_cast<unsigned char>(result_[i]);
+  char* const fontString = result_.encoding.text;
+  if (!asciiGlyphs_)
+    for (size_t i = 0; i < length; ++i) high |= static_cast<unsigned char>(fontString[i]);
   if (options_.output == Output::kHex || (options_.output == Output::kUtf8 && high >= 0x80))
-    return WriteLine({result_, length});
-  result_[length] = '\n';
-  std::fwrite(result_, 1, length + 1, out_);
-}
-
-std::string_view Batch::TypedOrCarried() const {
-  return function_.carried ? std::string_view(function_.carried()) : input_.View();
-}
-
-const std::string& Batch::Warning() {
-  glyphs::TypedWarning(family_, comparison_, input_.View(), TypedOrCarried(), reading_, warning_);
-  return warning_;
+    return WriteLine({fontString, length});
+  fontString[length] = '\n';
+  std::fwrite(fontString, 1, length + 1, out_);
 }
 
 void Batch::Text(std::string_view utf8, Where where) {
@@ -93,26 +98,11 @@ void Batch::Text(std::string_view utf8, Where where) {
     if (!svg) WriteLine("");
     return;
   }
-  const std::string_view fontString = result_;
-  glyphs::Read(family_, fontString, reading_);
-  if (options_.mode == Mode::kRead) {
-    if (reading_.problem != glyphs::ReadProblem::kNone) {
-      Refuse(where, Warning());
-      WriteLine("");
-    } else {
-      WriteLine(reading_.Text(), true);
-    }
-    return;
-  }
-  if (const std::string& warning = Warning(); !warning.empty()) {
-    if (options_.strict) {
-      Refuse(where, "refused (--strict): " + warning);
-      if (!svg) WriteLine("");
-      return;
-    }
+  const std::string_view fontString = result_.encoding.Text();
+  if (options_.mode == Mode::kRead) return WriteLine(result_.reading.Text(), true);
+  if (!result_.warning.empty())
     std::fprintf(stderr, "barfont: %s %ld: warning: %s\n", where.kind, where.number,
-                 warning.c_str());
-  }
+                 result_.warning.c_str());
   if (svg) {
     const std::string drawing = glyphs::SvgOf(family_, fontString);
     std::fwrite(drawing.data(), 1, drawing.size(), out_);

@@ -9,6 +9,7 @@
 #include "addin/registry.h"
 #include "cli/latin1.h"
 #include "cli/options.h"
+#include "extension/core/cell.h"
 #include "glyphs/reading.h"
 #include "glyphs/typed.h"
 
@@ -28,8 +29,7 @@ class Batch {
         family_(family),
         options_(options),
         out_(out),
-        asciiGlyphs_(AllGlyphsAscii(family)),
-        comparison_(function.typed) {}
+        asciiGlyphs_(AllGlyphsAscii(family)) {}
 
   // Encodes one text and writes its line: an empty line when it gives no
   // FontString, with a message on standard error. A NUL follows `utf8`.
@@ -41,11 +41,6 @@ class Batch {
  private:
   // The FontString of the text in result_, or false after a message.
   bool Encode(std::string_view utf8, Where where);
-  // A warning when the barcode will not scan as typed, or "".
-  const std::string& Warning();
-  // The text the reading should match: the typed one, or the text the
-  // function says its barcode carries.
-  std::string_view TypedOrCarried() const;
   void Refuse(Where where, const std::string& message);
   // The FontString, or with `reading` what a scanner reads.
   void WriteLine(std::string_view bytes, bool reading = false);
@@ -60,11 +55,11 @@ class Batch {
   // The font holds no glyph above 127: a FontString that reads has no such byte.
   const bool asciiGlyphs_;
   HostText input_{};
-  // The FontString, and room for the line feed after it.
-  char result_[kMaxTextBytes + 2] = {};
-  glyphs::Reading reading_;
-  glyphs::TypedComparison comparison_;
-  std::string reason_, warning_, joined_;
+  HostText option_{};
+  // The cell's FontString, with room for the line feed after it, or its
+  // refusal; what a scanner reads of it and the warning.
+  cell::Linear result_;
+  std::string reason_;
   // The longest line: a reading of glyphs::kMaxReading bytes, escaped.
   char line_[kMaxWrittenPerByte * glyphs::kMaxReading + 1];
 };

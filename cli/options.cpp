@@ -1,44 +1,55 @@
 #include "cli/options.h"
 
+#include <algorithm>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "addin/registry.h"
 #include "glyphs/glyphs.h"
 
 namespace barfont::cli {
 
 namespace {
 
-const char kUsageBeforeFamilies[] =
+// The usage text, in the parts between which the registry's and the glyph
+// tables' lists go.
+const char kUsageStart[] =
     "usage: barfont [--latin1 | --hex] [--strict] [--arg VALUE...] FUNCTION [TEXT...]\n"
-    "       barfont --read [--latin1 | --hex] FUNCTION [TEXT...]\n"
+    "       barfont --legacy [--latin1 | --hex] [--strict] FUNCTION [TEXT...]\n"
+    "       barfont --read [--legacy] [--latin1 | --hex] FUNCTION [TEXT...]\n"
     "       barfont [--strict] [--arg VALUE...] --svg FUNCTION TEXT\n"
     "       barfont --glyphs FAMILY\n"
-    "       barfont --list | --help | -h | --version\n"
+    "       barfont --list [FUNCTION...]\n"
+    "       barfont --help | -h | --version\n"
     "\n"
     "Prints the FontString of each TEXT, one line each. Without TEXT, encodes\n"
     "each line of standard input. FUNCTION is a worksheet function name, in any\n"
     "case (ean13, Code128). Options go before FUNCTION; every argument after it\n"
     "is a TEXT. A text of 256 bytes or more is refused (a cell never passes one).\n"
-    "When a barcode will scan as other than the text typed, a warning on\n"
-    "standard error says what it will scan as.\n"
+    "A text for which a cell would show an error value is refused with the\n"
+    "reason. When a barcode will scan as other than the text typed, a warning\n"
+    "on standard error says what it will scan as.\n"
+    "\n";
+const char kUsageMatrix[] =
+    "take UTF-8 text of any length. Each FontString is lines of glyphs of the "
+    "font barfont Matrix; each text prints as its lines and then an empty line, "
+    "a refused text as the empty line alone.";
+const char kUsageOptions[] =
     "\n"
-    "The 2D functions (QRCODE, DATAMATRIX, AZTEC, GS1QRCODE, GS1DATAMATRIX)\n"
-    "take UTF-8 text of any length. Each FontString is lines of glyphs of the\n"
-    "font barfont Matrix; each text prints as its lines and then an empty line,\n"
-    "a refused text as the empty line alone.\n"
-    "\n"
-    "  --list     list the functions: name, entry point and description\n"
+    "  --list     list the functions: name, entry point and description; with\n"
+    "             FUNCTIONs, each one's result and arguments\n"
     "  --latin1   print the bytes as they are\n"
     "  --hex      print the bytes in hex\n"
     "  --strict   refuse each text that would give a warning\n"
+    "  --legacy   the legacy add-in's FontString (its entry point's exact\n"
+    "             bytes), refused only where it gives the empty text; a\n"
+    "             function of its catalogue only\n"
     "  --arg VALUE  an optional argument of the function, in order after the\n"
-    "             text (an empty VALUE leaves one out): QRCODE error correction\n"
-    "             L, M, Q or H, then version 1-40; DATAMATRIX size ROWSxCOLUMNS;\n"
-    "             AZTEC error correction percent 10, 23, 36 or 50; ISSN variant\n"
-    "             00-99; IMB routing code; GS1DIGITALLINK stem\n"
-    "  --read     print what a scanner reads from each text's barcode\n"
-    "  --svg      write an SVG of the barcode that TEXT's FontString draws\n"
-    "  --glyphs   print the bars of every glyph of a font family as JSON\n";
+    "             text (an empty VALUE leaves one out):\n";
+const char kUsageModes[] = "  --read     print what a scanner reads from each text's barcode\n"
+                           "  --svg      write an SVG of the barcode that TEXT's FontString draws\n"
+                           "  --glyphs   print the bars of every glyph of a font family as JSON\n";
 const char kUsageAfterFamilies[] =
     "  -h, --help show this help\n"
     "  --version  show the version\n"
@@ -46,6 +57,62 @@ const char kUsageAfterFamilies[] =
     "\n"
     "Exit status: 0 when every text was encoded (or read), 1 when any was\n"
     "refused or invalid or a read or write failed, 2 for a usage error.\n";
+
+// Where an option's text starts.
+constexpr std::string_view kColumn = "             ";
+
+// `text` in lines of at most 79 columns, broken at spaces: the first after
+// `first`, the others after `rest`.
+std::string Wrapped(std::string_view text, std::string_view first, std::string_view rest) {
+  constexpr size_t kWidth = 79;
+  std::string lines(first);
+  size_t line = 0;  // where the last line starts in `lines`
+  bool empty = true;
+  while (!text.empty()) {
+    const size_t end = std::min(text.find(' '), text.size());
+    const std::string_view word = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!empty && lines.size() - line + 1 + word.size() > kWidth) {
+      lines += '\n';
+      line = lines.size();
+      lines += rest;
+      empty = true;
+    }
+    lines += std::string(empty ? "" : " ") + std::string(word);
+    empty = false;
+  }
+  return lines + "\n";
+}
+
+// Each optional argument's name and what it takes, "; "-joined.
+std::string OptionalArgumentsOf(const FunctionRow& row) {
+  std::string meanings;
+  for (const Argument& argument : row.Arguments().subspan(row.RequiredArguments())) {
+    std::string_view description = argument.description;
+    if (description.starts_with("Optional: ")) description.remove_prefix(10);
+    meanings +=
+        std::string(meanings.empty() ? "" : "; ") + argument.name + ": " + std::string(description);
+  }
+  return meanings;
+}
+
+// The functions with optional arguments, those with the same ones together:
+// "QRCODE, GS1QRCODE: Error correction: ...; Version: ...".
+std::string OptionalArguments() {
+  std::vector<std::pair<std::string, std::string>> groups;  // names, meanings
+  for (const FunctionRow& row : kFunctions) {
+    const std::string meanings = OptionalArgumentsOf(row);
+    if (meanings.empty()) continue;
+    const auto same = std::find_if(groups.begin(), groups.end(),
+                                   [&](const auto& group) { return group.second == meanings; });
+    if (same == groups.end()) groups.emplace_back(row.hostName, meanings);
+    else same->first += std::string(", ") + row.hostName;
+  }
+  std::string text;
+  for (const auto& [names, meanings] : groups)
+    text += Wrapped(names + ": " + meanings, kColumn, std::string(kColumn) + "  ");
+  return text;
+}
 
 const char* ModeName(Mode mode) {
   switch (mode) {
@@ -72,13 +139,18 @@ std::string Exclusive(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string Usage() {
-  std::string usage = kUsageBeforeFamilies;
-  usage += "             (";
-  for (const glyphs::Family* family : glyphs::Families()) {
-    if (family != glyphs::Families().front()) usage += ", ";
-    usage += family->id;
-  }
-  usage += ")\n";
+  std::string usage = kUsageStart;
+  std::string matrix = "The 2D functions (";
+  for (const FunctionRow& row : kFunctions)
+    if (row.kind == FunctionKind::kMatrix)
+      matrix += std::string(matrix.back() == '(' ? "" : ", ") + row.hostName;
+  usage += Wrapped(matrix + ") " + kUsageMatrix, "", "") + kUsageOptions + OptionalArguments() +
+           kUsageModes;
+  std::string families = "(";
+  for (const glyphs::Family* family : glyphs::Families())
+    families +=
+        std::string(family == glyphs::Families().front() ? "" : ", ") + std::string(family->id);
+  usage += Wrapped(families + ")", kColumn, kColumn);
   return usage + kUsageAfterFamilies;
 }
 
@@ -115,6 +187,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (option == "--strict") {
       strictOption = option;
       options.strict = true;
+    } else if (option == "--legacy") {
+      options.legacy = true;
     } else {
       return Fail(error, "unknown option '" + std::string(option) + "'");
     }
@@ -129,9 +203,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     return Fail(error, Exclusive(ModeName(mode), strictOption));
   if (!options.arguments.empty() && standalone)
     return Fail(error, Exclusive(ModeName(mode), "--arg"));
+  if (options.legacy && standalone) return Fail(error, Exclusive(ModeName(mode), "--legacy"));
+  if (options.legacy && !options.arguments.empty())
+    return Fail(error, Exclusive("--legacy", "--arg"));
 
   const int operands = argc - arg;
-  if (mode == Mode::kHelp || mode == Mode::kVersion || mode == Mode::kList) {
+  if (mode == Mode::kList) {
+    for (; arg < argc; ++arg) options.texts.push_back(argv[arg]);
+    return options;
+  }
+  if (mode == Mode::kHelp || mode == Mode::kVersion) {
     if (operands > 0)
       return Fail(error,
                   std::string(ModeName(mode)) + " takes no argument, got '" + argv[arg] + "'");

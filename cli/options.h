@@ -16,8 +16,11 @@ struct Options {
   Mode mode = Mode::kEncode;
   Output output = Output::kUtf8;
   bool strict = false;
-  std::string_view name;                // FUNCTION, or FAMILY for --glyphs
-  std::vector<std::string_view> texts;  // none: the lines of standard input
+  // --legacy: the legacy add-in's bytes, through its entry point's writer.
+  bool legacy = false;
+  std::string_view name;  // FUNCTION, or FAMILY for --glyphs
+  // The TEXTs (none: the lines of standard input); for --list, the FUNCTIONs.
+  std::vector<std::string_view> texts;
   // --arg values: a 2D function's optional arguments after the text, in order.
   std::vector<std::string_view> arguments;
 };

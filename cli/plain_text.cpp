@@ -24,12 +24,10 @@ void PlainTextBatch::WriteLine(std::string_view text) {
   std::fwrite(line_, 1, static_cast<size_t>(end - line_), out_);
 }
 
-// The --arg values as the long writer takes them: nullptr for one left out.
-std::span<const char* const> PlainTextBatch::Optional() {
-  size_t count = 0;
-  for (std::string_view argument : options_.arguments)
-    optional_[count++] = argument.empty() ? nullptr : argument.data();  // argv: NUL-terminated
-  return {optional_.data(), count};
+// The first --arg value, the function's option: nullptr for one left out.
+const char* PlainTextBatch::Option() const {
+  if (options_.arguments.empty() || options_.arguments[0].empty()) return nullptr;
+  return options_.arguments[0].data();  // argv: NUL-terminated
 }
 
 void PlainTextBatch::Text(std::string_view utf8, Where where) {
@@ -48,20 +46,20 @@ void PlainTextBatch::Text(std::string_view utf8, Where where) {
                       std::to_string(kMaxTextBytes) + ", so the text is refused whole");
     return WriteLine("");
   }
-  result_[0] = '\0';
-  if (input_.length > 0) {
-    if (options_.mode == Mode::kRead) function_.readBack(input_.bytes, result_);
-    else if (function_.writeLong != nullptr) function_.writeLong(input_.bytes, Optional(), result_);
-    else function_.writeQuietly(input_.bytes, result_);
-  }
-  if (result_[0] == '\0') {
-    const char* why = input_.length > 0 && function_.refusal ? function_.refusal() : "";
-    Refuse(where, why[0] != '\0'
-                      ? std::string(why)
-                      : std::string(function_.hostName) + " gives nothing for this text");
+  if (input_.length == 0) {
+    Refuse(where, std::string(function_.hostName) + " gives nothing for this text");
     return WriteLine("");
   }
-  WriteLine(result_);
+  if (options_.mode == Mode::kRead) {
+    result_.encoding = function_.readBack(input_.bytes, nullptr);
+  } else {
+    cell::Evaluate(function_, input_.bytes, Option(), cell::Check::kScans, result_);
+  }
+  if (result_.encoding.Refused()) {
+    Refuse(where, result_.encoding.refusal.View());
+    return WriteLine("");
+  }
+  WriteLine(result_.encoding.Text());
 }
 
 }  // namespace barfont::cli

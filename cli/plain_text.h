@@ -12,6 +12,7 @@
 #include "cli/batch.h"
 #include "cli/latin1.h"
 #include "cli/options.h"
+#include "extension/core/cell.h"
 
 namespace barfont::cli {
 
@@ -29,18 +30,15 @@ class PlainTextBatch {
  private:
   void Refuse(Where where, std::string_view message);
   void WriteLine(std::string_view text);
-  std::span<const char* const> Optional();
+  const char* Option() const;
 
   const FunctionRow& function_;
   const Options& options_;
   FILE* out_;
   bool allDone_ = true;
   HostText input_{};
-  // Run() lets no more --arg values through than the function has optional
-  // arguments.
-  std::array<const char*, kMaxArguments> optional_{};
-  char result_[kLongResultBytes] = {};
-  char line_[kMaxWrittenPerByte * kLongResultBytes + 1];
+  cell::Linear result_;
+  char line_[kMaxWrittenPerByte * kEncodingBytes + 1];
 };
 
 }  // namespace barfont::cli

@@ -18,14 +18,13 @@ inline constexpr Argument kStrictArgument = {
     true};
 
 // The functions that draw a barcode in a linear font take it, after their
-// text and the option their writeWithOption takes (ISSN's variant). A 2D
+// text and their option (ISSN's variant), where their row says so. A 2D
 // symbol carries its text byte for byte or is refused, a plain-text result
 // (a Digital Link URI) draws no barcode, and IMB carries its digits as typed
 // or refuses them, so there is nothing for it to refuse; their options keep
 // the places after the text for any to come.
 inline bool TakesStrict(const FunctionRow& row) {
-  return row.kind == FunctionKind::kLinear && !row.GivesPlainText() &&
-         (row.Arguments().size() == 1 || row.writeWithOption != nullptr);
+  return row.kind == FunctionKind::kLinear && !row.GivesPlainText() && row.takesStrict;
 }
 
 inline size_t ArgumentCount(const FunctionRow& row) {

@@ -33,7 +33,7 @@ OUString Text(const char* text) { return OUString::createFromAscii(text); }
 OUString CallWithOptions(const FunctionRow& function, const OUString& data,
                          std::span<const css::uno::Any> options) {
   if (function.kind == FunctionKind::kMatrix) return CallMatrix(function, data, options);
-  if (function.writeLong != nullptr) return Call(function, data, options);
+  if (function.GivesPlainText()) return Call(function, data, options);
   return CallJoined(function, data, options);
 }
 

@@ -15,6 +15,7 @@
 #include <rtl/string.hxx>
 #include <rtl/ustrbuf.hxx>
 
+#include "extension/core/cell.h"
 #include "glyphs/glyphs.h"
 #include "glyphs/reading.h"
 #include "glyphs/typed.h"
@@ -31,21 +32,6 @@ std::mutex encoderLock;
       rtl::OUString::createFromAscii(function.hostName) + ": " +
           rtl::OUString(why.data(), static_cast<sal_Int32>(why.size()), RTL_TEXTENCODING_UTF8),
       {}, 0);
-}
-
-// Why no scanner would read what the barcode of `reading` is meant to carry,
-// or the empty text: the reading of the function's font, as the command's
-// warnings tell it.
-std::string Unreadable(const FunctionRow& function, const glyphs::Family& family,
-                       const glyphs::Reading& reading) {
-  if (std::string why = glyphs::Unscannable(family, reading); !why.empty()) return why;
-  // What the reading holds besides the data: the check characters the
-  // function adds, Codabar's start and stop.
-  const size_t frame =
-      static_cast<size_t>(function.typed.checkCharacters) + (function.typed.startAndStop ? 2 : 0);
-  if (reading.Main().size() <= frame && reading.AddOn().empty())
-    return "the barcode carries no data";
-  return {};
 }
 
 // `text` into `bytes` (kWorkStringBytes), one byte a character, or a
@@ -78,36 +64,54 @@ bool IsStrict(const FunctionRow& function, const css::uno::Any& strict) {
 
 }  // namespace
 
+namespace {
+
+// One byte a character, as for a FontString; the spaces at the ends of a
+// FontString become no-break spaces.
+rtl::OUString FromBytes(std::string_view bytes, bool fontString) {
+  const sal_Int32 length = static_cast<sal_Int32>(bytes.size());
+  rtl::OUStringBuffer buffer(length);
+  for (sal_Int32 i = 0; i < length; ++i)
+    buffer.append(static_cast<sal_Unicode>(static_cast<unsigned char>(bytes[size_t(i)])));
+  if (fontString) {
+    for (sal_Int32 i = 0; i < length && buffer[i] == ' '; ++i) buffer[i] = glyphs::kNoBreakSpace;
+    for (sal_Int32 i = length; i > 0 && buffer[i - 1] == ' '; --i)
+      buffer[i - 1] = glyphs::kNoBreakSpace;
+  }
+  return buffer.makeStringAndClear();
+}
+
+// The cell of `input` (kWorkStringBytes) and the option (nullptr for none).
+rtl::OUString Evaluate(const FunctionRow& function, const char* input, const char* option,
+                       bool strict) {
+  cell::Linear result;
+  {
+    // The writers of a few functions still keep their scratch text and
+    // reasons in static storage.
+    const std::lock_guard<std::mutex> hold(encoderLock);
+    cell::Evaluate(function, input, option, strict ? cell::Check::kAsTyped : cell::Check::kScans,
+                   result);
+  }
+  if (result.encoding.Refused()) Refuse(function, result.encoding.refusal.View());
+  return FromBytes(result.encoding.Text(), !function.GivesPlainText());
+}
+
+}  // namespace
+
 rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
                    std::span<const css::uno::Any> optional) {
   if (data.isEmpty()) return {};
   WorkString input;
   IntoBytes(function, data, input);
-  std::array<WorkString, kMaxArguments> texts;
-  std::array<const char*, kMaxArguments> given{};
-  for (size_t i = 0; i < optional.size() && i < texts.size(); ++i) {
-    if (!optional[i].hasValue()) continue;
+  WorkString option;
+  const char* given = nullptr;
+  if (!optional.empty() && optional[0].hasValue()) {
     rtl::OUString text;
-    if (!(optional[i] >>= text)) Refuse(function, "an optional argument that is not a text");
-    IntoBytes(function, text, texts[i]);
-    given[i] = texts[i];
+    if (!(optional[0] >>= text)) Refuse(function, "an optional argument that is not a text");
+    IntoBytes(function, text, option);
+    given = option;
   }
-  static char result[kLongResultBytes];
-  rtl::OUString out;
-  {
-    const std::lock_guard<std::mutex> hold(encoderLock);
-    function.writeLong(input, {given.data(), std::min(optional.size(), given.size())}, result);
-    if (result[0] == '\0')
-      Refuse(function, function.refusal ? function.refusal() : "the function refuses this text");
-    // Under the lock: the result lives in static storage. One byte a
-    // character, as for a FontString.
-    const sal_Int32 length = static_cast<sal_Int32>(strnlen(result, kLongResultBytes - 1));
-    rtl::OUStringBuffer buffer(length);
-    for (sal_Int32 i = 0; i < length; ++i)
-      buffer.append(static_cast<sal_Unicode>(static_cast<unsigned char>(result[i])));
-    out = buffer.makeStringAndClear();
-  }
-  return out;
+  return Evaluate(function, input, given, false);
 }
 
 rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
@@ -119,66 +123,14 @@ namespace {
 
 bool OptionText(const css::uno::Any& option, std::string& text);  // below
 
-// A linear function's FontString, of the text and the option of a row with
-// a writeWithOption (nullptr for none).
+// A linear function's FontString, of the text and its option (nullptr for
+// none).
 rtl::OUString CallLinear(const FunctionRow& function, const rtl::OUString& data, const char* option,
                          bool strict) {
-  const sal_Int32 length = data.getLength();
-  if (length == 0) return {};
-  if (length > kMaxDataLength) Refuse(function, "more than 255 characters");
-
+  if (data.isEmpty()) return {};
   WorkString input;
-  for (sal_Int32 i = 0; i < length; ++i) {
-    const sal_Unicode c = data[i];
-    if (c == 0 || c > 0xFF) Refuse(function, "a character outside U+0001 to U+00FF");
-    input[i] = static_cast<char>(c);
-  }
-  input[length] = '\0';
-
-  WorkString encoded;
-  std::string carried;  // what the barcode carries, where the function says
-  {
-    const std::lock_guard<std::mutex> hold(encoderLock);
-    if (option != nullptr && function.writeWithOption != nullptr)
-      function.writeWithOption(input, option, encoded);
-    else function.writeQuietly(input, encoded);
-    // Under the lock: the encoders' reasons live in their static storage.
-    const char* why = function.cellRefusal != nullptr ? function.cellRefusal(input) : nullptr;
-    if (why == nullptr && encoded[0] == '\0')
-      why = function.refusal != nullptr ? function.refusal() : "the symbology refuses this text";
-    if (why != nullptr) Refuse(function, why);
-    if (strict && function.carried != nullptr) carried = function.carried();
-  }
-  sal_Int32 fontLength = 0;
-  while (fontLength < kMaxDataLength && encoded[fontLength] != '\0') ++fontLength;
-  const std::string_view fontString(encoded, static_cast<size_t>(fontLength));
-  if (const glyphs::Family* family = glyphs::FindFamily(function.glyphFamily)) {
-    glyphs::Reading reading;
-    glyphs::Read(*family, fontString, reading);
-    if (const std::string why = Unreadable(function, *family, reading); !why.empty())
-      Refuse(function, why);
-    if (strict) {
-      // The command's --strict: its comparison, its words.
-      const std::string_view typed(input, static_cast<size_t>(length));
-      glyphs::TypedComparison comparison(function.typed);
-      std::string warning;
-      glyphs::TypedWarning(*family, comparison, typed,
-                           function.carried != nullptr ? std::string_view(carried) : typed, reading,
-                           warning);
-      if (!warning.empty()) Refuse(function, warning);
-    }
-  } else if (strict) {
-    Refuse(function, "no reading of its font, which the strict argument needs");
-  }
-
-  sal_Unicode characters[kWorkStringBytes];
-  for (sal_Int32 i = 0; i < fontLength; ++i)
-    characters[i] = static_cast<unsigned char>(fontString[static_cast<size_t>(i)]);
-  for (sal_Int32 i = 0; i < fontLength && characters[i] == ' '; ++i)
-    characters[i] = glyphs::kNoBreakSpace;
-  for (sal_Int32 i = fontLength; i > 0 && characters[i - 1] == ' '; --i)
-    characters[i - 1] = glyphs::kNoBreakSpace;
-  return rtl::OUString(characters, fontLength);
+  IntoBytes(function, data, input);
+  return Evaluate(function, input, option, strict);
 }
 
 }  // namespace
@@ -190,7 +142,7 @@ rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data, bool 
 
 rtl::OUString CallWithOption(const FunctionRow& function, const rtl::OUString& data,
                              const css::uno::Any& option, const css::uno::Any& strict) {
-  if (function.writeWithOption == nullptr) Refuse(function, "too many arguments");
+  if (function.Arguments().size() < 2) Refuse(function, "too many arguments");
   std::string text;
   if (!OptionText(option, text))
     Refuse(function, "an optional argument that is neither a number nor a text");
@@ -244,12 +196,13 @@ bool OptionText(const css::uno::Any& option, std::string& text) {
 
 rtl::OUString CallJoined(const FunctionRow& function, const rtl::OUString& data,
                          std::span<const css::uno::Any> options) {
-  rtl::OUString joined = data;
+  rtl::OUString joined;
   for (const css::uno::Any& option : options) {
     switch (option.getValueTypeClass()) {
       case css::uno::TypeClass_VOID: break;
       case css::uno::TypeClass_STRING:
-        joined += " " + *static_cast<const rtl::OUString*>(option.getValue());
+        if (!joined.isEmpty()) joined += " ";
+        joined += *static_cast<const rtl::OUString*>(option.getValue());
         break;
       case css::uno::TypeClass_DOUBLE: {
         const double number = *static_cast<const double*>(option.getValue());
@@ -258,13 +211,20 @@ rtl::OUString CallJoined(const FunctionRow& function, const rtl::OUString& data,
         if (number == 0) break;
         char digits[32];
         std::snprintf(digits, sizeof digits, "%.0f", number);
-        joined += " " + rtl::OUString::createFromAscii(digits);
+        if (!joined.isEmpty()) joined += " ";
+        joined += rtl::OUString::createFromAscii(digits);
         break;
       }
       default: Refuse(function, "an optional argument that is neither a number nor a text");
     }
   }
-  return data.isEmpty() ? rtl::OUString() : Call(function, joined);
+  if (data.isEmpty()) return {};
+  if (joined.getLength() > kMaxDataLength) Refuse(function, "more than 255 characters");
+  WorkString input, option;
+  IntoBytes(function, data, input);
+  if (joined.isEmpty()) return Evaluate(function, input, nullptr, false);
+  IntoBytes(function, joined, option);
+  return Evaluate(function, input, option, false);
 }
 
 rtl::OUString CallMatrix(const FunctionRow& function, const rtl::OUString& data,

@@ -24,14 +24,12 @@
 
 namespace {
 
-// A linear function takes the text, the one option of a row with a
-// writeWithOption, and the strict argument; a 2D function the text and its
-// options. A linear row with other options would need a call of its own:
-// refused here, with a message.
+// A linear function takes the text, maybe its one option, and the strict
+// argument; a 2D function the text and its options. A linear row with more
+// options would need a call of its own: refused here, with a message.
 bool RowsHaveCalls() {
   for (const barfont::FunctionRow& row : barfont::kFunctions)
-    if (barfont::extension::TakesStrict(row) &&
-        row.Arguments().size() != (row.writeWithOption != nullptr ? 2 : 1)) {
+    if (barfont::extension::TakesStrict(row) && row.Arguments().size() > 2) {
       std::cerr << "generate: " << row.hostName
                 << " is a linear function with options, which the extension cannot call\n";
       return false;

@@ -22,17 +22,13 @@ namespace {
 
 struct Function {
   const char* name;
-  const char* (*write)(const char* input, const char* variant, char* fontString);
-  const char* (*refusal)();
-  const char* (*carried)();
+  barfont::Encoder encode;
 };
 
 const Function kFunctions[] = {
-    {"UPCE", [](const char* in, const char*, char* out) { return barfont::WriteUPCE(in, out); },
-     barfont::UPCERefusal, barfont::UPCECarried},
-    {"ISBN", [](const char* in, const char*, char* out) { return barfont::WriteISBN(in, out); },
-     barfont::BookNumberRefusal, barfont::BookNumberCarried},
-    {"ISSN", barfont::WriteISSNVariant, barfont::BookNumberRefusal, barfont::BookNumberCarried},
+    {"UPCE", barfont::EncodeUPCE},
+    {"ISBN", barfont::EncodeISBN},
+    {"ISSN", barfont::EncodeISSN},
 };
 
 // A heap copy of `text` of its exact length and the NUL.
@@ -57,11 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!holds) barfont::fuzz::Fail(broken, function.name, cell);
   };
 
-  const auto fontString = std::make_unique<char[]>(barfont::kWorkStringBytes);
-  std::memset(fontString.get(), 'x', barfont::kWorkStringBytes);
-  function.write(input.get(), option.get(), fontString.get());
-  const std::string first = fontString.get(), refusal = function.refusal(),
-                    carried = function.carried();
+  const barfont::Encoding result = function.encode(input.get(), option.get());
+  const std::string first = result.text, refusal = result.refusal.Text(), carried = result.carried;
   check(first.size() <= 255, "at most 255 characters");
   check(first.empty() != refusal.empty(), "a FontString or a refusal");
   for (char c : refusal) check(c >= 32 && c < 127, "a printable refusal");
@@ -74,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   check(std::string_view(input.get()) == cell, "the input left as it was");
 
-  function.write(input.get(), option.get(), fontString.get());
-  check(first == fontString.get() && refusal == function.refusal(), "the same twice");
+  const barfont::Encoding again = function.encode(input.get(), option.get());
+  check(first == again.text && refusal == again.refusal.Text() && carried == again.carried,
+        "the same twice");
   return 0;
 }

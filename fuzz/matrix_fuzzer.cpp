@@ -4,12 +4,14 @@
 // or a printable refusal, never both; a FontString is lines of equal length
 // of the sixteen block glyphs, in the caller's buffer, with the room the
 // header names; called twice, the same.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "addin/registry.h"
 #include "encoders/matrix/matrix.h"
 #include "fuzz/harness.h"
 
@@ -23,14 +25,26 @@ void Check(bool holds, const char* broken, std::string_view input) {
   if (!holds) barfont::fuzz::Fail(broken, "matrix::Encode", input);
 }
 
-constexpr Function kFunctions[] = {Function::kQrCode, Function::kDataMatrix, Function::kAztec,
-                                   Function::kGs1QrCode, Function::kGs1DataMatrix};
+// The registry's 2D functions, in its order.
+constexpr size_t kMatrixRows = [] {
+  size_t count = 0;
+  for (const barfont::FunctionRow& row : barfont::kFunctions)
+    count += row.kind == barfont::FunctionKind::kMatrix;
+  return count;
+}();
+constexpr std::array<Function, kMatrixRows> kMatrixFunctions = [] {
+  std::array<Function, kMatrixRows> functions{};
+  size_t at = 0;
+  for (const barfont::FunctionRow& row : barfont::kFunctions)
+    if (row.kind == barfont::FunctionKind::kMatrix) functions[at++] = row.matrixFunction;
+  return functions;
+}();
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const Function function = kFunctions[data[0] % std::size(kFunctions)];
+  const Function function = kMatrixFunctions[data[0] % kMatrixFunctions.size()];
   const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   std::vector<std::string_view> parts;
   for (size_t start = 0;;) {

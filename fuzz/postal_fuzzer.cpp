@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "addin/registry.h"
 #include "encoders/imb/imb.h"
-#include "encoders/itf14/itf14.h"
 #include "fuzz/harness.h"
 #include "glyphs/families.h"
 #include "glyphs/reading.h"
@@ -37,23 +37,23 @@ std::string Digits(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const bool imb = data[0] % 2 == 1;
-  const char* name = imb ? "WriteImb" : "WriteItf14";
+  const barfont::FunctionRow& row = *barfont::FindFunction(imb ? "IMB" : "ITF14");
+  const char* name = row.hostName;
   const std::string_view text = barfont::fuzz::HostText(data + 1, size - 1);
+  if (text.empty()) return 0;  // the host gives the empty text without a call
   const auto input = std::make_unique<char[]>(text.size() + 1);
-  if (!text.empty()) std::memcpy(input.get(), text.data(), text.size());
+  std::memcpy(input.get(), text.data(), text.size());
   input[text.size()] = '\0';
 
-  const auto out = std::make_unique<char[]>(256);
-  const char* written = (imb ? barfont::WriteImb : barfont::WriteItf14)(input.get(), out.get());
-  Check(written == out.get(), "the caller's buffer back", name, text);
-  const std::string fontString = out.get();
-  const std::string refusal = imb ? barfont::ImbRefusal() : barfont::Itf14Refusal();
+  const barfont::Encoding result = row.encode(input.get(), nullptr);
+  const std::string fontString(result.Text());
+  const std::string refusal(result.refusal.View());
   Check(fontString.empty() != refusal.empty(), "a FontString or a refusal", name, text);
   for (const char c : refusal) Check(c >= 32 && c < 127, "a printable refusal", name, text);
   Check(std::string_view(input.get()) == text, "the input left as it was", name, text);
 
   if (!fontString.empty()) {
-    const std::string carried = imb ? Digits(text) : barfont::Itf14Carried();
+    const std::string carried = imb ? Digits(text) : std::string(result.Carried());
     Check(fontString.size() == (imb ? barfont::kImbBars + 2 : 9u), "the symbol's length", name,
           text);
     barfont::glyphs::Reading reading;
@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(Digits(text).substr(0, 13) == carried.substr(0, 13), "the digits typed", name, text);
   }
 
-  const auto again = std::make_unique<char[]>(256);
-  (imb ? barfont::WriteImb : barfont::WriteItf14)(input.get(), again.get());
-  Check(fontString == again.get(), "the same twice", name, text);
+  const barfont::Encoding again = row.encode(input.get(), nullptr);
+  Check(fontString == again.Text() && refusal == again.refusal.View(), "the same twice", name,
+        text);
   return 0;
 }

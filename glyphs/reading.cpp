@@ -224,11 +224,9 @@ void ReadUpce(Glyphs symbol, Writer& out) {
   if ((notHere & (SymbolEntry::kNotHere | SymbolEntry::kGuardBars)) || parity.check < 0)
     return out.NotWhole();
   digits[0] = static_cast<char>('0' + parity.numberSystem);
-  char upca[upce::kUpcaData];
-  upce::Expand(digits[0], digits + 1, upca);
-  int sum = 0;
-  for (size_t k = 0; k < upce::kUpcaData; ++k) sum += (k % 2 == 0 ? 3 : 1) * (upca[k] - '0');
-  if ((10 - sum % 10) % 10 != parity.check) return out.NotWhole();
+  // The check digit of the UPC-A that the six stand for (GS1 General
+  // Specifications 7.9.1).
+  if (upce::CheckDigit(digits[0], digits + 1) != parity.check) return out.NotWhole();
   digits[1 + upce::kDigits] = static_cast<char>('0' + parity.check);
   static_assert(kMaxReading >= sizeof digits);
   std::memcpy(out.at, digits, sizeof digits);

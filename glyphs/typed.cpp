@@ -59,12 +59,13 @@ bool TypedComparison::ReadsAsTyped(std::string_view typed, const Reading& readin
                                           sameWithOrWithoutCheck(main.substr(1, main.size() - 2)));
 }
 
-std::string Unscannable(const Family& family, const Reading& reading) {
+Refusal Unscannable(const Family& family, const Reading& reading) {
   switch (reading.problem) {
     case ReadProblem::kNoGlyph:
-      return "byte " + std::to_string(reading.byte) + " has no glyph in the font " +
-             std::string(family.fontName) + ", so no scanner reads the barcode";
-    case ReadProblem::kNotWhole: return "the barcode is not whole, so no scanner reads it";
+      return Refusal::Of("byte ", unsigned{reading.byte}, " has no glyph in the font ",
+                         family.fontName, ", so no scanner reads the barcode");
+    case ReadProblem::kNotWhole:
+      return Refusal::Of("the barcode is not whole, so no scanner reads it");
     case ReadProblem::kNone: break;
   }
   return {};
@@ -75,11 +76,12 @@ void TypedWarning(const Family& family, TypedComparison& comparison, std::string
   warning.clear();
   const bool whole = reading.problem == ReadProblem::kNone;
   if (whole && reading.length > 0 && comparison.ReadsAsTyped(compared, reading)) return;
-  warning = "\"";
+  warning += '"';  // after the clear above
   AppendEscaped(typed, warning);
   warning += "\"";
   if (!whole) {
-    warning += ": " + Unscannable(family, reading);
+    warning += ": ";
+    warning += Unscannable(family, reading).View();
   } else if (reading.length == 0) {
     warning += ": the barcode carries no data";
   } else {

@@ -11,6 +11,7 @@
 #include "addin/registry.h"
 #include "glyphs/glyphs.h"
 #include "glyphs/reading.h"
+#include "text/refusal.h"
 
 namespace barfont::glyphs {
 
@@ -33,8 +34,8 @@ class TypedComparison {
 };
 
 // Why no scanner reads the barcode of `reading`, drawn in the family's font,
-// or "" when it is whole.
-std::string Unscannable(const Family& family, const Reading& reading);
+// or the empty refusal when it is whole. Allocates nothing.
+Refusal Unscannable(const Family& family, const Reading& reading);
 
 // The warning for the 8-bit text `typed` whose barcode gave `reading`, or ""
 // when a scanner reads it as typed: `"typed" will scan as "reading"`, or

@@ -23,7 +23,7 @@ constexpr int Gs1CheckDigit(std::string_view digits) {
 // Whether the last of `digits` is the check digit of those before it.
 constexpr bool HasGs1CheckDigit(std::string_view digits) {
   return !digits.empty() &&
-         digits.back() - '0' == Gs1CheckDigit(digits.substr(0, digits.size() - 1));
+         digits.back() - '0' == Gs1CheckDigit({digits.data(), digits.size() - 1});
 }
 
 // GS1 General Specifications 7.9.1, its example: GTIN-13 629104150021, check 3.

@@ -48,7 +48,7 @@ const char* WriteCode128B(const char* input, char* fontString) {
 }
 
 const char* WriteCode128C(const char* input, char* fontString) {
-  static WorkString digits;
+  WorkString digits;
   fontString[0] = '\0';
 
   const auto [trimmed, length] = TrimLeftThenRight(input);

@@ -1,211 +1,117 @@
 // ISBN (ISO 2108) and ISSN (ISO 3297) as the EAN-13 barcodes of their
 // "Bookland" and 977 prefixes. Both are identifiers: a wrong check digit or
 // length is refused, never mended.
-#include <cstring>
 #include <string_view>
 
-#include "encoders/eanupc/ean13_full.h"
+#include "encoders/eanupc/ean13_symbol.h"
 #include "encoders/eanupc/eanupc.h"
 #include "encoders/eanupc/typed_number.h"
+#include "text/ascii.h"
+#include "text/check_digit.h"
 #include "text/trimmed_input.h"
 
 namespace barfont {
 namespace {
 
-typed_number::Reason reason;
-// The 13 digits (the check digit last) and the add-on of the last
-// FontString, lastDigits "" after a refusal; BookNumberCarried puts them
-// together when it is asked.
-char lastDigits[16];  // written as two words, WriteEan13Of
-uint64_t lastAddOn;   // the codes, the first lowest
-size_t lastAddOnLength;
-
-const char* Refuse(char* fontString) {
-  fontString[0] = '\0';
-  lastDigits[0] = '\0';
-  return fontString;
+// The modulo 11 check character of `digits` (ISBN-10: 9 digits weighted 10
+// down to 2, ISBN Users' Manual; ISSN: 7 weighted 8 down to 2, ISO 3297):
+// what brings the weighted sum up to a multiple of 11, "X" for 10.
+char Mod11CheckCharacter(std::string_view digits) {
+  int sum = 0;
+  int weight = static_cast<int>(digits.size()) + 1;
+  for (const char digit : digits) sum += weight-- * (digit - '0');
+  const int check = (11 - sum % 11) % 11;
+  return check == 10 ? 'X' : static_cast<char>('0' + check);
 }
 
-// The weights count + 1 down to 2 of the first of `count` digits that a
-// word holds (the first lowest), for the digits at even places (`odd`
-// false) or at odd places, as a word of four 16-bit lanes in reverse: the
-// product of the digits' lanes and these weights has their weighted sum in
-// its top lane (each lane below stays far from 65536).
-constexpr uint64_t ReversedLaneWeights(size_t count, bool odd) {
-  uint64_t weights = 0;
-  for (size_t lane = 0; lane < 4; ++lane) {
-    const size_t k = 2 * lane + (odd ? 1 : 0);
-    if (k < count) weights |= uint64_t{count + 1 - k} << (16 * (3 - lane));
-  }
-  return weights;
-}
-static_assert(ReversedLaneWeights(7, false) == 0x0008000600040002 &&
-              ReversedLaneWeights(7, true) == 0x0007000500030000);
-
-// The modulo 11 check character of each weighted sum of up to nine digits
-// (at most 9 * 54), looked up rather than taken by a remainder's multiply.
-struct Mod11CheckCharacters {
-  char character[9 * 54 + 1];
-};
-constexpr Mod11CheckCharacters MakeMod11CheckCharacters() {
-  Mod11CheckCharacters table{};
-  for (int sum = 0; sum <= 9 * 54; ++sum) {
-    const int check = CheckToMultiple(sum, 11);
-    table.character[sum] = check == 10 ? 'X' : static_cast<char>('0' + check);
-  }
-  return table;
-}
-constexpr Mod11CheckCharacters kMod11CheckCharacters = MakeMod11CheckCharacters();
-static_assert(sizeof kMod11CheckCharacters.character == 487 &&
-              kMod11CheckCharacters.character[130] == '2' &&
-              kMod11CheckCharacters.character[1] == 'X');
-
-// The modulo 11 check character of `count` (7 or 9) digits weighted count + 1
-// down to 2 (ISBN-10: 10 to 2; ISSN: 8 to 2), "X" for 10: the first eight
-// are the codes in `first8`, a ninth is `ninth`.
-template <size_t kCount>
-char Mod11Check(uint64_t first8, char ninth) {
-  using digits_detail::kEveryByte;
-  constexpr uint64_t kLanes = 0x00FF00FF00FF00FF;
-  const uint64_t values = first8 - '0' * kEveryByte;
-  int sum = static_cast<int>((values & kLanes) * ReversedLaneWeights(kCount, false) >> 48) +
-            static_cast<int>((values >> 8 & kLanes) * ReversedLaneWeights(kCount, true) >> 48);
-  if constexpr (kCount == 9) sum += 2 * (ninth - '0');
-  return kMod11CheckCharacters.character[sum];
+// The EAN-13 of the twelve data digits `data`, and of the `addOn` ("" for
+// none), with what it carries: the thirteen digits and the add-on.
+Encoding Ean13Of(std::string_view data, std::string_view addOn) {
+  Encoding encoding;
+  DrawEAN13(data, addOn, encoding.text);
+  char thirteen[kEan13DataDigits + 1];
+  data.copy(thirteen, kEan13DataDigits);
+  thirteen[kEan13DataDigits] = static_cast<char>('0' + Gs1CheckDigit(data));
+  typed_number::Carry(encoding, {thirteen, sizeof thirteen}, addOn);
+  return encoding;
 }
 
-[[gnu::noinline]] void ReasonOfCheckDigit(char wanted, char typed) {
-  reason << "the check digit is " << std::string_view(&wanted, 1) << ", the text has "
-         << std::string_view(&typed, 1);
+// Whether an "X" stands anywhere among the symbols but at `allowed`.
+bool XElsewhere(const typed_number::Symbols& typed, size_t allowed) {
+  for (size_t k = 0; k < typed.count; ++k)
+    if (typed.text[k] == 'X' && k != allowed) return true;
+  return false;
 }
 
-bool CheckDigitRefused(char wanted, char typed) {
-  if (wanted == typed) return false;
-  ReasonOfCheckDigit(wanted, typed);
-  return true;
-}
-
-// The codes of a three-digit prefix, the first lowest.
-constexpr uint64_t PrefixCodes(const char (&prefix)[4]) {
-  return uint64_t{static_cast<uint8_t>(prefix[0])} |
-         uint64_t{static_cast<uint8_t>(prefix[1])} << 8 |
-         uint64_t{static_cast<uint8_t>(prefix[2])} << 16;
-}
-
-// The EAN-13 of twelve data digits, given as DrawFullEAN13 takes them, and
-// of the add-on after the `main` symbols; the digits, check digit and
-// add-on kept in lastDigits and lastAddOn, the digits written as two words.
-const char* WriteEan13Of(uint64_t first8, uint64_t last4, char check,
-                         const typed_number::Symbols& typed, size_t main, char* fontString) {
-  const uint64_t high = last4 | uint64_t{static_cast<uint8_t>(check)} << 32;
-  std::memcpy(lastDigits, &first8, sizeof first8);
-  std::memcpy(lastDigits + 8, &high, sizeof high);
-  const size_t addOnLength = typed.count - main;  // at most 5
-  const uint64_t addOn = addOnLength == 0 ? 0 : typed.Eight(main);
-  lastAddOn = addOn, lastAddOnLength = addOnLength;
-  return DrawFullEAN13(first8, last4, check, addOn, addOnLength, fontString);
-}
-
-// WriteEan13Of with the EAN-13 check digit of the twelve.
-const char* WriteEan13Of(uint64_t first8, uint64_t last4, const typed_number::Symbols& typed,
-                         size_t main, char* fontString) {
-  const char check = static_cast<char>('0' + EanCheckDigitOfTwelve(first8, last4));
-  return WriteEan13Of(first8, last4, check, typed, main, fontString);
-}
+constexpr char kOtherCharacter[] =
+    "the text holds a character other than digits, hyphens, spaces and the check digit X";
 
 }  // namespace
 
-const char* WriteISBN(const char* input, char* fontString) {
-  reason.Clear();
+Encoding EncodeISBN(const char* input, const char* /*option*/) {
   const typed_number::Symbols typed =
       typed_number::Collect(typed_number::WithoutPrefix(input, "ISBN", {"-13", "-10"}));
-  if (typed.other) {
-    reason << "the text holds a character other than digits, hyphens, spaces and the check"
-              " digit X";
-    return Refuse(fontString);
-  }
+  if (typed.other) return Encoding(Refusal::Of(kOtherCharacter));
   const size_t main = typed_number::MainLength(typed, {10, 13}, {5}, false);
-  if (main == typed_number::kNoGroup) {
-    reason << "an ISBN has 10 or 13 digits, then maybe a price add-on of 5; the text holds "
-           << typed.count;
-    return Refuse(fontString);
-  }
-  const char* symbols = typed.text;
-  const size_t lastX = main == 10 ? 9 : main;  // only an ISBN-10's check digit may be X
-  for (size_t k = 0; typed.x && k < typed.count; ++k)
-    if (symbols[k] == 'X' && k != lastX) {
-      reason << "only the check digit of an ISBN-10 is X";
-      return Refuse(fontString);
-    }
-  const uint64_t first8 = typed.head;
+  if (main == typed_number::kNoGroup)
+    return Encoding(
+        Refusal::Of("an ISBN has 10 or 13 digits, then maybe a price add-on of 5; the text holds ",
+                    typed.count));
+  // Only an ISBN-10's check digit may be X.
+  if (XElsewhere(typed, main == 10 ? 9 : typed_number::kNoGroup))
+    return Encoding(Refusal::Of("only the check digit of an ISBN-10 is X"));
+  const std::string_view isbn = typed.Kept(0, main);
+  const std::string_view addOn = typed.Kept(main, typed.count - main);
+
   if (main == 10) {
-    if (CheckDigitRefused(Mod11Check<9>(typed.head, symbols[8]), symbols[9]))
-      return Refuse(fontString);
-    return WriteEan13Of(PrefixCodes("978") | first8 << 24,
-                        (first8 >> 40 | typed.Eight(8) << 24) & 0xFFFFFFFF, typed, main,
-                        fontString);
+    // An ISBN-10 is checked modulo 11, then carried as the ISBN-13 of 978
+    // and its first nine digits.
+    const char check = Mod11CheckCharacter(isbn.substr(0, 9));
+    if (check != isbn[9]) return Encoding(refusals::WrongCheckDigit(check, isbn[9]));
+    char data[kEan13DataDigits] = {'9', '7', '8'};
+    isbn.copy(data + 3, 9);
+    return Ean13Of({data, kEan13DataDigits}, addOn);
   }
-  const uint64_t prefix = first8 & 0xFFFFFF;
-  if (prefix != PrefixCodes("978") && prefix != PrefixCodes("979")) {
-    reason << "an ISBN-13 starts with 978 or 979, this one with " << std::string_view(symbols, 3);
-    return Refuse(fontString);
-  }
-  const uint64_t last4 = typed.Eight(8) & 0xFFFFFFFF;
-  const char check = static_cast<char>('0' + EanCheckDigitOfTwelve(first8, last4));
-  if (CheckDigitRefused(check, symbols[12])) return Refuse(fontString);
-  return WriteEan13Of(first8, last4, check, typed, main, fontString);
+  // An ISBN-13 is an EAN-13 of the prefix 978 or 979.
+  if (!isbn.starts_with("978") && !isbn.starts_with("979"))
+    return Encoding(
+        Refusal::Of("an ISBN-13 starts with 978 or 979, this one with ", isbn.substr(0, 3)));
+  const std::string_view data = isbn.substr(0, kEan13DataDigits);
+  const char check = static_cast<char>('0' + Gs1CheckDigit(data));
+  if (check != isbn[12]) return Encoding(refusals::WrongCheckDigit(check, isbn[12]));
+  return Ean13Of(data, addOn);
 }
 
-const char* WriteISSNVariant(const char* input, const char* variant, char* fontString) {
-  reason.Clear();
+Encoding EncodeISSN(const char* input, const char* option) {
   const typed_number::Symbols typed =
       typed_number::Collect(typed_number::WithoutPrefix(input, "ISSN"));
-  if (typed.other) {
-    reason << "the text holds a character other than digits, hyphens, spaces and the check"
-              " digit X";
-    return Refuse(fontString);
-  }
+  if (typed.other) return Encoding(Refusal::Of(kOtherCharacter));
   const size_t main = typed_number::MainLength(typed, {8}, {2}, false);
-  if (main == typed_number::kNoGroup) {
-    reason << "an ISSN has 8 characters, 7 digits and the check digit, then maybe an issue"
-              " add-on of 2; the text holds "
-           << typed.count;
-    return Refuse(fontString);
-  }
-  const char* symbols = typed.text;
-  for (size_t k = 0; typed.x && k < typed.count; ++k)
-    if (symbols[k] == 'X' && k != 7) {
-      reason << "only the check digit of an ISSN is X";
-      return Refuse(fontString);
-    }
-  if (CheckDigitRefused(Mod11Check<7>(typed.head, '0'), symbols[7])) return Refuse(fontString);
+  if (main == typed_number::kNoGroup)
+    return Encoding(
+        Refusal::Of("an ISSN has 8 characters, 7 digits and the check digit, then maybe an issue"
+                    " add-on of 2; the text holds ",
+                    typed.count));
+  // ISO 3297: seven digits and the check character, which alone may be X.
+  if (XElsewhere(typed, 7)) return Encoding(Refusal::Of("only the check digit of an ISSN is X"));
+  const std::string_view issn = typed.Kept(0, main);
+  const char check = Mod11CheckCharacter(issn.substr(0, 7));
+  if (check != issn[7]) return Encoding(refusals::WrongCheckDigit(check, issn[7]));
 
   // The sequence variant: two digits, one for a number that dropped its
   // leading zero, 00 where none is given.
-  const std::string_view given = variant[0] == '\0' ? std::string_view() : TrimSpaces(variant);
-  const bool digits =
-      !given.empty() && given.size() <= 2 && IsDigit(given.front()) && IsDigit(given.back());
-  if (!given.empty() && !digits) {
-    reason << "the variant is 2 digits, 00 to 99";
-    return Refuse(fontString);
-  }
-  const uint64_t first8 = typed.head;
-  const auto tens = static_cast<uint8_t>(given.size() == 2 ? given[0] : '0');
-  const auto ones = static_cast<uint8_t>(given.empty() ? '0' : given.back());
-  return WriteEan13Of(PrefixCodes("977") | first8 << 24,
-                      (first8 >> 40 & 0xFFFF) | uint64_t{tens} << 16 | uint64_t{ones} << 24, typed,
-                      main, fontString);
-}
-
-const char* WriteISSN(const char* input, char* fontString) {
-  return WriteISSNVariant(input, "", fontString);
-}
-
-const char* BookNumberRefusal() { return reason.Text(); }
-const char* BookNumberCarried() {
-  static char carried[13 + 1 + 5 + 1];
-  const std::string_view digits = lastDigits[0] == '\0' ? "" : std::string_view(lastDigits, 13);
-  return typed_number::WriteCarried(digits, lastAddOn, lastAddOnLength, carried);
+  const std::string_view variant = option == nullptr ? std::string_view() : TrimSpaces(option);
+  const bool digits = !variant.empty() && variant.size() <= 2 && IsDigit(variant.front()) &&
+                      IsDigit(variant.back());
+  if (!variant.empty() && !digits)
+    return Encoding(Refusal::Of("the variant is 2 digits, 00 to 99"));
+  // The EAN-13 data: 977, the seven digits without the check character,
+  // the variant.
+  char data[kEan13DataDigits] = {'9', '7', '7'};
+  issn.copy(data + 3, 7);
+  data[10] = variant.size() == 2 ? variant[0] : '0';
+  data[11] = variant.empty() ? '0' : variant.back();
+  return Ean13Of({data, kEan13DataDigits}, typed.Kept(main, typed.count - main));
 }
 
 }  // namespace barfont

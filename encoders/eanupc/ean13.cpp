@@ -1,56 +1,55 @@
-#include <cstdint>
-#include <cstring>
+#include <algorithm>
 
-#include "encoders/eanupc/ean13_full.h"
+#include "encoders/eanupc/add_on.h"
+#include "encoders/eanupc/ean13_symbol.h"
+#include "encoders/eanupc/ean_digits.h"
+#include "encoders/eanupc/ean_font_bytes.h"
 #include "encoders/eanupc/eanupc.h"
+#include "text/check_digit.h"
+#include "text/work_string.h"
 
 namespace barfont {
 namespace {
 
-constexpr size_t kDataDigits = 12;  // the leading digit and the 11 of the bars
+constexpr size_t kHalf = 6;  // digits drawn on each side of the centre guard
+
 }  // namespace
 
 const char* WriteEAN13(const char* input, char* fontString) {
-  static WorkString digits, addOn;
-  digits[0] = addOn[0] = fontString[0] = '\0';
-
-  const size_t count = EanSplitAddOn(digits, EanFilterDigits(input, digits), kDataDigits, addOn);
-  if (count == 0) return fontString;
+  fontString[0] = '\0';
+  char digits[kWorkStringBytes];
+  const size_t count = EanFilterDigits(input, digits);
+  const EanParts parts = EanSplitAddOn({digits, count}, kEan13DataDigits);
+  if (parts.data.empty()) return fontString;
   // Compatibility: an EAN-13 symbol carries exactly 13 digits; fewer are
   // drawn here as a partial symbol with a check digit of its own; kept
   // because saved sheets must recompute to the FontStrings they hold.
-  return DrawEAN13(digits, count, addOn, fontString);
+  return DrawEAN13(parts.data, parts.addOn, fontString);
 }
 
-const char* DrawFullEAN13(uint64_t first8, uint64_t last4, char check, std::string_view addOn,
-                          char* fontString) {
-  EanEndSymbol(fontString, ean13_full::DrawFullSymbol(first8, last4, check, fontString), addOn,
-               true);
-  return fontString;
-}
-
-const char* DrawEAN13(char* digits, size_t count, std::string_view addOn, char* fontString) {
-  // The bars draw the data after the leading digit, then the check digit.
-  // The leading and body digits are digits here: the bytes are looked up
-  // without checks.
-  if (count == kDataDigits) {
-    const uint64_t first8 = digits_detail::WordAt(digits),
-                   last4 = digits_detail::WordAt(digits + 8) & 0xFFFFFFFF;
-    const char check = static_cast<char>('0' + EanCheckDigitOfTwelve(first8, last4));
-    digits[count] = check;
-    return DrawFullEAN13(first8, last4, check, addOn, fontString);
-  }
-  const int leading = digits[0] - '0';
+const char* DrawEAN13(std::string_view data, std::string_view addOn, char* fontString) {
+  // The leading digit is drawn as plain text only: ISO/IEC 15420 carries it
+  // in the number sets of the left half.
+  const int leading = data[0] - '0';
+  const std::string_view sets = ean_font_bytes::kLeadingParity[leading];
+  // The check digit of the data (GS1 General Specifications 7.9.1) follows
+  // them in the bars.
+  const char check = static_cast<char>('0' + Gs1CheckDigit(data));
+  // The bars carry the data after the leading digit, then the check digit.
+  const size_t count = data.size();
+  char bars[kEan13DataDigits];
+  std::copy(data.begin() + 1, data.end(), bars);
+  bars[count - 1] = check;
   size_t at = 0;
   fontString[at++] = EanReadableFontByte(leading);
   fontString[at++] = kEanOuterGuard;
-  digits[count] = static_cast<char>('0' + EanCheckDigit(digits, count));
-  const char* body = digits + 1;
-  const auto& bytes = ean_font_bytes::kBodyFontBytes.byte[leading];
-  for (size_t k = 0; k < count; ++k) {
-    fontString[at++] = bytes[k][body[k] - '0'];
-    if (k + 1 == ean13_full::kHalf) fontString[at++] = kEanCentreGuard;
-  }
+  // The left half in the sets of the leading digit, the centre guard, the
+  // right half in set C, the guard.
+  for (size_t k = 0; k < std::min(count, kHalf); ++k)
+    fontString[at++] = EanSetFontByte(bars[k] - '0', sets[k]);
+  if (count >= kHalf) fontString[at++] = kEanCentreGuard;
+  for (size_t k = kHalf; k < count; ++k) fontString[at++] = EanSetFontByte(bars[k] - '0', 'C');
+  if (count == kEan13DataDigits) fontString[at++] = kEanOuterGuard;
   EanEndSymbol(fontString, at, addOn, true);
   return fontString;
 }

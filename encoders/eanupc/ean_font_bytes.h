@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -56,70 +55,12 @@ constexpr bool AllFontBytesFollowTheirRule() {
 }
 static_assert(AllFontBytesFollowTheirRule());
 
-// The number sets' columns, [0] to [2] for set letters "A" to "C", for a
-// lookup without a branch on the letter.
-struct NumberSetFontBytes {
-  char byte[3][10];  // [set][digit]
-};
-constexpr NumberSetFontBytes MakeNumberSetFontBytes() {
-  NumberSetFontBytes sets{};
-  for (int value = 0; value < 10; ++value) {
-    sets.byte[0][value] = kDigitFontBytes[value].setA;
-    sets.byte[1][value] = kDigitFontBytes[value].setB;
-    sets.byte[2][value] = kDigitFontBytes[value].setC;
-  }
-  return sets;
-}
-inline constexpr NumberSetFontBytes kNumberSetFontBytes = MakeNumberSetFontBytes();
-
 // ISO/IEC 15420: the EAN-13 leading digit is carried by the sets of the left
 // half; the right half is always set C.
 inline constexpr std::string_view kLeadingParity[] = {
     "AAAAAACCCCCC", "AABABBCCCCCC", "AABBABCCCCCC", "AABBBACCCCCC", "ABAABBCCCCCC",
     "ABBAABCCCCCC", "ABBBAACCCCCC", "ABABABCCCCCC", "ABABBACCCCCC", "ABBABACCCCCC",
 };
-
-// The byte of every digit at every body position, for each leading digit:
-// the parity lookup done once, at compile time.
-struct BodyFontBytes {
-  char byte[10][12][10];  // [leading digit][body position][digit]
-};
-constexpr BodyFontBytes MakeBodyFontBytes() {
-  BodyFontBytes body{};
-  for (int leading = 0; leading < 10; ++leading)
-    for (int k = 0; k < 12; ++k)
-      for (int value = 0; value < 10; ++value)
-        body.byte[leading][k][value] =
-            kNumberSetFontBytes.byte[kLeadingParity[leading][static_cast<size_t>(k)] - 'A'][value];
-  return body;
-}
-inline constexpr BodyFontBytes kBodyFontBytes = MakeBodyFontBytes();
-static_assert(kBodyFontBytes.byte[1][2][5] == kDigitFontBytes[5].setB &&
-              kBodyFontBytes.byte[9][11][0] == kDigitFontBytes[0].setC);
-
-// The same bytes as sums, for a half of a full symbol at once: a set's
-// byte is the digit's code moved by the set's amount (0, 17 or 27, as
-// FontBytesFollowTheirRule checks), so six digits in a word plus a word of
-// moves give their six bytes. The left half's moves by leading digit, the
-// first digit in the lowest byte; the right half is all set C.
-struct HalfMoves {
-  uint64_t left[10];
-  uint64_t right;
-};
-constexpr uint64_t MoveOf(char set) {
-  return static_cast<uint64_t>(kNumberSetFontBytes.byte[set - 'A'][0] - '0');
-}
-constexpr HalfMoves MakeHalfMoves() {
-  HalfMoves moves{};
-  for (int leading = 0; leading < 10; ++leading)
-    for (size_t k = 0; k < 6; ++k)
-      moves.left[leading] |= MoveOf(kLeadingParity[leading][k]) << (8 * k);
-  for (size_t k = 6; k < 12; ++k) moves.right |= MoveOf(kLeadingParity[0][k]) << (8 * (k - 6));
-  return moves;
-}
-inline constexpr HalfMoves kHalfMoves = MakeHalfMoves();
-static_assert(kHalfMoves.left[0] == 0 && kHalfMoves.left[1] == 0x111100110000 &&
-              kHalfMoves.right == 0x1B1B1B1B1B1B);
 
 // The font's add-on digits follow no rule.
 struct AddOnFontBytes {
@@ -137,6 +78,13 @@ constexpr bool IsDigitValue(int value) { return value >= 0 && value <= 9; }
 
 // The lookups by digit value 0 to 9 and, for an add-on, set letter "A" or
 // "B"; anything else gives NUL.
+
+// A digit in number set "A", "B" or "C" of ISO/IEC 15420.
+inline char EanSetFontByte(int value, char set) {
+  if (!ean_font_bytes::IsDigitValue(value)) return '\0';
+  const ean_font_bytes::DigitFontBytes& bytes = ean_font_bytes::kDigitFontBytes[value];
+  return set == 'A' ? bytes.setA : set == 'B' ? bytes.setB : set == 'C' ? bytes.setC : '\0';
+}
 
 // The digit as plain text beside the bars.
 inline char EanReadableFontByte(int value) {

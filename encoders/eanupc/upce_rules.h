@@ -5,12 +5,11 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <iterator>
 #include <string_view>
 
 #include "encoders/eanupc/ean_font_bytes.h"
-#include "text/digits.h"
+#include "text/check_digit.h"
 
 namespace barfont::upce {
 
@@ -42,43 +41,19 @@ constexpr bool SwappedEan13ParityFrom1To9() {
   return true;
 }
 static_assert(SwappedEan13ParityFrom1To9());
-// By number system and check digit, for a lookup.
-struct SetBMaskTable {
-  unsigned mask[2][10];
-  constexpr const unsigned* operator[](size_t numberSystem) const { return mask[numberSystem]; }
-};
-constexpr SetBMaskTable MakeSetBMasks() {
-  SetBMaskTable table{};
-  for (int numberSystem = 0; numberSystem < 2; ++numberSystem)
-    for (int check = 0; check < 10; ++check)
-      table.mask[numberSystem][check] = SetBMask(numberSystem, check);
-  return table;
-}
-inline constexpr SetBMaskTable kSetBMasks = MakeSetBMasks();
 static_assert(SetBMask(0, 0) == 0b111000 && SetBMask(0, 5) == 0b100110 &&
               SetBMask(1, 9) == 0b011010);
 
-// The same as moves to add to the six digits' codes (SixCodes) for their
-// bytes: set B's bytes are the codes moved by 17, set A's the codes.
-struct SetBMoveTable {
-  uint64_t moves[2][10];  // [number system][check digit]
-};
-constexpr SetBMoveTable MakeSetBMoves() {
-  SetBMoveTable table{};
-  for (size_t numberSystem = 0; numberSystem < 2; ++numberSystem)
-    for (size_t check = 0; check < 10; ++check)
-      for (size_t k = 0; k < kDigits; ++k)
-        table.moves[numberSystem][check] |=
-            ean_font_bytes::MoveOf(
-                (kSetBMasks[numberSystem][check] >> (kDigits - 1 - k) & 1) != 0 ? 'B' : 'A')
-            << (8 * k);
-  return table;
+// The number set ("A" or "B") of the digit at `place` of the six.
+constexpr char SetOf(int numberSystem, int checkDigit, size_t place) {
+  const char set = kNumberSystem0Parity[checkDigit][place];
+  return numberSystem == 0 ? set : set == 'A' ? 'B' : 'A';
 }
-inline constexpr SetBMoveTable kSetBMoves = MakeSetBMoves();
-static_assert(kSetBMoves.moves[0][0] == 0x000000111111 && kSetBMoves.moves[1][0] == 0x111111000000);
 
 // The UPC-A data digits (number system, manufacturer, product) that
-// `numberSystem` and the six digits at `six` stand for, into `upca`.
+// `numberSystem` and the six digits at `six` stand for, into `upca`: GS1
+// General Specifications 5.2.2.4.2, zero suppression read backwards, the
+// case told by the last of the six.
 constexpr void Expand(char numberSystem, const char* six, char* upca) {
   const char* d = six;
   const char zeros[] = "00000";
@@ -104,82 +79,18 @@ constexpr void Expand(char numberSystem, const char* six, char* upca) {
   }
 }
 
-// The weights (3, 1 or 0) that the check digit of Expand's UPC-A gives each
-// of the six, by the last of them: the check digit straight from the six,
-// without the UPC-A. Found by expanding letters, which Expand moves as it
-// moves digits; the last digit of 0 adds nothing whatever its weight.
-struct SixDigitWeights {
-  int weight[10][kDigits];  // [last digit][position]
-  constexpr const int* operator[](size_t lastDigit) const { return weight[lastDigit]; }
-};
-constexpr SixDigitWeights MakeSixDigitWeights() {
-  SixDigitWeights weights{};
-  for (int last = 0; last < 10; ++last) {
-    const char six[kDigits] = {'a', 'b', 'c', 'd', 'e', static_cast<char>('0' + last)};
-    char upca[kUpcaData] = {};
-    Expand('0', six, upca);
-    // The UPC-A's 11 data digits are weighted 3, 1, 3, ... from the first.
-    for (size_t i = 1; i < kUpcaData; ++i) {
-      const int weight = i % 2 == 0 ? 3 : 1;
-      if (upca[i] >= 'a' && upca[i] <= 'e') weights.weight[last][upca[i] - 'a'] += weight;
-      if (last != 0 && upca[i] == six[5]) weights.weight[last][5] += weight;
-    }
-  }
-  return weights;
-}
-inline constexpr SixDigitWeights kSixDigitWeights = MakeSixDigitWeights();
-static_assert(kSixDigitWeights[0][1] == 3 && kSixDigitWeights[3][5] == 0 &&
-              kSixDigitWeights[4][4] == 3 && kSixDigitWeights[9][5] == 3);
-
-// The same weights as masks over a word of the six digits' values, the
-// first in the lowest byte: the bytes weighted 1, and those weighted 3.
-struct WeightMasks {
-  uint64_t once, thrice;
-};
-constexpr uint64_t ByteMask(const int* weights, int weight) {
-  uint64_t mask = 0;
-  for (size_t k = 0; k < kDigits; ++k)
-    if (weights[k] == weight) mask |= uint64_t{0xFF} << (8 * k);
-  return mask;
-}
-struct WeightMaskTable {
-  WeightMasks masks[10];  // by last digit
-};
-constexpr WeightMaskTable MakeWeightMasks() {
-  WeightMaskTable table{};
-  for (size_t last = 0; last < 10; ++last)
-    table.masks[last] = {ByteMask(kSixDigitWeights[last], 1), ByteMask(kSixDigitWeights[last], 3)};
-  return table;
-}
-inline constexpr WeightMaskTable kWeightMasks = MakeWeightMasks();
-
-// The six digits at `six` as a word of their codes, the first lowest, the
-// top two bytes 0.
-constexpr uint64_t SixCodes(const char* six) {
-  uint64_t codes = 0;
-  for (size_t k = kDigits; k-- > 0;) codes = codes << 8 | static_cast<uint8_t>(six[k]);
-  return codes;
-}
-inline constexpr uint64_t kSixBytes = 0xFFFFFFFFFFFF;
-
-// The UPC-A check digit (0 to 9) of `numberSystem` and the six digits whose
-// codes `sixCodes` holds: EanCheckDigit of their expansion. The weighted
-// values are summed as bytes; 6 times 27 stays below 256.
-constexpr int CheckDigit(char numberSystem, uint64_t sixCodes) {
-  using digits_detail::kEveryByte;
-  const uint64_t values = sixCodes - '0' * (kEveryByte & kSixBytes);
-  const WeightMasks& masks = kWeightMasks.masks[values >> 40];
-  const uint64_t weighted = (values & masks.once) + 3 * (values & masks.thrice);
-  const int sum = 3 * (numberSystem - '0') + static_cast<int>((weighted * kEveryByte) >> 56);
-  return CheckToTen(static_cast<unsigned>(sum));
-}
+// The UPC-A check digit (0 to 9) of `numberSystem` and the six digits at
+// `six`: the GS1 check digit (7.9.1) of the UPC-A they stand for.
 constexpr int CheckDigit(char numberSystem, const char* six) {
-  return CheckDigit(numberSystem, SixCodes(six));
+  char upca[kUpcaData] = {};
+  Expand(numberSystem, six, upca);
+  return Gs1CheckDigit({upca, kUpcaData});
 }
+static_assert(CheckDigit('0', "123456") == 5 && CheckDigit('1', "123456") == 2);
 
 // The six digits of a UPC-A's 11 data digits, into `six`, or false where
-// zero suppression cannot shorten it: the first rule that fits, in the
-// order of Expand's cases.
+// zero suppression cannot shorten it (GS1 General Specifications
+// 5.2.2.4.2): the first rule that fits, in the order of Expand's cases.
 constexpr bool Suppress(const char* upca, char* six) {
   const char* m = upca + 1;  // manufacturer, 5 digits
   const char* p = upca + 6;  // product, 5 digits
@@ -204,37 +115,6 @@ constexpr bool Suppress(const char* upca, char* six) {
   }
   return true;
 }
-
-// Suppress of the UPC-A data digits whose codes are `first8` and the low
-// three bytes of `last4` (the first lowest), as the codes of the six
-// (SixCodes), or 0 where zero suppression cannot shorten it. Digit k of
-// the UPC-A is byte k of `first8`, or byte k - 8 of `last4`.
-constexpr uint64_t SuppressCodes(uint64_t first8, uint64_t last4) {
-  const auto bytes = [](uint64_t word, size_t from, size_t count) {
-    return word >> (8 * from) & ((uint64_t{1} << (8 * count)) - 1);
-  };
-  const bool zeros4To7 = first8 >> 32 == 0x30303030, zeros8To9 = bytes(last4, 0, 2) == 0x3030;
-  if (zeros4To7 && static_cast<char>(bytes(first8, 3, 1)) <= '2')
-    return bytes(first8, 1, 2) | bytes(last4, 0, 3) << 16 | bytes(first8, 3, 1) << 40;
-  if (zeros4To7 && bytes(last4, 0, 1) == '0')
-    return bytes(first8, 1, 3) | bytes(last4, 1, 2) << 24 | uint64_t{'3'} << 40;
-  if (first8 >> 40 == 0x303030 && zeros8To9)
-    return bytes(first8, 1, 4) | bytes(last4, 2, 1) << 32 | uint64_t{'4'} << 40;
-  if (first8 >> 48 == 0x3030 && zeros8To9 && static_cast<char>(bytes(last4, 2, 1)) >= '5')
-    return bytes(first8, 1, 5) | bytes(last4, 2, 1) << 40;
-  return 0;
-}
-
-constexpr bool SuppressCodesAgrees(const char* upca) {
-  uint64_t first8 = 0, last4 = 0;
-  for (size_t k = 0; k < 8; ++k) first8 |= uint64_t{static_cast<uint8_t>(upca[k])} << (8 * k);
-  for (size_t k = 0; k < 4; ++k) last4 |= uint64_t{static_cast<uint8_t>(upca[8 + k])} << (8 * k);
-  char six[kDigits] = {};
-  return SuppressCodes(first8, last4) == (Suppress(upca, six) ? SixCodes(six) : 0);
-}
-static_assert(SuppressCodesAgrees("012000003455") && SuppressCodesAgrees("012300000457") &&
-              SuppressCodesAgrees("012340000051") && SuppressCodesAgrees("012345000065") &&
-              SuppressCodesAgrees("012345000045") && SuppressCodesAgrees("112300000452"));
 
 // Whether `six` are the zero-suppressed form of their own UPC-A, as Suppress
 // would give them: no six whose last digit is 3 after a third digit of 0 to

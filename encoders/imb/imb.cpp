@@ -128,14 +128,6 @@ bool Plausible(std::string_view digits) {
   return digits[1] <= '4';
 }
 
-char refusal[96] = "";
-
-const char* Refuse(char* fontString, const char* format, size_t number = 0) {
-  std::snprintf(refusal, sizeof refusal, format, number);
-  fontString[0] = '\0';
-  return fontString;
-}
-
 constexpr std::array<imb_tables::Codeword, 8192> kCodewordOf = imb_tables::MakeCodewords();
 
 // The 130 bars' bits as one map, descenders at 0 to 64 and ascenders at 65
@@ -296,42 +288,32 @@ size_t ImbDigits(std::string_view bars, char* digits) {
 namespace {
 
 // The FontString of 20 tracking digits and `routing` routing digits.
-const char* Draw(const char* digits, size_t routing, char* fontString) {
+Encoding Draw(const char* digits, size_t routing) {
+  // USPS-B-3200 2.2.2: the routing code is absent or a ZIP Code of 5, 9 or
+  // 11 digits.
   if (routing != 0 && routing != 5 && routing != 9 && routing != 11)
-    return Refuse(fontString, "the routing code has %zu digits, not 5, 9 or 11", routing);
+    return Encoding(Refusal::Of("the routing code has ", routing, " digits, not 5, 9 or 11"));
+  // 2.2.1: the second digit of the barcode identifier is 0 to 4.
   if (digits[1] > '4')
-    return Refuse(fontString, "the second digit of the barcode ID is %zu, not 0 to 4",
-                  static_cast<size_t>(Digit(digits[1])));
-  fontString[0] = ' ';
-  DrawBars({digits, kImbTrackingDigits + routing}, fontString + 1);
-  fontString[1 + kImbBars] = ' ';
-  fontString[2 + kImbBars] = '\0';
-  refusal[0] = '\0';
-  return fontString;
+    return Encoding(
+        Refusal::Of("the second digit of the barcode ID is ", digits[1] - '0', ", not 0 to 4"));
+  // The left clear zone, the 65 bars, the right clear zone.
+  Encoding result;
+  result.text[0] = ' ';
+  DrawBars({digits, kImbTrackingDigits + routing}, result.text + 1);
+  result.text[1 + kImbBars] = ' ';
+  result.text[2 + kImbBars] = '\0';
+  return result;
 }
 
 }  // namespace
 
-const char* WriteImb(const char* input, char* fontString) {
-  // Tracking digits, then after spaces the routing digits with "-" between
-  // them; the count of each part is checked before anything is stored past
+Encoding EncodeImb(const char* input, const char*) {
+  // The tracking digits, then after spaces the routing digits with "-"
+  // between them; each part's count is checked before a digit is stored past
   // its room.
   char digits[kImbMaxDigits];
-  // The usual text first: 20 digits, and maybe a space and the routing
-  // digits, with nothing else.
   size_t tracking = 0, routing = 0;
-  while (tracking < kImbTrackingDigits && IsDigit(input[tracking]))
-    digits[tracking] = input[tracking], ++tracking;
-  if (tracking == kImbTrackingDigits && input[tracking] == ' ') {
-    const char* zip = input + tracking + 1;
-    while (routing < 11 && IsDigit(zip[routing]))
-      digits[kImbTrackingDigits + routing] = zip[routing], ++routing;
-    if (zip[routing] != '\0') routing = 0, tracking = 0;
-  } else if (tracking != kImbTrackingDigits || input[tracking] != '\0') {
-    tracking = 0;
-  }
-  if (tracking == kImbTrackingDigits) return Draw(digits, routing, fontString);
-
   bool inRouting = false, spaced = false;
   for (const char* at = input; *at != '\0'; ++at) {
     const char c = *at;
@@ -341,31 +323,20 @@ const char* WriteImb(const char* input, char* fontString) {
     }
     if (spaced && !inRouting) inRouting = true;
     if (inRouting && c == '-' && routing > 0) continue;
-    if (!IsDigit(c)) {
-      const unsigned byte = static_cast<unsigned char>(c);
-      if (byte >= 0x21 && byte < 0x7F) {
-        std::snprintf(refusal, sizeof refusal, "'%c' is not a digit", c);
-        fontString[0] = '\0';
-        return fontString;
-      }
-      return Refuse(fontString, "byte %zu is not a digit", byte);
-    }
+    if (!IsDigit(c)) return Encoding(refusals::NotA(c, "a digit"));
     if (inRouting) {
-      if (routing == 11) return Refuse(fontString, "the routing code has more than 11 digits");
+      if (routing == 11) return Encoding(Refusal::Of("the routing code has more than 11 digits"));
       digits[kImbTrackingDigits + routing++] = c;
     } else {
       if (tracking == kImbTrackingDigits)
-        return Refuse(
-            fontString,
-            "the tracking code has more than 20 digits (a space goes before the routing code)");
+        return Encoding(Refusal::Of(
+            "the tracking code has more than 20 digits (a space goes before the routing code)"));
       digits[tracking++] = c;
     }
   }
   if (tracking != kImbTrackingDigits)
-    return Refuse(fontString, "the tracking code has %zu digits, not 20", tracking);
-  return Draw(digits, routing, fontString);
+    return Encoding(Refusal::Of("the tracking code has ", tracking, " digits, not 20"));
+  return Draw(digits, routing);
 }
-
-const char* ImbRefusal() { return refusal; }
 
 }  // namespace barfont

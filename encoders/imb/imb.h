@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "text/font_string_writer.h"
+#include "text/encoding.h"
 
 namespace barfont {
 
@@ -24,13 +24,10 @@ inline constexpr char kImbTracker = 'T';
 // the routing code: 5, 9 or 11 digits, a "-" allowed between them (ZIP+4 as
 // 12345-6789); spaces at the ends are dropped. The FontString is a space
 // (the left clear zone), the 65 bars as "F", "A", "D" and "T", and a space;
-// the empty text, with ImbRefusal saying why, for any other text or a second
-// barcode ID digit above 4.
-const char* WriteImb(const char* input, char* fontString);
-inline const char* EncodeImb(const char* input) { return InOwnStorage<WriteImb>(input); }
-
-// Why the last WriteImb gave the empty text; "" after a FontString.
-const char* ImbRefusal();
+// a refusal for any other text or a second barcode ID digit above 4. The
+// registry's row reads the routing code as a part of the text, so the
+// option is not used.
+Encoding EncodeImb(const char* input, const char* option);
 
 // The 65 bars of `digits` (20 tracking digits then 0, 5, 9 or 11 routing
 // digits, nothing else) into `bars`; false, writing nothing, for any other

@@ -4,7 +4,7 @@
 // FontString with the full bearer frame).
 #pragma once
 
-#include "text/font_string_writer.h"
+#include "text/encoding.h"
 
 namespace barfont {
 
@@ -12,15 +12,8 @@ namespace barfont {
 // digit is checked. " ", "-", "." and "/" may stand between them. The
 // FontString is byte 203 (the left quiet zone and start), the seven pair
 // bytes of the Interleaved 2 of 5 font's code, and byte 204 (stop and right
-// quiet zone); the empty text, with Itf14Refusal saying why, for any other
-// text.
-const char* WriteItf14(const char* input, char* fontString);
-inline const char* EncodeItf14(const char* input) { return InOwnStorage<WriteItf14>(input); }
-
-// Why the last WriteItf14 gave the empty text; "" after a FontString.
-const char* Itf14Refusal();
-
-// The GTIN-14 the last FontString of WriteItf14 carries, check digit included.
-const char* Itf14Carried();
+// quiet zone), and it carries the GTIN-14, check digit included; a refusal
+// with the reason for any other text. It takes no option.
+Encoding EncodeItf14(const char* input, const char* option);
 
 }  // namespace barfont

@@ -3,7 +3,7 @@
 
 #include "encoders/numeric/i2of5_font_bytes.h"
 #include "encoders/numeric/numeric.h"
-#include "encoders/numeric/numeric_text.h"
+#include "text/check_digit.h"
 #include "text/digits.h"
 #include "text/trimmed_input.h"
 
@@ -24,20 +24,16 @@ void WritePairFrame(char* out, const char* digits, size_t count) {
 }
 
 // As WritePairFrame over the odd-length `digits` and their modulo 10 check
-// digit, which closes the last pair. Weighted 3 and 1 from the last digit,
-// the digits that lead a pair weigh 3 and the others 1, so the sum is taken
-// pair by pair as they are written.
+// digit, which closes the last pair: the GS1 check digit (GS1 General
+// Specifications 7.9.1), weights 3 and 1 from the last digit.
 void WriteCheckedPairFrame(char* out, const char* digits, size_t count) {
   size_t at = 0;
   out[at++] = kI2of5Start;
-  int32_t sum = 0;
-  for (size_t i = 0; i + 1 < count; i += 2) {
-    const int lead = digits[i] - '0', next = digits[i + 1] - '0';
-    sum += 3 * lead + next;
-    out[at++] = kI2of5PairFontBytes[static_cast<size_t>(10 * lead + next)];
-  }
+  for (size_t i = 0; i + 1 < count; i += 2)
+    out[at++] =
+        kI2of5PairFontBytes[static_cast<size_t>(10 * (digits[i] - '0') + (digits[i + 1] - '0'))];
   const int last = digits[count - 1] - '0';
-  const int check = numeric::ModTenCheckDigit(sum + 3 * last) - '0';
+  const int check = Gs1CheckDigit({digits, count});
   out[at++] = kI2of5PairFontBytes[static_cast<size_t>(10 * last + check)];
   out[at++] = kI2of5Stop;
   out[at++] = ' ';
@@ -61,7 +57,7 @@ struct PaddableDigits {
 }  // namespace
 
 const char* WriteI2of5(const char* input, char* fontString) {
-  static PaddableDigits kept;
+  PaddableDigits kept;
   fontString[0] = '\0';
 
   const auto [trimmed, length] = TrimLeftThenRight(input);
@@ -76,7 +72,7 @@ const char* WriteI2of5(const char* input, char* fontString) {
 }
 
 const char* WriteI2of5Mod10(const char* input, char* fontString) {
-  static PaddableDigits kept;
+  PaddableDigits kept;
   fontString[0] = '\0';
 
   const auto [trimmed, length] = TrimLeftThenRight(input);

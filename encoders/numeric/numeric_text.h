@@ -9,7 +9,9 @@
 
 namespace barfont::numeric {
 
-// The modulo 10 check digit of a sum that is zero or more.
+// The modulo 10 check digit of a sum that is zero or more: Postnet's of the
+// plain digit sum, MSI's of its doubled one. Interleaved 2 of 5's weighted
+// 3 and 1 is the GS1 rule of text/check_digit.h.
 inline char ModTenCheckDigit(int32_t sum) { return static_cast<char>('0' + (10 - sum % 10) % 10); }
 
 // Closes the Postnet and MSI frame around the `count` digits that stand in

@@ -1,6 +1,7 @@
-// No entry point allocates: every entry point runs once on each of the
-// benchmark's texts and on hostile cell contents, under the counting
-// allocator, which replaces operator new and malloc in this program.
+// No linear function allocates: every entry point, every row's encoder and
+// what a cell gets (cell::Evaluate) run once on each of the benchmark's
+// texts and on hostile cell contents, under the counting allocator, which
+// replaces operator new and malloc in this program.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "bench/workloads.h"
 #include "encoders/gs1/gs1_128.h"
 #include "encoders/gs1/gs1_digital_link.h"
+#include "extension/core/cell.h"
 
 namespace barfont::bench {
 namespace {
@@ -55,28 +57,59 @@ std::vector<std::string> InputsFor(std::string_view function) {
   std::vector<std::string> inputs = HostileInputs();
   if (const Workload* workload = FindWorkload(function)) {
     inputs.emplace_back(workload->typical);
+    inputs.emplace_back(workload->refused);
     for (size_t length : kInputLengths) inputs.push_back(LongInput(*workload, length));
   }
   return inputs;
 }
 
-// Every function, through its entry point where it has one and through the
-// writer the extension and the command run.
+// Every function, through its entry point where it has one, through the
+// encoder the extension and the command run, and through the cell the
+// extension gives Calc (cell::Evaluate without the comparison with the
+// typed text, which words a warning).
 TEST(Allocations, NoFunctionAllocates) {
+  cell::Linear out;
   for (const FunctionRow& row : kFunctions) {
     if (row.kind == FunctionKind::kMatrix) continue;  // libzint allocates its symbol
     for (const std::string& input : InputsFor(row.hostName)) {
-      char result[256], quiet[256];
+      char result[256];
       uint64_t allocations = 0;
       {
         AllocationScope counted;
         if (row.InLegacyCatalogue()) row.entryPoint(result, input.c_str());
-        WriteResult(row.writeQuietly, input.c_str(), quiet);
+        if (!input.empty()) {
+          const Encoding encoding = row.encode(input.c_str(), nullptr);
+          Kept(const_cast<char*>(encoding.text));
+        }
+        if (input.size() <= cell::kMaxTextLength) {  // no cell passes more
+          cell::Evaluate(row, input.c_str(), nullptr, cell::Check::kScans, out);
+          Kept(out.encoding.text);
+        }
         allocations = counted.count();
       }
       EXPECT_EQ(allocations, 0u) << row.hostName << " on a text of " << input.size()
                                  << " characters starting \"" << input.substr(0, 20) << "\"";
     }
+  }
+}
+
+// The benchmark's data suits its function: the typical and long texts are
+// what a user types, the typical one gives a barcode that scans, and the
+// refused one is refused.
+TEST(Workloads, TypicalTextGivesABarcodeAndRefusedOneIsRefused) {
+  cell::Linear out;
+  for (const FunctionRow& row : kFunctions) {
+    if (row.kind != FunctionKind::kLinear) continue;
+    const Workload* workload = FindWorkload(row.hostName);
+    ASSERT_NE(workload, nullptr) << row.hostName;
+    cell::Evaluate(row, workload->typical, nullptr, cell::Check::kScans, out);
+    EXPECT_FALSE(out.encoding.Refused()) << row.hostName << " refuses \"" << workload->typical
+                                         << "\": " << out.encoding.refusal.View();
+    cell::Evaluate(row, workload->refused, nullptr, cell::Check::kScans, out);
+    EXPECT_TRUE(out.encoding.Refused())
+        << row.hostName << " encodes \"" << workload->refused << "\"";
+    for (const size_t length : kInputLengths)
+      EXPECT_EQ(LongInput(*workload, length).size(), length) << row.hostName;
   }
 }
 

@@ -160,7 +160,9 @@ TEST(Cli, RefusedEan8PrintsAnEmptyLineAndNotTheLibrarysMessage) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "\n");
   EXPECT_EQ(run.err.find("Cannot process"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("EAN8 gives no barcode"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("argument 1: it takes exactly 7 digits, the text holds 3"),
+            std::string::npos)
+      << run.err;
 
   const Outcome lines = Barfont({"ean8"}, "1234567\n123\n5512345\n");
   EXPECT_EQ(lines.status, 1);
@@ -168,10 +170,10 @@ TEST(Cli, RefusedEan8PrintsAnEmptyLineAndNotTheLibrarysMessage) {
 }
 
 TEST(Cli, OutputEncodings) {
-  // Input U+00E9 is byte 233; Code 39 passes it through.
-  EXPECT_EQ(Barfont({"code39", "\xC3\xA9"}).out, "!\xC3\xA9! \n");
-  EXPECT_EQ(Barfont({"--latin1", "code39", "\xC3\xA9"}).out, "!\xE9! \n");
-  EXPECT_EQ(Barfont({"--hex", "code39", "\xC3\xA9"}).out, "21 e9 21 20\n");
+  // Code 128's start B and stop are bytes 204 and 206.
+  EXPECT_EQ(Barfont({"code128", "Hello"}).out, "\xC3\x8CHellol\xC3\x8E \n");
+  EXPECT_EQ(Barfont({"--latin1", "code128", "Hello"}).out, "\xCCHellol\xCE \n");
+  EXPECT_EQ(Barfont({"--hex", "code128", "Hello"}).out, "cc 48 65 6c 6c 6f 6c ce 20\n");
 }
 
 TEST(Cli, UsageErrorsExitWithTwo) {
@@ -192,7 +194,39 @@ TEST(Cli, ListHelpAndVersion) {
       << list.out;
   EXPECT_EQ(Barfont({"--help"}).status, 0);
   EXPECT_NE(Barfont({"--help"}).out.find("usage: barfont"), std::string::npos);
+  // The functions with the same optional arguments share their entry.
+  EXPECT_NE(Barfont({"--help"}).out.find("\n             QRCODE, GS1QRCODE: Error correction: L,"),
+            std::string::npos);
   EXPECT_EQ(Barfont({"--version"}).out.rfind("barfont ", 0), 0u);
+}
+
+// Named functions: each one's line, its result, and the worksheet
+// function's arguments, each after the way the command takes it.
+TEST(Cli, ListNamedFunctions) {
+  const Outcome issn = Barfont({"--list", "issn", "Code39"});
+  EXPECT_EQ(issn.status, 0);
+  const std::string strict =
+      "Strict: Optional: TRUE (or 1) for an error value wherever the barcode would scan as other "
+      "data than the text (a replaced check digit, dropped characters, padding) or not at all; "
+      "FALSE, 0, an empty cell or left out: the barcode as the function makes it\n";
+  EXPECT_EQ(issn.out,
+            "ISSN           -              EAN-13 of an ISSN (977), and an issue add-on\n"
+            "  result    linear, font family eanupc\n"
+            "  TEXT      ISSN: Such as ISSN 0317-8471; then maybe a space and a 2-digit issue "
+            "add-on\n"
+            "  --arg     Variant: Optional: the 2-digit sequence variant (by default 00)\n"
+            "  --strict  " +
+                strict +
+                "CODE39         soCode39       Encoded Data For Code39\n"
+                "  result    linear, font family code39\n"
+                "  TEXT      Input Data: Data To Be Encoded\n"
+                "  --strict  " +
+                strict);
+  const Outcome qr = Barfont({"--list", "QRCODE"});
+  EXPECT_TRUE(Has(qr.out, "\n  result    2D, font family matrix\n")) << qr.out;
+  EXPECT_TRUE(Has(qr.out, "\n  --arg     Version: Optional: 1 to 40")) << qr.out;
+  EXPECT_FALSE(Has(qr.out, "--strict")) << qr.out;
+  EXPECT_TRUE(Has(Barfont({"--list", "gs1digitallink"}).out, "\n  result    plain text\n"));
 }
 
 TEST(Cli, GlyphsDumpsAFamily) {
@@ -235,7 +269,7 @@ TEST(Cli, OptionRules) {
       {{"--hex", "--", "code39", "--"}, 0, "21 2d 2d 21 20\n", ""},
       {{"--glyphs", "CODE39"}, 0, "{\n  \"family\": \"code39\",", ""},
       {{"--glyphs", "EanUpc"}, 0, "{\n  \"family\": \"eanupc\",", ""},
-      {{"--list", "extra"}, 2, "", "--list takes no argument"},
+      {{"--list", "code39", "extra"}, 2, "", "unknown function 'extra'"},
       {{"--help", "code39"}, 2, "", "--help takes no argument"},
       {{"--version", "1"}, 2, "", "--version takes no argument"},
       {{"--glyphs", "code39", "msi"}, 2, "", "surplus 'msi'"},
@@ -337,7 +371,7 @@ TEST(Cli, TextsOf256BytesOrMoreAreRefusedWhole) {
                                               std::string(300, ' ') + "8\n");
   EXPECT_EQ(lines.status, 1);
   EXPECT_EQ(lines.out, "\n\n");
-  EXPECT_TRUE(Has(lines.err, "line 1: EAN8 gives no barcode")) << lines.err;
+  EXPECT_TRUE(Has(lines.err, "line 1: it takes exactly 7 digits, the text holds 8")) << lines.err;
   EXPECT_TRUE(Has(lines.err, "line 2: 308 bytes")) << lines.err;
   std::string accents;
   for (int i = 0; i < 128; ++i) accents += "\xC3\xA9";
@@ -358,10 +392,8 @@ TEST(Cli, WarnsWhenTheBarcodeScansAsOtherThanTyped) {
       {"EAN13", "1234567890123", "\"1234567890123\" will scan as \"1234567890128\""},
       {"EAN13", "1234567890128", ""},  // a typed check digit that is right
       {"EAN13", "123456789012", ""},   // the check digit the symbology adds
-      {"EAN13", "1234567890128 123", "will scan as \"1234567890128\""},
       {"EAN13", "1234567890128 12", ""},
       {"EAN13", "1-234567-89012 51234", ""},
-      {"UPCA", "abc", "\"abc\": the barcode is not whole, so no scanner reads it"},
       {"UPCA", "12345678901", ""},
       {"UPCA", "123456789012", ""},
       {"UPCA", "123456789013", "will scan as \"123456789012\""},
@@ -371,9 +403,6 @@ TEST(Cli, WarnsWhenTheBarcodeScansAsOtherThanTyped) {
       {"CODE128C", "12 34", ""},  // a separator in a digit-only symbology
       {"CODE39", "A=B", "will scan as \"A B\""},
       {"CODE39", "  abc 12 ", ""},  // spaces at the ends, lower case
-      {"CODE39", "x*y", "byte 42 has no glyph in the font barfont Code 39"},
-      {"CODE39", "   ", "the barcode carries no data"},
-      {"CODE39MOD43", "~~~", "will scan as \"0\""},
       {"CODE39MOD43", "code 39", ""},
       {"CODE39MOD43", "12#3", "will scan as \"1236\""},
       {"CODE128", "A\x7f", "will scan as \"A\""},
@@ -388,7 +417,6 @@ TEST(Cli, WarnsWhenTheBarcodeScansAsOtherThanTyped) {
        ""},  // FNC1 later: GS
       {"CODE128A", "a", "will scan as \"\\x01\""},
       {"CODE128A", "HELLO", ""},
-      {"CODE128B", "caf\xC3\xA9", "byte 233 has no glyph"},
       {"CODABAR", "C12D", "will scan as \"A12B\""},
       {"CODABAR", "A12B", ""},
       {"CODABAR", "12.50$", ""},
@@ -420,6 +448,56 @@ TEST(Cli, WarnsWhenTheBarcodeScansAsOtherThanTyped) {
           << shown << ": " << strict.err;
     }
   }
+}
+
+// Where a cell would show an error value, the command refuses the text with
+// the same reason, whether --strict or not, and exits with 1.
+TEST(Cli, RefusesWhatACellRefuses) {
+  const std::vector<TypedCase> cases = {
+      {"UPCA", "abc", "the text holds no digit"},
+      {"CODE39", "x*y",
+       "byte 42 has no glyph in the font barfont Code 39, so no scanner reads the barcode"},
+      {"CODE39", "   ", "the barcode carries no data"},
+      {"CODE128B", "caf\xC3\xA9", "byte 233 has no glyph"},
+      {"EAN13", "1234567890128 123",
+       "the text holds 16 digits, more than the 12, the check digit and an add-on of 2 or 5 that "
+       "the barcode carries"},
+      {"CODE39MOD43", "~~~", "the barcode carries no data"},
+      {"EAN13", "12345",
+       "it takes 12 digits (13 with the check digit), the text holds 5: a part of a barcode, which "
+       "no scanner reads"},
+  };
+  for (const TypedCase& c : cases) {
+    const std::string shown = std::string(c.function) + " \"" + c.typed + "\"";
+    for (const bool strict : {false, true}) {
+      const Outcome run =
+          strict ? Barfont({"--strict", c.function, c.typed}) : Barfont({c.function, c.typed});
+      EXPECT_EQ(run.status, 1) << shown;
+      EXPECT_EQ(run.out, "\n") << shown;
+      EXPECT_TRUE(Has(run.err, "barfont: argument 1: " + c.warning)) << shown << ": " << run.err;
+    }
+  }
+}
+
+// --legacy gives the legacy add-in's bytes, and warns where a cell of the
+// extension would refuse; --read --legacy reads them.
+TEST(Cli, LegacyGivesTheEntryPointsBytes) {
+  const Outcome code39 = Barfont({"--legacy", "code39", "x*y"});
+  EXPECT_EQ(code39.status, 0);
+  EXPECT_EQ(code39.out, "!X*Y! \n");
+  EXPECT_TRUE(Has(code39.err, "argument 1: warning: \"x*y\": byte 42 has no glyph")) << code39.err;
+  EXPECT_EQ(Barfont({"--legacy", "--strict", "code39", "x*y"}).status, 1);
+  const Outcome ean8 = Barfont({"--legacy", "ean8", "123"});
+  EXPECT_EQ(ean8.status, 1);
+  EXPECT_EQ(ean8.out, "\n");
+  EXPECT_EQ(ean8.err, "barfont: argument 1: EAN8 gives no barcode for this text\n");
+  const Outcome read = Barfont({"--read", "--legacy", "upca"}, "12345678901\nabc\n");
+  EXPECT_EQ(read.status, 1);
+  EXPECT_EQ(read.out, "123456789012\n\n");
+  EXPECT_TRUE(Has(read.err, "line 2: \"abc\": the barcode is not whole")) << read.err;
+  EXPECT_EQ(Barfont({"--legacy", "gs1128", "(01)09501101530003"}).status, 2);
+  EXPECT_EQ(Barfont({"--legacy", "--arg", "1", "code39", "A"}).status, 2);
+  EXPECT_EQ(Barfont({"--legacy", "--list"}).status, 2);
 }
 
 TEST(Cli, StrictKeepsLineNForInputN) {
@@ -483,7 +561,7 @@ TEST(Cli, ReadRefusesWhatNoScannerReads) {
   const Outcome run = Barfont({"--read", "upca"}, "12345678901\nabc\n\n123\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "123456789012\n\n\n\n");
-  EXPECT_TRUE(Has(run.err, "line 2: \"abc\": the barcode is not whole")) << run.err;
+  EXPECT_TRUE(Has(run.err, "line 2: the text holds no digit")) << run.err;
   EXPECT_TRUE(Has(run.err, "line 3: UPCA gives no barcode")) << run.err;
   const Outcome glyph = Barfont({"--read", "code39", "x*y"});
   EXPECT_EQ(glyph.status, 1);
@@ -498,7 +576,7 @@ TEST(Cli, Itf14AndImbEncodeOrSayWhy) {
   const Outcome run = Barfont({"ITF14"}, "1234567890123\n12345678901234\n12\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "\xC3\x8B-CYo{-@\xC3\x8C\n\n\n");
-  EXPECT_TRUE(Has(run.err, "line 2: the check digit is 1, not 4")) << run.err;
+  EXPECT_TRUE(Has(run.err, "line 2: the check digit is 1, the text has 4")) << run.err;
   EXPECT_TRUE(Has(run.err, "2 digits, not 13 or 14")) << run.err;
   const std::string bars = "AADTFFDFTDADTAADAATFDTDDAAADDTDTTDAFADADDDTFFFDDTTTADFAAADFTDAADA";
   const Outcome imb = Barfont({"imb", "01234567094987654321 01234567891", "05234567094987654321"});

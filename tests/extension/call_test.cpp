@@ -292,7 +292,7 @@ TEST(ExtensionCall, OptionalArgumentsAndLongResults) {
   // 90 characters that each take three in the URI: 310 in all.
   const rtl::OUString many = Latin1("(01)09520123456788(91)" + std::string(90, '!'));
   EXPECT_EQ(Call(link, many, {&none, 1}).getLength(), 18 + 4 + 14 + 4 + 270);
-  EXPECT_THROW(Call(link, many), css::lang::IllegalArgumentException);  // the 255-byte writer
+  EXPECT_EQ(Call(link, many), Call(link, many, {&none, 1}));
 }
 
 // The strict argument refuses where the barcode would scan as other data

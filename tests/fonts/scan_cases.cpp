@@ -102,9 +102,9 @@ void PrintGs1128Case(const barfont::scan::Gs1Case& c) {
 // ITF-14 (the extension's own too): both decoders read the GTIN-14, check
 // digit included, as a 14-digit Interleaved 2 of 5.
 void PrintItf14Case(const std::string& input) {
-  const std::string fontString = barfont::EncodeItf14(input.c_str());
-  if (fontString.empty()) return;
-  const std::string gtin = barfont::Itf14Carried();
+  const barfont::Encoding result = barfont::EncodeItf14(input.c_str(), nullptr);
+  if (result.Refused()) return;
+  const std::string gtin = result.carried;
   std::printf(
       "ITF14\titf14\tdecoders\t%s\tI2/5\ti25.enable\t%s\t\tITF\t--formats ITF\t%s\t1\t1\t\n",
       Hex(input).c_str(), Hex(gtin).c_str(), Hex(gtin).c_str());

@@ -72,4 +72,27 @@ TEST(Exports, LinkedWithFullRelro) {
   EXPECT_TRUE(AnyLineHolds(dynamic, "BIND_NOW") || AnyLineHolds(dynamic, "Flags: NOW"));
 }
 
+// The add-in needs the C library alone (and, in an instrumented build, the
+// sanitizers' runtimes): no C++ runtime, which a host need not have.
+TEST(Exports, NeedsTheCLibraryAlone) {
+  const std::vector<std::string> dynamic =
+      OutputLines(std::string(BARFONT_READELF) + " -W -d '" BARFONT_ADDIN_PATH "'");
+  std::vector<std::string> needed;
+  for (const std::string& line : dynamic)
+    if (line.find("(NEEDED)") != std::string::npos) needed.push_back(line);
+  ASSERT_FALSE(needed.empty());
+  // An instrumented library also needs its sanitizers' runtimes and theirs.
+  const auto instrumentation = [](const std::string& line) {
+    for (const char* runtime :
+         {"[libasan", "[libubsan", "[libtsan", "[libstdc++", "[libm.", "[libgcc_s"})
+      if (line.find(runtime) != std::string::npos) return BARFONT_INSTRUMENTED != 0;
+    return false;
+  };
+  for (const std::string& line : needed) {
+    if (!instrumentation(line)) {
+      EXPECT_NE(line.find("[libc.so.6]"), std::string::npos) << line;
+    }
+  }
+}
+
 }  // namespace

@@ -9,13 +9,15 @@ space); or an error value where the legacy entry point gives the empty text
 for a non-empty input (a refusal), and where the extension refuses a text
 whose legacy barcode no scanner reads as the text (REFUSED).
 
-The extension's own functions (GS1128, UPCE, ISBN, ISSN) have no legacy
-entry point: their cells (OWN_CASES) are literal, as are the formulas with
-an optional argument.
+The functions are the registry's (function_list.listed_functions). Those
+without a legacy entry point have their cells here (OWN_CASES), literal, as
+are the formulas with an optional argument; every linear one needs them.
+The 2D functions have tests of their own (matrix_print_test.py,
+matrix_screen_test.py).
 
-`expected_cells(legacy)` lists (function, label, value, expected), where
-value is a text, a float (a number cell) or None (an empty cell), and
-expected is the cell's text or ERROR.
+`expected_cells(legacy, functions)` lists (function, label, value,
+expected), where value is a text, a float (a number cell) or None (an empty
+cell), and expected is the cell's text or ERROR.
 """
 
 import contextlib
@@ -24,14 +26,11 @@ import os
 import subprocess
 import sys
 
-from calc_cases import CASES, CATALOGUE, FROM_CLI
+from calc_cases import CASES, FROM_CLI
 
 ERROR = object()
 # Calc's error code for an add-in that raised IllegalArgumentException.
 ERROR_ILLEGAL_ARGUMENT = 502
-
-FUNCTIONS = [row[0] for row in CATALOGUE]
-ENTRY_POINTS = {row[0]: row[1] for row in CATALOGUE}
 
 # Literal results for typical data, in U+00xx form.
 TYPICAL = {
@@ -60,35 +59,6 @@ EXTRA = [
     ("256 characters", "1" * 256, ERROR),
     ("a 15-digit number cell", 123456789012345.0, None),
     ("a number cell", 4006381333931.0, None),
-]
-
-
-# The extension's own functions, without an entry point: (name,
-# description, [(argument name, argument description, optional)]).
-OWN_FUNCTIONS = [
-    ("GS1128", "GS1-128 of element strings such as (01)09501101530003(10)AB1",
-     [("Element strings", "(AI)data(AI)data..., such as (01)09501101530003(17)150119(10)AB-123",
-       False)]),
-    ("GS1DIGITALLINK",
-     "GS1 Digital Link URI of element strings such as (01)09520123456788(10)ABC1",
-     [("Element strings", "(AI)data(AI)data..., one AI a primary key such as (01), (00) or (414)",
-       False),
-      ("Stem", "Where the URI starts, such as https://example.com/id; "
-       "https://id.gs1.org when left out", True)]),
-    ("ITF14", "ITF-14 of a GTIN-14, with bearer bars, for the font barfont ITF-14",
-     [("GTIN", "13 digits (the check digit is added) or 14 (the check digit is checked)", False)]),
-    ("IMB", "USPS Intelligent Mail barcode, for the font barfont Intelligent Mail",
-     [("Tracking code", "20 digits: barcode ID, service type, mailer ID and serial number", False),
-      ("Routing code", "Optional: the delivery point ZIP code, 5, 9 or 11 digits", True)]),
-    ("UPCE", "UPC-E of 6, 7 or 8 digits or of a zero-suppressible UPC-A, and an add-on",
-     [("Input Data", "6 digits, 7 (number system 0 or 1 first), 8 (with the check digit) or a "
-       "12-digit UPC-A; then maybe 2 or 5 add-on digits", False)]),
-    ("ISBN", "EAN-13 of an ISBN-13 or ISBN-10, and a price add-on",
-     [("ISBN", "Such as ISBN 978-3-16-148410-0 or 0-306-40615-2; then maybe a space and a 5-digit "
-       "price add-on", False)]),
-    ("ISSN", "EAN-13 of an ISSN (977), and an issue add-on",
-     [("ISSN", "Such as ISSN 0317-8471; then maybe a space and a 2-digit issue add-on", False),
-      ("Variant", "Optional: the 2-digit sequence variant (by default 00)", True)]),
 ]
 
 # A value (text, stem) gives the function a second argument, the stem as a
@@ -183,14 +153,6 @@ OWN_CASES = {
         ("a variant of 3 digits", ("ISSN 0317-8471", "123"), ERROR),
     ]}
 
-# The optional last argument of every linear function, as Calc lists it.
-STRICT_ARGUMENT = (
-    "Strict",
-    "Optional: TRUE (or 1) for an error value wherever the barcode would scan as other data than "
-    "the text (a replaced check digit, dropped characters, padding) or not at all; FALSE, 0, an "
-    "empty cell or left out: the barcode as the function makes it",
-    True)
-
 # Texts for the strict argument: with it, a cell shows an error value where
 # `barfont --strict` refuses the text, and the FontString where it does not;
 # without it (left out, 0, an empty cell) the FontString as before. Each
@@ -244,14 +206,15 @@ def in_cell(font_string):
 
 class Legacy:
     """The legacy entry points of libbarfont.so, called as the legacy host
-    calls them."""
+    calls them, for the functions of the legacy catalogue."""
 
-    def __init__(self, library):
+    def __init__(self, library, functions):
         self._library = ctypes.CDLL(library, mode=ctypes.RTLD_LOCAL)
+        self._entry_points = {f.name: f.entry_point for f in functions if f.legacy}
 
     def font_string(self, function, data):
         result = ctypes.create_string_buffer(256)
-        getattr(self._library, ENTRY_POINTS[function])(result, data)
+        getattr(self._library, self._entry_points[function])(result, data)
         return result.value
 
 
@@ -297,14 +260,30 @@ def _stdout_discarded():
         os.close(saved)
 
 
-def expected_cells(legacy):
+def expected_cells(legacy, functions):
+    """The cells of every function but the 2D ones: its legacy cases, else
+    its own."""
+    names = {f.name for f in functions}
+    for table in (OWN_CASES, OWN_CHANGED_INPUT):
+        if set(table) - names:
+            raise AssertionError(f"cases of functions the registry does not have: "
+                                 f"{sorted(set(table) - names)}")
+    own = [f.name for f in functions if not f.legacy and f.result != "2D"]
+    missing = [name for name in own if name not in OWN_CASES or name not in OWN_CHANGED_INPUT]
+    if missing:
+        raise AssertionError(f"no OWN_CASES or OWN_CHANGED_INPUT in extension_cases.py for "
+                             f"{', '.join(missing)}")
     with _stdout_discarded():
-        return _expected_cells(legacy)
+        cells = _legacy_cells(legacy, [f.name for f in functions if f.legacy])
+    for function in own:
+        cells += [(function, label, value, expected)
+                  for label, value, expected in OWN_CASES[function]]
+    return cells
 
 
-def _expected_cells(legacy):
+def _legacy_cells(legacy, functions):
     cells = []
-    for function in FUNCTIONS:
+    for function in functions:
         rows = [(label, value) for label, value, _ in CASES[function]]
         rows += [(label, value) for label, value, _ in EXTRA]
         literal = {label: expected for label, _, expected in CASES[function]
@@ -327,6 +306,4 @@ def _expected_cells(legacy):
         if function in TYPICAL:
             text, shown = TYPICAL[function]
             cells.append((function, "typical, literal", text, shown))
-    for function, rows in OWN_CASES.items():
-        cells += [(function, label, value, expected) for label, value, expected in rows]
     return cells

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The extension in the real host: a headless Calc under a UTF-8 locale, in a
-fresh profile with no legacy add-in, gets barfont.oxt, lists its
-functions (the legacy catalogue's and the extension's own), gives every function's
-FontString from cells whatever the case of the name and whichever way the
-formula was entered, and keeps every barcode through saving (as .ods, .xlsx
+fresh profile with no legacy add-in, gets barfont.oxt, lists every function
+of `barfont --list` with the description and arguments it says, gives the
+result of every one but the 2D ones (which have tests of their own) from
+cells whatever the case of the name and whichever way the formula was
+entered, and keeps every barcode through saving (as .ods, .xlsx
 and .xls), quitting and loading the file in a new office: each cell as it was
 saved, before any recalculation, and recalculated. A program over a bridge
 calls the component with the extension's types from the .oxt's barfont.rdb
@@ -16,8 +17,8 @@ expects an error value exactly where `barfont --strict` refuses the text.
 usage: extension_test.py OXT LIBRARY [CLI] [--installed]
 
 LIBRARY is libbarfont.so, whose entry points give the expected FontStrings;
-CLI the barfont command (by default the one on PATH), which gives the
-strict sheet's.
+CLI the barfont command (by default the one on PATH), which lists the
+functions and gives the strict sheet's FontStrings.
 With --installed the extension is not added: the office must already have it
 (installed for all users). Runs Debian's /usr/bin/python3 (the one
 python3-uno serves). Exits 0 when every check passed, 1 when any failed, and
@@ -54,33 +55,29 @@ def shown(cell):
     return ("error", error) if error else ("text", cell.getString())
 
 
-def check_function_list(session, checks):
-    from calc_cases import CATALOGUE
-    from extension_cases import OWN_FUNCTIONS, STRICT_ARGUMENT
-
-    rows = [(name, description, [(argument, argument_description, False)])
-            for name, _, description, argument, argument_description in CATALOGUE]
-    rows += OWN_FUNCTIONS
+def check_function_list(session, checks, functions):
+    """Every function of the registry in the function list, once, with its
+    description and arguments."""
     descriptions = session.create("com.sun.star.sheet.FunctionDescriptions")
-    names = {row[0] for row in rows}
+    names = {f.name for f in functions}
     seen = {}
     for index in range(descriptions.getCount()):
         entry = {p.Name: p.Value for p in descriptions.getByIndex(index)}
         if entry["Name"] in names:
             seen.setdefault(entry["Name"], []).append(entry)
-    for name, description, expected_arguments in rows:
+    for function in functions:
+        name = function.name
         entries = seen.get(name, [])
         checks.expect(len(entries) == 1, f"the function list shows {name} {len(entries)} times")
         if len(entries) != 1:
             continue
         entry = entries[0]
-        checks.expect(entry["Description"] == description,
-                      f"{name}: description {entry['Description']!r}, expected {description!r}")
-        arguments = [(a.Name, a.Description, a.IsOptional) for a in entry["Arguments"]]
-        # The strict argument comes last, but for the functions with nothing
-        # for it to refuse.
-        strict = [] if name in ("GS1DIGITALLINK", "IMB") else [STRICT_ARGUMENT]
-        checks.expect(arguments == expected_arguments + strict, f"{name}: arguments {arguments}")
+        checks.expect(entry["Description"] == function.description,
+                      f"{name}: description {entry['Description']!r}, "
+                      f"expected {function.description!r}")
+        arguments = tuple((a.Name, a.Description, a.IsOptional) for a in entry["Arguments"])
+        checks.expect(arguments == function.arguments,
+                      f"{name}: arguments {arguments}, expected {function.arguments}")
     print(f"function list: {sum(len(e) for e in seen.values())} of our functions")
 
 
@@ -260,12 +257,15 @@ def check_optional_arguments(doc, checks):
                   f"IMB with the routing code left out: got {got!r}")
 
 
-def run(soffice, oxt, legacy, cli, installed, checks):
+def run(soffice, oxt, library, cli, installed, checks):
     import uno
     from calc_session import CalcSession, _property
-    from extension_cases import expected_cells, strict_cells
+    from extension_cases import Legacy, expected_cells, strict_cells
+    from function_list import listed_functions
 
-    cells = expected_cells(legacy)
+    functions = listed_functions(cli)
+    legacy = Legacy(library, functions)
+    cells = expected_cells(legacy, functions)
     strict = strict_cells(cli)
     if installed:
         session = CalcSession(soffice, None, locale=LOCALE)
@@ -278,7 +278,7 @@ def run(soffice, oxt, legacy, cli, installed, checks):
         if not installed:
             checks.expect("org.barfont.extension" in session.extension_identifiers(),
                           "the extension manager does not list org.barfont.extension")
-        check_function_list(session, checks)
+        check_function_list(session, checks, functions)
         if not installed:
             check_bridge_client(session, oxt, checks)
         doc = session.new_spreadsheet()
@@ -339,13 +339,12 @@ def main(argv):
         print(f"skipped: {why_not}")
         return SKIP
     from calc_cases import EAN8_REFUSAL
-    from extension_cases import Legacy
 
     checks = Checks()
     started = time.monotonic()
     output = ""
     try:
-        output = run(soffice, oxt, Legacy(library), cli, "--installed" in argv, checks)
+        output = run(soffice, oxt, library, cli, "--installed" in argv, checks)
     except Exception as error:  # a broken bridge or office ends the test, not the cleanup
         checks.expect(False, f"{type(error).__name__}: {error}")
     checks.expect(EAN8_REFUSAL.decode("ascii") not in output,

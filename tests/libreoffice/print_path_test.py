@@ -386,8 +386,8 @@ def main(argv):
     # The random cases follow each function's table.
     randoms = [c for c in with_random if c not in table]
     exported = exported_entry_points(library)
-    from extension_cases import OWN_FUNCTIONS
-    own = {row[0] for row in OWN_FUNCTIONS}
+    from function_list import listed_functions
+    own = {f.name for f in listed_functions(cli) if not f.legacy}
     if oxt:
         exported |= own
     rows = [(case, FONT_SIZES[case.family] * scale)

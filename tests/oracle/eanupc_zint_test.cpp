@@ -9,6 +9,8 @@
 
 #include "encoders/eanupc/eanupc.h"
 #include "encoders/eanupc/upce_rules.h"
+#include "text/check_digit.h"
+#include "text/work_string.h"
 
 namespace {
 
@@ -123,6 +125,12 @@ class Digits {
 
 constexpr int kRounds = 400;
 
+// The FontString of a legacy writer, into a buffer of the host's size.
+std::string Written(const char* (*write)(const char*, char*), const std::string& input) {
+  barfont::WorkString fontString;
+  return write(input.c_str(), fontString);
+}
+
 TEST(ZintOracle, Ean13MakesZintsModules) {
   Digits digits;
   for (int round = 0; round < kRounds; ++round) {
@@ -130,7 +138,7 @@ TEST(ZintOracle, Ean13MakesZintsModules) {
     const std::string typedCheck = digits.Coin() ? digits.Take(1) : "";
     const std::string input = digits.Separated(data + typedCheck) + " " + addOn;
     const Zint zint = Encode(BARCODE_EANX, addOn.empty() ? data : data + "+" + addOn, 95);
-    const std::string fontString = barfont::EncodeEAN13(input.c_str());
+    const std::string fontString = Written(barfont::WriteEAN13, input);
     SCOPED_TRACE(input + " -> " + fontString);
     const Drawn drawn = Draw(fontString);
     EXPECT_EQ(drawn.main, zint.drawn.main);
@@ -146,7 +154,7 @@ TEST(ZintOracle, UpcAMakesZintsModules) {
     const std::string typedCheck = digits.Coin() ? digits.Take(1) : "";
     const std::string input = digits.Separated(data + typedCheck) + "-" + addOn;
     const Zint zint = Encode(BARCODE_UPCA, addOn.empty() ? data : data + "+" + addOn, 95);
-    const std::string fontString = barfont::EncodeUPCA(input.c_str());
+    const std::string fontString = Written(barfont::WriteUPCA, input);
     SCOPED_TRACE(input + " -> " + fontString);
     const Drawn drawn = Draw(fontString);
     EXPECT_EQ(drawn.main, zint.drawn.main);
@@ -164,7 +172,7 @@ TEST(ZintOracle, Ean8MakesZintsModules) {
     const std::string data = digits.Take(7);
     const std::string input = digits.Separated(data);
     const Zint zint = Encode(BARCODE_EANX, data, 67);
-    const std::string fontString = barfont::EncodeEAN8(input.c_str());
+    const std::string fontString = Written(barfont::WriteEAN8, input);
     SCOPED_TRACE(input + " -> " + fontString);
     EXPECT_EQ(Draw(fontString).main, zint.drawn.main);
     EXPECT_EQ(zint.drawn.addOn, "");
@@ -189,7 +197,7 @@ TEST(ZintOracle, UpcEMakesZintsModules) {
     ZBarcode_Delete(symbol);
     char upca[barfont::upce::kUpcaData];
     barfont::upce::Expand(numberSystem[0], six.c_str(), upca);
-    const std::string check = std::to_string(barfont::EanCheckDigit(upca, sizeof upca));
+    const std::string check = std::to_string(barfont::Gs1CheckDigit({upca, sizeof upca}));
     const std::string forms[] = {
         numberSystem + six,
         numberSystem + "-" + six + "-" + check,
@@ -198,7 +206,7 @@ TEST(ZintOracle, UpcEMakesZintsModules) {
     };
     for (const std::string& form : forms) {
       const std::string input = digits.Hyphenated(form) + " " + addOn;
-      const std::string fontString = barfont::EncodeUPCE(input.c_str());
+      const std::string fontString = barfont::EncodeUPCE(input.c_str(), nullptr).text;
       SCOPED_TRACE(data + ": " + input + " -> " + fontString);
       if (refused) {
         // A UPC-A is suppressed to the one form zint takes.
@@ -234,13 +242,13 @@ TEST(ZintOracle, IsbnMakesZintsModules) {
       isbn += check == 10 ? 'X' : char('0' + check);
     } else {
       isbn = (digits.Coin() ? "978" : "979") + digits.Take(9);
-      isbn += char('0' + barfont::EanCheckDigit(isbn.c_str(), 12));
+      isbn += char('0' + barfont::Gs1CheckDigit(isbn));
     }
     const std::string addOn = digits.Coin() ? digits.Take(5) : "";
     const Zint zint = Encode(BARCODE_ISBNX, addOn.empty() ? isbn : isbn + "+" + addOn, 95);
     const std::string input =
         "ISBN " + digits.Hyphenated(isbn) + (addOn.empty() ? "" : " " + addOn);
-    const std::string fontString = barfont::EncodeISBN(input.c_str());
+    const std::string fontString = barfont::EncodeISBN(input.c_str(), nullptr).text;
     SCOPED_TRACE(input + " -> " + fontString);
     const Drawn drawn = Draw(fontString);
     EXPECT_EQ(drawn.main, zint.drawn.main);

@@ -76,7 +76,8 @@ TEST(ZintOracle, Itf14MakesZintsElements) {
   std::mt19937 random(16390);
   for (int round = 0; round < 300; ++round) {
     const std::string gtin = Digits(random, 13);
-    const std::string fontString = barfont::EncodeItf14(gtin.c_str());
+    const barfont::Encoding result = barfont::EncodeItf14(gtin.c_str(), nullptr);
+    const std::string fontString = result.text;
     SCOPED_TRACE(gtin);
     // zint computes the check digit of 13 digits.
     const ZintSymbol zint = Encode(BARCODE_ITF14, gtin);
@@ -86,7 +87,7 @@ TEST(ZintOracle, Itf14MakesZintsElements) {
     EXPECT_EQ(Elements(Modules(barfont::glyphs::kItf14FrameFamily, fontString), 2),
               Elements(zint.rows[0], 1));
     // And the 14 digits with that check digit give the same symbol.
-    EXPECT_EQ(barfont::EncodeItf14((gtin + barfont::Itf14Carried()[13]).c_str()), fontString);
+    EXPECT_EQ(barfont::EncodeItf14(result.carried, nullptr).Text(), fontString);
   }
 }
 
@@ -108,7 +109,8 @@ TEST(ZintOracle, ImbMakesZintsBars) {
     tracking[1] = char('0' + random() % 5);
     const std::string routing = Digits(random, routingLengths[round % 4]);
     SCOPED_TRACE(tracking + " " + routing);
-    const std::string fontString = barfont::EncodeImb((tracking + " " + routing).c_str());
+    const std::string fontString(
+        barfont::EncodeImb((tracking + " " + routing).c_str(), nullptr).Text());
     const ZintSymbol zint =
         Encode(BARCODE_USPS_IMAIL, routing.empty() ? tracking : tracking + "-" + routing);
     ASSERT_EQ(zint.rowCount, 3);

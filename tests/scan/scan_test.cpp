@@ -71,7 +71,7 @@ std::string ShownSymbols(const std::vector<Symbol>& symbols) {
 std::string FontStringOf(const FunctionRow& row, const std::string& input) {
   char result[BARFONT_BUFFER_SIZE] = {};
   if (row.entryPoint != nullptr) row.entryPoint(result, input.c_str());
-  else WriteResult(row.writeQuietly, input.c_str(), result);
+  else if (!input.empty()) return std::string(row.encode(input.c_str(), nullptr).Text());
   return result;
 }
 
@@ -128,10 +128,14 @@ std::string Latin1ToUtf8(const std::string& bytes) {
 }
 
 // What `barfont --read` says the barcode of each input reads as; nullopt
-// where it reads none.
+// where it reads none or refuses the text, as a cell would.
 std::vector<std::optional<std::string>> ReadByCommand(const char* function,
                                                       const std::vector<Case>& cases) {
-  std::vector<std::string> argv = {BARFONT_CLI_PATH, "--read", "--hex", function};
+  // The FontStrings are the entry points' where there are any (FontStringOf),
+  // so --legacy reads those.
+  std::vector<std::string> argv = {BARFONT_CLI_PATH, "--read", "--hex"};
+  if (FindFunction(function)->InLegacyCatalogue()) argv.push_back("--legacy");
+  argv.push_back(function);
   for (const Case& c : cases) argv.push_back(Latin1ToUtf8(c.input));
   std::vector<std::optional<std::string>> readings;
   const std::optional<std::string> out = Capture(argv);
@@ -139,6 +143,10 @@ std::vector<std::optional<std::string>> ReadByCommand(const char* function,
   size_t at = 0;
   for (size_t end; (end = out->find('\n', at)) != std::string::npos; at = end + 1) {
     const std::string hex = out->substr(at, end - at);
+    if (hex.empty()) {  // refused: a cell would show an error value
+      readings.push_back(std::nullopt);
+      continue;
+    }
     std::string bytes;
     for (size_t i = 0; i + 1 < hex.size() + 1; i += 3)
       bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
@@ -272,7 +280,7 @@ TEST_P(Scan, DecodersReadTheData) {
       decoded = zxing->at(pngs[i])[0].text;
       decoder = "ZXing";
     }
-    if (!decoded) continue;
+    if (!decoded || !byCommand[i]) continue;
     ++compared;
     if (byCommand[i] == decoded) ++agreed;
     else if (reported++ < kReportedFailures)
@@ -506,9 +514,10 @@ TEST(ScanItf14, DecodersReadTheGtin) {
   std::vector<std::string> svgs, expected;
   for (const glyphs::Family* family : {&glyphs::kItf14Family, &glyphs::kItf14FrameFamily})
     for (const std::string& input : inputs) {
-      const std::string fontString = EncodeItf14(input.c_str());
-      ASSERT_FALSE(fontString.empty()) << input << ": " << Itf14Refusal();
-      const std::string gtin = Itf14Carried();
+      const Encoding result = EncodeItf14(input.c_str(), nullptr);
+      const std::string fontString = result.text;
+      ASSERT_FALSE(fontString.empty()) << input << ": " << result.refusal.Text();
+      const std::string gtin = result.carried;
       int sum = 0;
       for (size_t i = 0; i < 13; ++i) sum += (i % 2 == 0 ? 3 : 1) * (gtin[i] - '0');
       ASSERT_EQ(gtin[13] - '0', (10 - sum % 10) % 10) << input;
@@ -553,7 +562,7 @@ TEST(ScanImb, BarsMatchZintDump) {
     for (int d = 0; d < 20; ++d) tracking += char('0' + random() % (d == 1 ? 5 : 10));
     std::string routing;
     for (size_t d = 0; d < routingLengths[round % 4]; ++d) routing += char('0' + random() % 10);
-    const std::string fontString = EncodeImb((tracking + " " + routing).c_str());
+    const std::string fontString(EncodeImb((tracking + " " + routing).c_str(), nullptr).Text());
     const auto rows =
         ZintRows(gTools.zint, {"-b", "85"}, routing.empty() ? tracking : tracking + "-" + routing);
     ASSERT_TRUE(rows && rows->size() == 3) << "zint failed";

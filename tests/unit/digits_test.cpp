@@ -1,5 +1,5 @@
-// KeepDigits takes runs of eight digits at once: every place a non-digit can
-// fall in such a run, and the limit at and around a run's end.
+// KeepDigits: every place a non-digit can fall among the digits, and the
+// limit at and around the count of digits.
 #include "text/digits.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,11 @@
 #include <string>
 
 #include "barfont/addin.h"
+#include "encoders/eanupc/add_on.h"
+#include "encoders/eanupc/ean_digits.h"
+#include "encoders/eanupc/ean_font_bytes.h"
+#include "text/check_digit.h"
+#include "text/work_string.h"
 
 namespace barfont {
 namespace {
@@ -18,7 +23,7 @@ struct Case {
 };
 
 std::string Filtered(const std::string& input) {
-  WorkString digits;
+  char digits[kWorkStringBytes];
   const size_t count = EanFilterDigits(input.c_str(), digits);
   EXPECT_EQ(count, std::strlen(digits)) << input;
   return digits;
@@ -47,7 +52,7 @@ TEST(EanFilterDigits, ScansOnlyTheFirst255CharactersAfterTheLeadingSpaces) {
   EXPECT_EQ(Filtered(std::string(254, '1') + "     2"), std::string(254, '1'));
 }
 
-TEST(EanCheckDigit, WeighsThreeAndOneFromTheRight) {
+TEST(Gs1CheckDigit, WeighsThreeAndOneFromTheRight) {
   const struct {
     const char* digits;
     int check;
@@ -56,22 +61,10 @@ TEST(EanCheckDigit, WeighsThreeAndOneFromTheRight) {
       {"5512345", 7},      {"9999999", 5},      {"1", 7},       {"7", 9}, {"10", 9},
       {"01", 7},  // the rightmost digit weighs 3
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(EanCheckDigit(c.digits, std::strlen(c.digits)), c.check) << c.digits;
-  EXPECT_EQ(EanCheckDigit("1234567890128", 12), 8) << "only `count` digits are read";
-}
-
-// Twelve digits a word at a time: every digit at every place, and the
-// largest sums, against the digit-by-digit loop.
-TEST(EanCheckDigit, TwelveAtOnceAsOneByOne) {
-  for (size_t place = 0; place < 12; ++place)
-    for (char digit = '0'; digit <= '9'; ++digit)
-      for (const char* rest : {"000000000000", "999999999999", "123456789012"}) {
-        std::string digits = rest;
-        digits[place] = digit;
-        EXPECT_EQ(EanCheckDigitOfTwelve(digits.c_str()), EanCheckDigit(digits.c_str(), 12))
-            << digits;
-      }
+  for (const auto& c : cases) EXPECT_EQ(Gs1CheckDigit(c.digits), c.check) << c.digits;
+  EXPECT_TRUE(HasGs1CheckDigit("1234567890128"));
+  EXPECT_FALSE(HasGs1CheckDigit("1234567890121"));
+  EXPECT_FALSE(HasGs1CheckDigit(""));
 }
 
 std::string Column(const std::function<char(int)>& fontByte) {
@@ -80,15 +73,10 @@ std::string Column(const std::function<char(int)>& fontByte) {
   return column;
 }
 
-// The number sets as the encoders read them: by set, then by digit value.
-char NumberSetFontByte(int value, char set) {
-  return ean_font_bytes::kNumberSetFontBytes.byte[set - 'A'][value];
-}
-
 TEST(EanFontBytes, EveryColumnOfTheFont) {
-  EXPECT_EQ(Column([](int v) { return NumberSetFontByte(v, 'A'); }), "0123456789");
-  EXPECT_EQ(Column([](int v) { return NumberSetFontByte(v, 'B'); }), "ABCDEFGHIJ");
-  EXPECT_EQ(Column([](int v) { return NumberSetFontByte(v, 'C'); }), "KLMNOPQRST");
+  EXPECT_EQ(Column([](int v) { return EanSetFontByte(v, 'A'); }), "0123456789");
+  EXPECT_EQ(Column([](int v) { return EanSetFontByte(v, 'B'); }), "ABCDEFGHIJ");
+  EXPECT_EQ(Column([](int v) { return EanSetFontByte(v, 'C'); }), "KLMNOPQRST");
   EXPECT_EQ(Column(EanReadableFontByte), "UVWXYuvwxy");  // "Y" is followed by "u"
   EXPECT_EQ(Column(UpcFirstDigitFontByte), "abcdefghij");
   EXPECT_EQ(Column(UpcCheckDigitFontByte), "klmnopqrst");
@@ -102,11 +90,19 @@ TEST(EanFontBytes, LookupsOutsideTheTablesGiveNul) {
     EXPECT_EQ(UpcFirstDigitFontByte(value), '\0');
     EXPECT_EQ(UpcCheckDigitFontByte(value), '\0');
     EXPECT_EQ(EanAddOnFontByte(value, 'A'), '\0');
+    EXPECT_EQ(EanSetFontByte(value, 'A'), '\0');
   }
   EXPECT_EQ(EanAddOnFontByte(1, 'C'), '\0');
+  EXPECT_EQ(EanSetFontByte(1, 'D'), '\0');
 }
 
-TEST(EanAddOn, FiveDigitsInEveryParityRow) {
+// The add-on text of `digits`, written into a buffer of its own.
+std::string AddOn(std::string_view digits, bool leadingSpace) {
+  char text[16];
+  return {text, EanWriteAddOn(digits, leadingSpace, text)};
+}
+
+TEST(EanWriteAddOn, FiveDigitsInEveryParityRow) {
   const Case cases[] = {
       {"32445", "+@!?!&!&!,"},    // p 0: BBAAA
       {"32374", "+@!$!@!/!&"},    // p 1: BABAA
@@ -120,12 +116,12 @@ TEST(EanAddOn, FiveDigitsInEveryParityRow) {
       {"51234", "+,!#!?!%!["},    // p 9: AABAB, S = 3 * 11 + 9 * 4 = 69
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(EanAddOn(c.input.c_str(), false), c.expected) << c.input;
-    EXPECT_EQ(EanAddOn(c.input.c_str(), true), " " + c.expected) << c.input;
+    EXPECT_EQ(AddOn(c.input, false), c.expected) << c.input;
+    EXPECT_EQ(AddOn(c.input, true), " " + c.expected) << c.input;
   }
 }
 
-TEST(EanAddOn, TwoDigitsInEveryParityRow) {
+TEST(EanWriteAddOn, TwoDigitsInEveryParityRow) {
   const Case cases[] = {
       {"00", "+\"!\""},  // 0: AA
       {"12", "+#!$"},    // 0: AA
@@ -137,20 +133,28 @@ TEST(EanAddOn, TwoDigitsInEveryParityRow) {
       {"99", "+}!}"},    // 3: BB
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(EanAddOn(c.input.c_str(), false), c.expected) << c.input;
-    EXPECT_EQ(EanAddOn(c.input.c_str(), true), " " + c.expected) << c.input;
+    EXPECT_EQ(AddOn(c.input, false), c.expected) << c.input;
+    EXPECT_EQ(AddOn(c.input, true), " " + c.expected) << c.input;
   }
 }
 
-TEST(EanAddOn, OtherDigitStringsGiveTheEmptyText) {
+TEST(EanWriteAddOn, OtherDigitStringsGiveTheEmptyText) {
   for (const char* digits : {"", "1", "123", "1234", "123456", "1a", "1234x"})
-    EXPECT_STREQ(EanAddOn(digits, true), "") << digits;
+    EXPECT_EQ(AddOn(digits, true), "") << digits;
 }
+
+// The FontString of a legacy writer, into a buffer of the host's size.
+std::string Written(const char* (*write)(const char*, char*), const std::string& input) {
+  WorkString fontString;
+  return write(input.c_str(), fontString);
+}
+std::string Ean13(const std::string& input) { return Written(WriteEAN13, input); }
+std::string UpcA(const std::string& input) { return Written(WriteUPCA, input); }
 
 // The same digits, one more each row: 0 to 19 of them.
 constexpr char kDigitStream[] = "1234567890123456789";
 
-TEST(EncodeEAN13, EveryDigitCountFromNoneToNineteen) {
+TEST(WriteEAN13, EveryDigitCountFromNoneToNineteen) {
   const char* expected[] = {
       "",      // no leading digit
       "V(7 ",  // body: the check digit alone
@@ -176,11 +180,11 @@ TEST(EncodeEAN13, EveryDigitCountFromNoneToNineteen) {
   static_assert(std::size(expected) == sizeof kDigitStream);
   for (size_t n = 0; n < std::size(expected); ++n) {
     const std::string input(kDigitStream, n);
-    EXPECT_EQ(EncodeEAN13(input.c_str()), std::string(expected[n])) << n << " digits";
+    EXPECT_EQ(Ean13(input), expected[n]) << n << " digits";
   }
 }
 
-TEST(EncodeEAN13, SeparatorsTypedCheckDigitsAndAddOns) {
+TEST(WriteEAN13, SeparatorsTypedCheckDigitsAndAddOns) {
   const Case cases[] = {
       {"1234567890128", "V(23E5GH*STKLMS( "},
       {"1-234567-89012-8", "V(23E5GH*STKLMS( "},
@@ -198,10 +202,10 @@ TEST(EncodeEAN13, SeparatorsTypedCheckDigitsAndAddOns) {
       {std::string(243, 'a') + "123456789012", "V(23E5GH*STKLMS( "},
       {std::string(244, 'a') + "123456789012", "V(23E5GH*STKLM "},  // the 256th is not read
   };
-  for (const Case& c : cases) EXPECT_EQ(EncodeEAN13(c.input.c_str()), c.expected) << c.input;
+  for (const Case& c : cases) EXPECT_EQ(Ean13(c.input), c.expected) << c.input;
 }
 
-TEST(EncodeEAN13, TheLeadingDigitPicksTheLeftHalfSets) {
+TEST(WriteEAN13, TheLeadingDigitPicksTheLeftHalfSets) {
   const char* expected[] = {
       "U(123456*RSTKLM( ", "V(12D4FG*RSTKLL( ", "W(12DE5G*RSTKLK( ", "X(12DEF6*RSTKLT( ",
       "Y(1C34FG*RSTKLS( ", "u(1CD45G*RSTKLR( ", "v(1CDE56*RSTKLQ( ", "w(1C3E5G*RSTKLP( ",
@@ -209,11 +213,11 @@ TEST(EncodeEAN13, TheLeadingDigitPicksTheLeftHalfSets) {
   };
   for (int leading = 0; leading < 10; ++leading) {
     const std::string input = std::to_string(leading) + "12345678901";
-    EXPECT_EQ(EncodeEAN13(input.c_str()), std::string(expected[leading])) << input;
+    EXPECT_EQ(Ean13(input), expected[leading]) << input;
   }
 }
 
-TEST(EncodeUPCA, EveryDigitCountFromNoneToNineteen) {
+TEST(WriteUPCA, EveryDigitCountFromNoneToNineteen) {
   const char* expected[] = {
       "U(a ",  // body: the check digit 0 alone
       "V(b7 ",
@@ -239,11 +243,11 @@ TEST(EncodeUPCA, EveryDigitCountFromNoneToNineteen) {
   static_assert(std::size(expected) == sizeof kDigitStream);
   for (size_t n = 0; n < std::size(expected); ++n) {
     const std::string input(kDigitStream, n);
-    EXPECT_EQ(EncodeUPCA(input.c_str()), std::string(expected[n])) << n << " digits";
+    EXPECT_EQ(UpcA(input), expected[n]) << n << " digits";
   }
 }
 
-TEST(EncodeUPCA, SeparatorsTypedCheckDigitsAndAddOns) {
+TEST(WriteUPCA, SeparatorsTypedCheckDigitsAndAddOns) {
   const Case cases[] = {
       {"1-23456-78901-2", "V(b23456*RSTKLm(W "},
       {"123456789015", "V(b23456*RSTKLm(W "},  // wrong check digit: 2 is computed
@@ -256,7 +260,7 @@ TEST(EncodeUPCA, SeparatorsTypedCheckDigitsAndAddOns) {
       {"  ", "U(a "},
       {"123456789012" + std::string(388, '-'), "V(b23456*RSTKLm(W "},
   };
-  for (const Case& c : cases) EXPECT_EQ(EncodeUPCA(c.input.c_str()), c.expected) << c.input;
+  for (const Case& c : cases) EXPECT_EQ(UpcA(c.input), c.expected) << c.input;
 }
 
 // What `call` writes to the process's standard output (descriptor 1) and
@@ -286,7 +290,7 @@ constexpr char kRefusal[] =
     "Cannot process; you MUST enter a 7 digit NUMBER for this type of barcode. Do not use any "
     "spaces or dashes.";
 
-TEST(EncodeEAN8, SevenDigitsAreEncodedAndPrintNothing) {
+TEST(WriteEAN8, SevenDigitsAreEncodedAndPrintNothing) {
   const Case cases[] = {
       {"1234567", "(1234*PQRK( "},         {"123-4567", "(1234*PQRK( "},
       {" 1 2 3 4 5 6 7 ", "(1234*PQRK( "}, {"5512345", "(5512*NOPR( "},
@@ -295,12 +299,13 @@ TEST(EncodeEAN8, SevenDigitsAreEncodedAndPrintNothing) {
   };
   for (const Case& c : cases) {
     std::string fontString;
-    EXPECT_EQ(CapturedStandardOutput([&] { fontString = EncodeEAN8(c.input.c_str()); }), "");
+    EXPECT_EQ(CapturedStandardOutput([&] { fontString = Written(WriteEAN8, c.input); }), "");
     EXPECT_EQ(fontString, c.expected) << c.input;
   }
 }
 
-TEST(EncodeEAN8, OtherDigitCountsPrintTheRefusalOnceAndGiveTheEmptyText) {
+// The writer prints nothing; the entry point prints the refusal once.
+TEST(WriteEAN8, OtherDigitCountsGiveTheEmptyTextAndSoEAN8PrintsTheRefusalOnce) {
   const std::string inputs[] = {
       "123456",
       "12345670",
@@ -312,9 +317,12 @@ TEST(EncodeEAN8, OtherDigitCountsPrintTheRefusalOnceAndGiveTheEmptyText) {
   };
   for (const std::string& input : inputs) {
     std::string fontString = "unset";
-    EXPECT_EQ(CapturedStandardOutput([&] { fontString = EncodeEAN8(input.c_str()); }), kRefusal)
-        << input;
+    EXPECT_EQ(CapturedStandardOutput([&] { fontString = Written(WriteEAN8, input); }), "") << input;
     EXPECT_EQ(fontString, "") << input;
+    char result[BARFONT_BUFFER_SIZE];
+    const std::string cell = input.substr(0, kWorkStringMaxLength);
+    EXPECT_EQ(CapturedStandardOutput([&] { soEAN8(result, cell.c_str()); }), kRefusal) << input;
+    EXPECT_STREQ(result, "") << input;
   }
 }
 
@@ -347,29 +355,29 @@ TEST(EanUpcShortfall, EveryDigitCountFromNoneToNineteen) {
   static_assert(std::size(ean13) == sizeof kDigitStream && std::size(upca) == sizeof kDigitStream);
   for (size_t n = 0; n < sizeof kDigitStream; ++n) {
     const std::string input(kDigitStream, n);
-    const auto startsAs = [](const char* reason, const std::string& start) {
-      return reason == nullptr ? start.empty()
-                               : !start.empty() && std::string(reason).starts_with(start);
+    const auto startsAs = [](const Refusal& reason, const std::string& start) {
+      return reason.Empty() ? start.empty() : !start.empty() && reason.View().starts_with(start);
     };
     EXPECT_TRUE(startsAs(EAN13Shortfall(input.c_str()), ean13[n])) << n << " digits";
     EXPECT_TRUE(startsAs(UPCAShortfall(input.c_str()), upca[n])) << n << " digits";
   }
-  EXPECT_STREQ(EAN13Shortfall(" 400-6381-33393-1 12"), nullptr);
-  EXPECT_STREQ(EAN13Shortfall("400638133393 2"), nullptr);
-  EXPECT_STREQ(UPCAShortfall("036000291453"), nullptr);
-  EXPECT_STREQ(UPCAShortfall("0 36000 2914"),
+  EXPECT_TRUE(EAN13Shortfall(" 400-6381-33393-1 12").Empty());
+  EXPECT_TRUE(EAN13Shortfall("400638133393 2").Empty());
+  EXPECT_TRUE(UPCAShortfall("036000291453").Empty());
+  EXPECT_STREQ(UPCAShortfall("0 36000 2914").Text(),
                "it takes 11 digits (12 with the check digit), the text holds 10: a part of a "
                "barcode, which no scanner reads");
-  EXPECT_STREQ(EAN8Shortfall("5512345"), nullptr);
-  EXPECT_STREQ(EAN8Shortfall("55123450"), "it takes exactly 7 digits, the text holds 8");
+  EXPECT_TRUE(EAN8Shortfall("5512345").Empty());
+  EXPECT_STREQ(EAN8Shortfall("55123450").Text(), "it takes exactly 7 digits, the text holds 8");
+  EXPECT_STREQ(EAN8Shortfall("").Text(), "the text holds no digit");
 }
 
 TEST(EanUpcEncoders, NothingCarriesOverFromTheCallBefore) {
-  EncodeEAN13("1234567890128 51234");
-  EXPECT_STREQ(EncodeEAN13("123"), "V(23G ");
-  EncodeUPCA("12345678901 51234");
-  EXPECT_STREQ(EncodeUPCA("1"), "V(b7 ");
-  EXPECT_STREQ(EncodeEAN13("abc"), "");
+  Ean13("1234567890128 51234");
+  EXPECT_EQ(Ean13("123"), "V(23G ");
+  UpcA("12345678901 51234");
+  EXPECT_EQ(UpcA("1"), "V(b7 ");
+  EXPECT_EQ(Ean13("abc"), "");
 }
 
 }  // namespace

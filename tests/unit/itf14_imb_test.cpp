@@ -27,7 +27,7 @@ TEST(Itf14, AcceptsThirteenOrFourteenDigitsAndRefusesTheRestWithAReason) {
       {"1-234-567.890/123", "12345678901231", ""},
       {"00000000000000", "00000000000000", ""},
       {"9999999999999", "99999999999997", ""},
-      {"12345678901234", "", "the check digit is 1, not 4"},
+      {"12345678901234", "", "the check digit is 1, the text has 4"},
       {"123456789012", "", "12 digits, not 13 or 14"},
       {"123456789012345", "", "more than 14 digits"},
       {"", "", "0 digits, not 13 or 14"},
@@ -39,13 +39,14 @@ TEST(Itf14, AcceptsThirteenOrFourteenDigitsAndRefusesTheRestWithAReason) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.input);
-    const std::string fontString = EncodeItf14(row.input);
-    EXPECT_STREQ(Itf14Refusal(), row.refusal);
+    const Encoding result = EncodeItf14(row.input, nullptr);
+    const std::string fontString = result.text;
+    EXPECT_STREQ(result.refusal.Text(), row.refusal);
     if (row.carried[0] == '\0') {
       EXPECT_EQ(fontString, "");
       continue;
     }
-    EXPECT_STREQ(Itf14Carried(), row.carried);
+    EXPECT_STREQ(result.carried, row.carried);
     ASSERT_EQ(fontString.size(), 9u);  // start, seven pairs, stop
     for (const glyphs::Family* family : {&glyphs::kItf14Family, &glyphs::kItf14FrameFamily}) {
       glyphs::Reading reading;
@@ -75,8 +76,9 @@ TEST(Imb, DrawsThePublishedExamples) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.input);
-    EXPECT_EQ(std::string(EncodeImb(row.input)), " " + std::string(row.bars) + " ");
-    EXPECT_STREQ(ImbRefusal(), "");
+    const Encoding result = EncodeImb(row.input, nullptr);
+    EXPECT_EQ(result.Text(), " " + std::string(row.bars) + " ");
+    EXPECT_EQ(result.refusal.View(), "");
   }
 }
 
@@ -97,8 +99,9 @@ TEST(Imb, RefusesWithAReason) {
   };
   for (const auto& [input, why] : rows) {
     SCOPED_TRACE(input);
-    EXPECT_STREQ(EncodeImb(input), "");
-    EXPECT_STREQ(ImbRefusal(), why);
+    const Encoding result = EncodeImb(input, nullptr);
+    EXPECT_EQ(result.Text(), "");
+    EXPECT_EQ(result.refusal.View(), why);
   }
 }
 
@@ -130,7 +133,8 @@ TEST(Imb, ReadsItsBarsBackAndNoChangedBar) {
 
 TEST(Imb, ReadingOfTheFontStringIsTheDigits) {
   glyphs::Reading reading;
-  glyphs::Read(glyphs::kImbFamily, EncodeImb("01234567094987654321 01234567891"), reading);
+  glyphs::Read(glyphs::kImbFamily, EncodeImb("01234567094987654321 01234567891", nullptr).Text(),
+               reading);
   EXPECT_EQ(reading.problem, glyphs::ReadProblem::kNone);
   EXPECT_EQ(reading.Text(), "0123456709498765432101234567891");
   glyphs::Read(glyphs::kImbFamily, " FADT ", reading);

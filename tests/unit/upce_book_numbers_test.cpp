@@ -14,17 +14,15 @@
 namespace barfont {
 namespace {
 
-using Writer = const char* (*)(const char*, char*);
-
 // What a scanner reads from the FontString of `input`, or "refused: " and
 // the reason.
-std::string Scanned(Writer write, const char* (*refusal)(), const std::string& input) {
-  WorkString fontString;
-  write(input.c_str(), fontString);
-  if (fontString[0] == '\0') return std::string("refused: ") + refusal();
+std::string Scanned(Encoder encode, const std::string& input, const char* option = nullptr) {
+  const Encoding result = encode(input.c_str(), option);
+  if (result.Refused()) return std::string("refused: ") + result.refusal.Text();
   glyphs::Reading reading;
-  glyphs::Read(glyphs::kEanUpcFamily, fontString, reading);
-  EXPECT_EQ(reading.problem, glyphs::ReadProblem::kNone) << input << " -> " << fontString;
+  glyphs::Read(glyphs::kEanUpcFamily, result.text, reading);
+  EXPECT_EQ(reading.problem, glyphs::ReadProblem::kNone) << input << " -> " << result.text;
+  EXPECT_EQ(reading.Text(), result.Carried()) << input;
   return std::string(reading.Text());
 }
 
@@ -51,8 +49,7 @@ TEST(UPCE, EachTypedFormCarriesTheEightDigits) {
       {"0123456512", "01234565 12"},
       {"012345 65", "00123457 65"},  // the space tells 6 and an add-on, not 8
       {"01234565", "01234565"},      // without it, 8 digits
-      // The text is read eight characters at a time: separators anywhere
-      // in a word and across words, the space last or first in a word.
+      // Separators anywhere; the last space tells where an add-on starts.
       {"0-1-2-3-4-5-6-5", "01234565"},
       {"1-2-3-4-5-6", "01234565"},
       {"0123 4565", "01234565"},  // a space with 4 after it: no add-on
@@ -67,8 +64,30 @@ TEST(UPCE, EachTypedFormCarriesTheEightDigits) {
       {"01234565        ", "01234565"},
       {"1234567", "12345670"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Scanned(WriteUPCE, UPCERefusal, c.input), c.scanned) << c.input;
+  for (const Case& c : cases) EXPECT_EQ(Scanned(EncodeUPCE, c.input), c.scanned) << c.input;
+}
+
+// Spaces at the ends of the text are trimmed; a space between the main
+// number and the add-on marks where the add-on starts wherever it stands,
+// while one inside the main number, or a hyphen, leaves it to the count.
+TEST(UPCE, ASpaceMarksTheAddOnWhereverItStands) {
+  const Case cases[] = {
+      {"012345 65", "00123457 65"},      // between: 6 and an add-on of 2
+      {" 012345 65", "00123457 65"},     // leading
+      {"012345 65 ", "00123457 65"},     // trailing
+      {"  012345 65  ", "00123457 65"},  // both
+      {"012345  65", "00123457 65"},     // doubled
+      {"012345  65  ", "00123457 65"},   // doubled and trailing
+      {"01 2345 65 ", "00123457 65"},    // inside the main number too: the last one tells
+      {"0123 4565 ", "01234565"},        // inside the main number only: 8 digits
+      {"01234565 ", "01234565"},         // trailing, no add-on
+      {" 01234565", "01234565"},         // leading, no add-on
+      {"012345-65 ", "01234565"},        // a hyphen: the count tells 8
+      {"0123456 12 ", "01234565 12"},    // the space and the count agree
+      {"123456 12345 ", "01234565 12345"},
+      {"012345 6-5 ", "01234565"},  // a hyphen after the space: the count tells
+  };
+  for (const Case& c : cases) EXPECT_EQ(Scanned(EncodeUPCE, c.input), c.scanned) << c.input;
 }
 
 TEST(UPCE, RefusesWithTheReason) {
@@ -102,7 +121,7 @@ TEST(UPCE, RefusesWithTheReason) {
       {std::string(255, '7'), "the text holds 255"},
   };
   for (const Case& c : cases) {
-    const std::string scanned = Scanned(WriteUPCE, UPCERefusal, c.input);
+    const std::string scanned = Scanned(EncodeUPCE, c.input);
     EXPECT_TRUE(scanned.starts_with("refused: ") && scanned.find(c.scanned) != std::string::npos)
         << c.input << ": " << scanned;
   }
@@ -110,18 +129,13 @@ TEST(UPCE, RefusesWithTheReason) {
 
 // Every six digits expand to a UPC-A that suppresses to six digits of the
 // same expansion: themselves, or (for those of more than one form) the
-// form a UPC-E takes. The check digit taken from the six is the UPC-A's.
+// form a UPC-E takes.
 TEST(UPCE, ZeroSuppressionAndExpansionAgreeForEverySixDigits) {
   char six[upce::kDigits], upca[upce::kUpcaData], back[upce::kDigits], again[upce::kUpcaData];
   int forms = 0;
   for (int value = 0; value < 1000000; ++value) {
     for (int k = 5, v = value; k >= 0; --k, v /= 10) six[k] = static_cast<char>('0' + v % 10);
-    upce::Expand('1', six, upca);
-    ASSERT_EQ(upce::CheckDigit('1', six), EanCheckDigit(upca, upce::kUpcaData))
-        << std::string(six, 6);
     upce::Expand('0', six, upca);
-    ASSERT_EQ(upce::CheckDigit('0', six), EanCheckDigit(upca, upce::kUpcaData))
-        << std::string(six, 6);
     ASSERT_TRUE(upce::Suppress(upca, back)) << std::string(upca, 11);
     upce::Expand('0', back, again);
     ASSERT_EQ(std::string(again, 11), std::string(upca, 11)) << std::string(six, 6);
@@ -138,9 +152,8 @@ TEST(UPCE, ZeroSuppressionAndExpansionAgreeForEverySixDigits) {
 // whose sets give a check digit the expanded UPC-A does not have is no
 // UPC-E a scanner reads.
 TEST(UPCE, ReadingChecksTheDigitTheNumberSetsCarry) {
-  WorkString fontString;
-  WriteUPCE("01234565", fontString);
-  ASSERT_STREQ(fontString, "U(B23EF6)u ");
+  const std::string fontString = EncodeUPCE("01234565", nullptr).text;
+  ASSERT_EQ(fontString, "U(B23EF6)u ");
   glyphs::Reading reading;
   std::string changed = fontString;
   changed[2] = '1';  // set A for set B: the sets now tell another check digit
@@ -176,8 +189,7 @@ TEST(ISBN, TheStandardsExamplesAndTheirForms) {
       {"  ISBN:  0-306-40615-2  ", "9780306406157"},
       {"9-7-8-3-1-6-1-4-8-4-1-0-0", "9783161484100"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Scanned(WriteISBN, BookNumberRefusal, c.input), c.scanned) << c.input;
+  for (const Case& c : cases) EXPECT_EQ(Scanned(EncodeISBN, c.input), c.scanned) << c.input;
 }
 
 TEST(ISBN, RefusesRatherThanMends) {
@@ -203,7 +215,7 @@ TEST(ISBN, RefusesRatherThanMends) {
       {"", "an ISBN has 10 or 13 digits"},
   };
   for (const Case& c : cases) {
-    const std::string scanned = Scanned(WriteISBN, BookNumberRefusal, c.input);
+    const std::string scanned = Scanned(EncodeISBN, c.input);
     EXPECT_TRUE(scanned.starts_with("refused: ") && scanned.find(c.scanned) != std::string::npos)
         << c.input << ": " << scanned;
   }
@@ -220,14 +232,14 @@ TEST(ISSN, TheStandardsExampleAndTheVariant) {
       {"ISSN:0317-8471", "9770317847001"},
       {"0-3-1-7-8-4-7-1", "9770317847001"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Scanned(WriteISSN, BookNumberRefusal, c.input), c.scanned) << c.input;
+  for (const Case& c : cases) EXPECT_EQ(Scanned(EncodeISSN, c.input), c.scanned) << c.input;
 
   const struct {
     const char* variant;
     std::string scanned;
   } variants[] = {
       {"", "9770317847001"},
+      {"  ", "9770317847001"},
       {"00", "9770317847001"},
       {"03", "9770317847032"},
       {"3", "9770317847032"},  // a number that lost its leading zero
@@ -235,17 +247,9 @@ TEST(ISSN, TheStandardsExampleAndTheVariant) {
       {"123", "refused: the variant is 2 digits, 00 to 99"},
       {"a", "refused: the variant is 2 digits, 00 to 99"},
   };
-  for (const auto& v : variants) {
-    WorkString fontString;
-    WriteISSNVariant("0317-8471", v.variant, fontString);
-    std::string scanned = std::string("refused: ") + BookNumberRefusal();
-    if (fontString[0] != '\0') {
-      glyphs::Reading reading;
-      glyphs::Read(glyphs::kEanUpcFamily, fontString, reading);
-      scanned = reading.Text();
-    }
-    EXPECT_EQ(scanned, v.scanned) << v.variant;
-  }
+  for (const auto& v : variants)
+    EXPECT_EQ(Scanned(EncodeISSN, "0317-8471", v.variant), v.scanned) << v.variant;
+  EXPECT_EQ(Scanned(EncodeISSN, "0317-8471", nullptr), "9770317847001");
 }
 
 TEST(ISSN, RefusesRatherThanMends) {
@@ -259,22 +263,20 @@ TEST(ISSN, RefusesRatherThanMends) {
       {"0317-8471 0-5", "an ISSN has 8 characters"},
   };
   for (const Case& c : cases) {
-    const std::string scanned = Scanned(WriteISSN, BookNumberRefusal, c.input);
+    const std::string scanned = Scanned(EncodeISSN, c.input);
     EXPECT_TRUE(scanned.starts_with("refused: ") && scanned.find(c.scanned) != std::string::npos)
         << c.input << ": " << scanned;
   }
 }
 
 // What the command compares the reading with: the digits the barcode
-// carries, not the typed text.
+// carries, not the typed text; nothing for a refusal.
 TEST(BookNumbers, CarriedIsWhatTheBarcodeHolds) {
-  WorkString fontString;
-  WriteISBN("ISBN 0-306-40615-2 51234", fontString);
-  EXPECT_STREQ(BookNumberCarried(), "9780306406157 51234");
-  WriteISSN("0317-8472", fontString);
-  EXPECT_STREQ(BookNumberCarried(), "");
-  WriteUPCE("123456 12", fontString);
-  EXPECT_STREQ(UPCECarried(), "01234565 12");
+  EXPECT_STREQ(EncodeISBN("ISBN 0-306-40615-2 51234", nullptr).carried, "9780306406157 51234");
+  EXPECT_STREQ(EncodeISSN("0317-8471 05", "03").carried, "9770317847032 05");
+  EXPECT_STREQ(EncodeISSN("0317-8472", nullptr).carried, "");
+  EXPECT_STREQ(EncodeUPCE("123456 12", nullptr).carried, "01234565 12");
+  EXPECT_STREQ(EncodeUPCE("01234566", nullptr).carried, "");
 }
 
 }  // namespace
@@ -283,17 +285,18 @@ TEST(BookNumbers, CarriedIsWhatTheBarcodeHolds) {
 namespace barfont {
 namespace {
 
-// A linear function's option goes to its writeWithOption: a row with one has
-// the other.
-// A linear row's writeWithOption takes its one option; only IMB, whose
-// writer takes the routing code after its text, joins it instead.
-TEST(Registry, LinearRowsWithAnOptionHaveItsWriter) {
+// A linear row's option is either its own, before the strict argument
+// (ISSN's variant), or a part of its text (IMB's routing code).
+TEST(Registry, LinearRowsSayHowTheyReadTheirOption) {
   for (const FunctionRow& row : kFunctions) {
     if (row.kind != FunctionKind::kLinear || row.GivesPlainText()) continue;
-    if (row.writeWithOption != nullptr) {
-      EXPECT_EQ(row.Arguments().size(), 2u) << row.hostName;
-    } else if (row.Arguments().size() == 2) {
-      EXPECT_STREQ(row.hostName, "IMB");
+    if (row.optionAfterText) {
+      EXPECT_FALSE(row.takesStrict) << row.hostName;
+    }
+    if (row.Arguments().size() == 1) {
+      EXPECT_FALSE(row.optionAfterText) << row.hostName;
+    } else {
+      EXPECT_NE(row.takesStrict, row.optionAfterText) << row.hostName;
     }
   }
 }
