@@ -1,18 +1,11 @@
 #include "addin/row_encoders.h"
 
-#include <cstring>
 #include <type_traits>
 
 #include "addin/registry.h"
 #include "text/ascii.h"
 
 namespace barfont::row_encoders {
-namespace {
-
-Encoding SymbologyRefuses() { return Encoding(Refusal::Of("the symbology refuses this text")); }
-
-}  // namespace
-
 Refusal NoDigit(const char* input) {
   for (; *input != '\0'; ++input)
     if (IsDigit(*input)) return {};
@@ -21,13 +14,16 @@ Refusal NoDigit(const char* input) {
 
 template <FontStringWriter write, auto rule>
 Encoding OfWriter(const char* input, const char*) {
-  if constexpr (!std::is_same_v<decltype(rule), std::nullptr_t>) {
-    const Refusal why = rule(input);
-    if (!why.Empty()) return Encoding(why);
-  }
+  // One result, returned in place to the caller on every path.
   Encoding result;
+  if constexpr (!std::is_same_v<decltype(rule), std::nullptr_t>) {
+    if (const Refusal why = rule(input); !why.Empty()) {
+      result.refusal = why;
+      return result;
+    }
+  }
   write(input, result.text);
-  if (result.text[0] == '\0') return SymbologyRefuses();
+  if (result.text[0] == '\0') result.refusal = Refusal::Of("the symbology refuses this text");
   return result;
 }
 

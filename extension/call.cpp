@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -23,8 +22,6 @@
 
 namespace barfont::extension {
 namespace {
-
-std::mutex encoderLock;
 
 // The message is UTF-8: a warning quotes the text, Latin-1 letters and all.
 [[noreturn]] void Refuse(const FunctionRow& function, std::string_view why) {
@@ -66,32 +63,28 @@ bool IsStrict(const FunctionRow& function, const css::uno::Any& strict) {
 
 namespace {
 
-// One byte a character, as for a FontString; the spaces at the ends of a
-// FontString become no-break spaces.
+// One byte a character; in a FontString, the spaces at its ends become
+// no-break spaces.
 rtl::OUString FromBytes(std::string_view bytes, bool fontString) {
+  sal_Unicode characters[kEncodingBytes];
   const sal_Int32 length = static_cast<sal_Int32>(bytes.size());
-  rtl::OUStringBuffer buffer(length);
   for (sal_Int32 i = 0; i < length; ++i)
-    buffer.append(static_cast<sal_Unicode>(static_cast<unsigned char>(bytes[size_t(i)])));
+    characters[i] = static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
   if (fontString) {
-    for (sal_Int32 i = 0; i < length && buffer[i] == ' '; ++i) buffer[i] = glyphs::kNoBreakSpace;
-    for (sal_Int32 i = length; i > 0 && buffer[i - 1] == ' '; --i)
-      buffer[i - 1] = glyphs::kNoBreakSpace;
+    for (sal_Int32 i = 0; i < length && characters[i] == ' '; ++i)
+      characters[i] = glyphs::kNoBreakSpace;
+    for (sal_Int32 i = length; i > 0 && characters[i - 1] == ' '; --i)
+      characters[i - 1] = glyphs::kNoBreakSpace;
   }
-  return buffer.makeStringAndClear();
+  return rtl::OUString(characters, length);
 }
 
 // The cell of `input` (kWorkStringBytes) and the option (nullptr for none).
 rtl::OUString Evaluate(const FunctionRow& function, const char* input, const char* option,
                        bool strict) {
   cell::Linear result;
-  {
-    // The writers of a few functions still keep their scratch text and
-    // reasons in static storage.
-    const std::lock_guard<std::mutex> hold(encoderLock);
-    cell::Evaluate(function, input, option, strict ? cell::Check::kAsTyped : cell::Check::kScans,
-                   result);
-  }
+  cell::Evaluate(function, input, option, strict ? cell::Check::kAsTyped : cell::Check::kScans,
+                 result);
   if (result.encoding.Refused()) Refuse(function, result.encoding.refusal.View());
   return FromBytes(result.encoding.Text(), !function.GivesPlainText());
 }

@@ -30,8 +30,8 @@ inline constexpr sal_Int32 kMaxDataLength = 255;
 // dropped characters, padding), or not at all; the message is the command's
 // warning (glyphs/typed.h). The empty text for empty data all the same.
 //
-// Safe to call from any thread: calls into the encoders, whose buffers are
-// static, take one lock. A 2D function's row goes to CallMatrix, with no
+// Safe to call from any thread at once, with no lock: the encoders keep
+// nothing between calls. A 2D function's row goes to CallMatrix, with no
 // options; `strict` has no meaning for it (extension/arguments.h).
 rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data, bool strict = false);
 

@@ -33,7 +33,7 @@ struct Typed {
 
 class Refusal {
  public:
-  Refusal() = default;
+  Refusal() { text_[0] = '\0'; }
 
   // The refusal made of `parts`: texts, characters, numbers, Shown, Typed.
   template <typename... Parts>
@@ -86,7 +86,7 @@ class Refusal {
   }
 
  private:
-  char text_[kWorkStringBytes] = "";
+  char text_[kWorkStringBytes];  // NUL-terminated at length_
   size_t length_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "extension/core/cell.h"
 
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "glyphs/glyphs.h"
@@ -62,7 +63,9 @@ void Evaluate(const FunctionRow& row, const char* input, const char* option, Che
     std::memcpy(joined + length + 1, option, more + 1);
     input = joined, option = nullptr;
   }
-  out.encoding = row.encode(input, option);
+  // Made in place: a copy of its 1.5 kB would cost more than the reading.
+  std::destroy_at(&out.encoding);
+  std::construct_at(&out.encoding, row.encode(input, option));
   if (out.encoding.Refused()) return;
 
   // 2. A FontString that no scanner reads whole, or that carries no data,
