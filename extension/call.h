@@ -21,7 +21,7 @@ inline constexpr sal_Int32 kMaxDataLength = 255;
 // Raises css::lang::IllegalArgumentException, whose message says why, where
 // no cell should show a barcode: the data holds more than kMaxDataLength
 // characters or a character outside U+0001 to U+00FF; the symbology refuses
-// it; the function's cellRefusal rule refuses it (a barcode that would drop
+// it; the function's own rule refuses it (a barcode that would drop
 // digits or carry a part of a symbol); or the FontString draws no barcode a
 // scanner reads whole, or one that carries no data.
 //
@@ -43,9 +43,9 @@ rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data, bool 
 rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
                    const css::uno::Any& strict);
 
-// Call for a linear function with an option of its own (a row with a
-// writeWithOption, such as ISSN's variant), as Calc passes it: void when
-// left out, a number (its digits) or a text; then the strict argument.
+// Call for a linear function with an option of its own before the strict
+// argument (ISSN's variant), as Calc passes it: void when left out, a number
+// (its digits) or a text; then the strict argument.
 rtl::OUString CallWithOption(const FunctionRow& function, const rtl::OUString& data,
                              const css::uno::Any& option, const css::uno::Any& strict);
 
@@ -57,23 +57,20 @@ rtl::OUString CallWithOption(const FunctionRow& function, const rtl::OUString& d
 // text. Safe to call from any thread, with no lock: the 2D encoders, the
 // GS1 check among them, keep nothing between calls.
 //
-// A linear function's row with optional arguments (IMB) goes to Call with
-// its text and, after a space each, the arguments given: a number as its
-// whole digits, a text as it stands.
 rtl::OUString CallMatrix(const FunctionRow& function, const rtl::OUString& data,
                          std::span<const css::uno::Any> options);
 
-// A linear function's optional arguments (IMB's routing code) go after its
-// text, each after a space, as its writer takes them: a number as its whole
-// digits, a text as it stands; one left out adds nothing, and neither does
+// A linear function whose option is a part of its text (IMB's routing code,
+// after the tracking code and a space): the option as a number's whole
+// digits or a text as it stands; one left out adds nothing, and neither does
 // 0, which Calc passes for an empty cell. Then as Call.
 rtl::OUString CallJoined(const FunctionRow& function, const rtl::OUString& data,
                          std::span<const css::uno::Any> options);
 
-// Call for a function with optional arguments, which come as Calc passes an
-// `any`: void when left out, else a text (the same characters as `data`).
-// Through the row's writeLong, so that the result may hold up to
-// kLongResultBytes - 1 characters.
+// Call for a function of a plain-text result with an optional argument (a
+// Digital Link's stem), which comes as Calc passes an `any`: void when left
+// out, else a text (the same characters as `data`). The result may hold up
+// to kEncodingBytes - 1 characters.
 rtl::OUString Call(const FunctionRow& function, const rtl::OUString& data,
                    std::span<const css::uno::Any> optional);
 

@@ -1,5 +1,5 @@
-// A call's result must not depend on the calls before it: the library keeps
-// its scratch text in static buffers shared by every encoder. The input is
+// A call's result must not depend on the calls before it: no encoder keeps
+// anything between calls, and this holds them to it. The input is
 // split at NUL bytes into segments, each a selector byte and a text. The first
 // segment is encoded; then every later one by its own entry point, with the
 // catalogue functions in between, and the last by every entry point;

@@ -80,7 +80,7 @@ def write(target, seeds):
 def isolation_seeds():
     entries = list(entry_seeds())
     # A probe, then disturbers from other families: long, refused and
-    # high-byte inputs that leave the most behind in static storage.
+    # high-byte inputs, the most an encoder could leave behind.
     disturbers = [bytes([10]) + b"abc", bytes([2]) + b"1" * 255, bytes([11]) + HIGH,
                   bytes([5]) + b"9" * 300, bytes([0]) + CONTROL, bytes([13]) + b"8" * 400]
     for i, (name, probe) in enumerate(entries[::7]):

@@ -1,13 +1,11 @@
-// How every encoder gives its FontString. Each comes twice:
+// How a legacy writer gives its FontString:
 //
 //   const char* WriteX(const char* input, char* fontString);
-//   const char* EncodeX(const char* input);  // InOwnStorage<WriteX>
 //
 // WriteX writes the FontString, at most 255 characters and the NUL, into the
 // caller's buffer of kWorkStringBytes (the legacy entry points pass the
-// host's result buffer straight through) and gives that buffer. EncodeX
-// writes into a WorkString of its own, valid until the same EncodeX runs
-// again. Either gives the empty text for a text the encoder refuses.
+// host's result buffer straight through) and gives that buffer; the empty
+// text for a text the symbology refuses.
 #pragma once
 
 #include "text/work_string.h"
@@ -15,11 +13,5 @@
 namespace barfont {
 
 using FontStringWriter = const char* (*)(const char* input, char* fontString);
-
-template <FontStringWriter write>
-const char* InOwnStorage(const char* input) {
-  static WorkString fontString;
-  return write(input, fontString);
-}
 
 }  // namespace barfont

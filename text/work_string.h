@@ -1,5 +1,5 @@
-// WorkString: an encoder's static buffer for one of its texts, 255
-// characters and the NUL, the size of the host's result buffer.
+// WorkString: a buffer for one of an encoder's texts, 255 characters and
+// the NUL, the size of the host's result buffer.
 #pragma once
 
 #include <cstddef>

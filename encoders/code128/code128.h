@@ -13,20 +13,14 @@ namespace barfont {
 // though Code 128 carries them (see code128_auto.cpp). The empty text when
 // the data would exceed 251 bytes.
 const char* WriteCode128Auto(const char* input, char* fontString);
-inline const char* EncodeCode128Auto(const char* input) {
-  return InOwnStorage<WriteCode128Auto>(input);
-}
 
 // The trimmed text as the data bytes themselves, an inner space drawn as
 // byte 194. The empty text for a trimmed text over 251 characters.
 const char* WriteCode128A(const char* input, char* fontString);
-inline const char* EncodeCode128A(const char* input) { return InOwnStorage<WriteCode128A>(input); }
 const char* WriteCode128B(const char* input, char* fontString);
-inline const char* EncodeCode128B(const char* input) { return InOwnStorage<WriteCode128B>(input); }
 
 // The digits of the trimmed text, padded with a trailing "0" to an even
 // count, as pairs. The empty text for more than 254 digits, padding included.
 const char* WriteCode128C(const char* input, char* fontString);
-inline const char* EncodeCode128C(const char* input) { return InOwnStorage<WriteCode128C>(input); }
 
 }  // namespace barfont

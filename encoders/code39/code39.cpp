@@ -42,7 +42,7 @@ constexpr std::array<Symbol, 256> MakeSymbolTable() {
 }
 constexpr std::array<Symbol, 256> kSymbolOf = MakeSymbolTable();
 
-// What EncodeCode39 writes for each byte: upper-cased, the space as "=",
+// What WriteCode39 writes for each byte: upper-cased, the space as "=",
 // every other byte as it is.
 // Compatibility: ISO/IEC 16388 carries its 43 characters only; here every
 // byte is written, those the font does not draw too; kept because saved

@@ -13,14 +13,10 @@ inline constexpr char kCode39Space = '=';
 // Passes every character through (upper-cased, space as "="). The empty text
 // when the trimmed input holds more than 252 characters.
 const char* WriteCode39(const char* input, char* fontString);
-inline const char* EncodeCode39(const char* input) { return InOwnStorage<WriteCode39>(input); }
 
 // Keeps only the 43 characters of Code 39 and adds the modulo 43 check
 // character before the stop. The empty text when more than 251 characters
 // are kept.
 const char* WriteCode39Mod43(const char* input, char* fontString);
-inline const char* EncodeCode39Mod43(const char* input) {
-  return InOwnStorage<WriteCode39Mod43>(input);
-}
 
 }  // namespace barfont

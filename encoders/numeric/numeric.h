@@ -18,29 +18,22 @@ inline constexpr char kBracketFrameStop = ')';
 // Byte 203, one character per digit pair, byte 204 and a space. An odd number
 // of digits gets a "0" in front. The empty text above 254 digits.
 const char* WriteI2of5(const char* input, char* fontString);
-inline const char* EncodeI2of5(const char* input) { return InOwnStorage<WriteI2of5>(input); }
 
-// As EncodeI2of5 over the digits followed by a modulo 10 check digit (weights
+// As WriteI2of5 over the digits followed by a modulo 10 check digit (weights
 // 3 and 1, 3 on the last digit); an even number of digits gets the "0" in
 // front. The empty text above 253 digits.
 const char* WriteI2of5Mod10(const char* input, char* fontString);
-inline const char* EncodeI2of5Mod10(const char* input) {
-  return InOwnStorage<WriteI2of5Mod10>(input);
-}
 
 // "A", the digits and "$+-/.:" as they stand, "B" and a space; no check
 // character. The empty text above 252 kept characters.
 const char* WriteCodabar(const char* input, char* fontString);
-inline const char* EncodeCodabar(const char* input) { return InOwnStorage<WriteCodabar>(input); }
 
 // "(", the digits, the check digit of their plain sum, ")" and a space. The
 // empty text above 251 digits.
 const char* WritePostnet(const char* input, char* fontString);
-inline const char* EncodePostnet(const char* input) { return InOwnStorage<WritePostnet>(input); }
 
 // "(", the digits, the modulo 10 check digit, ")" and a space. Positions are
 // counted from the left. The empty text above 251 digits.
 const char* WriteMSI(const char* input, char* fontString);
-inline const char* EncodeMSI(const char* input) { return InOwnStorage<WriteMSI>(input); }
 
 }  // namespace barfont

@@ -1,7 +1,7 @@
 // Calls from several threads at once: UNO can call the component from any
-// thread (a macro over a bridge while Calc recalculates), and the encoders
-// keep their texts in static buffers. Built with ThreadSanitizer in
-// `cmake --preset thread`, which reports any call that reaches them unlocked.
+// thread (a macro over a bridge while Calc recalculates), and it takes no
+// lock: the encoders keep nothing between calls. Built with ThreadSanitizer
+// in `cmake --preset thread`, which reports any state two calls share.
 #include <gtest/gtest.h>
 #include <rtl/ref.hxx>
 

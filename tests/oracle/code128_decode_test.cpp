@@ -16,6 +16,7 @@
 
 #include "encoders/code128/code128.h"
 #include "encoders/code128/code128_rules.h"
+#include "tests/unit/legacy_writers.h"
 #include "text/trimmed_input.h"
 
 namespace barfont {

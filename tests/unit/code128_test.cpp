@@ -1,4 +1,5 @@
 #include "encoders/code128/code128.h"
+#include "tests/unit/legacy_writers.h"
 
 #include <gtest/gtest.h>
 

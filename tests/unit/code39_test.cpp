@@ -1,4 +1,5 @@
 #include "encoders/code39/code39.h"
+#include "tests/unit/legacy_writers.h"
 
 #include <gtest/gtest.h>
 

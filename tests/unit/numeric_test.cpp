@@ -1,4 +1,5 @@
 #include "encoders/numeric/numeric.h"
+#include "tests/unit/legacy_writers.h"
 
 #include <gtest/gtest.h>
 
