@@ -77,6 +77,7 @@ class Refusal {
       Add(unsigned{shown.code});
     }
   }
+  void Add(const Refusal& refusal) { Add(refusal.View()); }
   void Add(Typed typed) {
     for (size_t i = 0; i < std::min<size_t>(typed.text.size(), 10); ++i) {
       const uint8_t code = static_cast<uint8_t>(typed.text[i]);
@@ -96,6 +97,12 @@ namespace refusals {
 // A typed check digit that is not the one the data asks.
 inline Refusal WrongCheckDigit(char computed, char typed) {
   return Refusal::Of("the check digit is ", computed, ", the text has ", typed);
+}
+
+// Typed check characters that are not the ones the data asks (a pair, as
+// GS1's alphanumeric check characters).
+inline Refusal WrongCheckCharacters(std::string_view computed, std::string_view typed) {
+  return Refusal::Of("the check characters are ", computed, ", the text has ", typed);
 }
 
 // A character that the function cannot carry: "'x' is not a digit".

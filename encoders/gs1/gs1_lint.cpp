@@ -7,6 +7,7 @@
 #include "encoders/gs1/gs1_code_lists.h"
 #include "text/ascii.h"
 #include "text/check_digit.h"
+#include "text/refusal.h"
 
 namespace barfont::gs1 {
 
@@ -370,8 +371,10 @@ Refusal CheckLint(std::string_view ai, Lint lint, const Part& p, bool placed) {
     case Lint::kCsum:
       // GS1 General Specifications 7.9.1: the last digit is the check digit.
       if (!HasGs1CheckDigit(t))
-        return Refusal::Of("AI (", ai, ") has check digit ", t.back(), ", its digits give ",
-                           static_cast<char>('0' + Gs1CheckDigit(t.substr(0, t.size() - 1))));
+        return Refusal::Of(
+            "AI (", ai, "): ",
+            refusals::WrongCheckDigit(
+                static_cast<char>('0' + Gs1CheckDigit(t.substr(0, t.size() - 1))), t.back()));
       return {};
     case Lint::kCsumAlpha: {
       if (t.size() < 2)
@@ -379,8 +382,9 @@ Refusal CheckLint(std::string_view ai, Lint lint, const Part& p, bool placed) {
                            " character");
       const std::array<char, 2> pair = CheckPairOf(t);
       if (t[t.size() - 2] != pair[0] || t[t.size() - 1] != pair[1])
-        return Refusal::Of("AI (", ai, ") has check characters ", t.substr(t.size() - 2),
-                           ", its characters give ", std::string_view(pair.data(), 2));
+        return Refusal::Of("AI (", ai, "): ",
+                           refusals::WrongCheckCharacters(std::string_view(pair.data(), 2),
+                                                          t.substr(t.size() - 2)));
       return {};
     }
     case Lint::kGcpPos1: return CheckCompanyPrefix(ai, p, 0);

@@ -631,7 +631,7 @@ TEST(Cli, Gs1128EncodesOrSaysWhichElementIsWrong) {
   const Outcome refused = Barfont({"--svg", "GS1128", "(01)09501101530004"});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, "barfont: argument 1: AI (01) has check digit 4, its digits give 3\n");
+  EXPECT_EQ(refused.err, "barfont: argument 1: AI (01): the check digit is 3, the text has 4\n");
 }
 
 // GS1DIGITALLINK gives plain text: the URI as it is, --read turns a URI back

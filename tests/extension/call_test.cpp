@@ -196,7 +196,7 @@ TEST(ExtensionCall, Gs1128GivesTheEncodersFontStringOrItsRefusal) {
     const char* message;
   } refused[] = {
       {"(01)0950110153000", "GS1128: AI (01) needs 14 digits, got 13"},
-      {"(01)09501101530004", "GS1128: AI (01) has check digit 4, its digits give 3"},
+      {"(01)09501101530004", "GS1128: AI (01): the check digit is 3, the text has 4"},
       {"01095011", "GS1128: no AI: the text must start with an AI in brackets, such as (01)"},
       {"   ", "GS1128: no AI: the text is empty"},
   };

@@ -262,7 +262,7 @@ TEST(Matrix, RefusalsSayWhy) {
       {Function::kGs1DataMatrix,
        "(01)09506000134353",
        {},
-       "GS1 Data Matrix: AI (01) has check digit 3, its digits give 2"},
+       "GS1 Data Matrix: AI (01): the check digit is 2, the text has 3"},
   };
   for (const Refused& c : cases) {
     static Output out;

@@ -153,13 +153,13 @@ TEST(Gs1Rules, CompanyPrefixAndCheckCharacters) {
       // The global model number of the General Specifications.
       {"(8013)1987654Ad4X4bL5ttr2310c2K", ""},
       {"(8013)1987654Ad4X4bL5ttr2310c2L",
-       "AI (8013) has check characters 2L, its characters give 2K"},
+       "AI (8013): the check characters are 2K, the text has 2L"},
       {"(8013)1", "AI (8013) needs room for its two check characters, got 1 character"},
       {"(8014)1987654Ad4X4bL5ttr2310c2K", ""},
       {"(8014)109999822", "AI (8014) holds digits only; it needs a character that is no digit"},
       {"(01)09501101530003", ""},
       {"(255)40123450000091234", ""},
-      {"(8017)040123450000000017", "AI (8017) has check digit 7, its digits give 6"},
+      {"(8017)040123450000000017", "AI (8017): the check digit is 6, the text has 7"},
   });
 }
 
