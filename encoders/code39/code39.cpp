@@ -23,7 +23,9 @@ constexpr char Code39FontByte(int value) {
 }
 
 // What each input byte stands for once upper-cased: whether Code 39 carries
-// it, its value and the font byte that draws it (0 and NUL when not).
+// it, its value and the font byte that draws it (0 and NUL when not). Code
+// 39 has capitals only, so a lower-case letter is taken as its capital, not
+// as the two-character pair of the full ASCII extension.
 struct Symbol {
   uint8_t carried;
   uint8_t value;
@@ -61,7 +63,8 @@ constexpr std::array<char, 256> kPlainFontBytes = MakePlainTable();
 constexpr size_t kMaxPlainText = kWorkStringMaxLength - 3;
 constexpr size_t kMaxCheckedText = kWorkStringMaxLength - 4;
 
-// Ends the FontString whose text runs to `at`: "!" and a space.
+// Ends the FontString whose text runs to `at`: the stop character, which is
+// the start character again (ISO/IEC 16388), and a space.
 void CloseFrame(char* fontString, size_t at) {
   fontString[at++] = kCode39StartStop;
   fontString[at++] = ' ';
@@ -70,15 +73,13 @@ void CloseFrame(char* fontString, size_t at) {
 
 }  // namespace
 
-// Both encoders write their FontString in the one walk over the trimmed
-// input: "!", the text, the check character, "!" and a space.
-
 const char* WriteCode39(const char* input, char* fontString) {
   fontString[0] = '\0';
 
   const auto [trimmed, length] = TrimLeftThenRight(input);
   if (length > kMaxPlainText) return fontString;
 
+  // The start character, the text, the stop; no check character.
   size_t at = 0;
   fontString[at++] = kCode39StartStop;
   for (size_t i = 0; i < length; ++i)
@@ -92,9 +93,11 @@ const char* WriteCode39Mod43(const char* input, char* fontString) {
 
   const auto [trimmed, length] = TrimRightThenLeft(input);
 
-  // Without a branch: every byte is written after the kept ones, and only a
-  // carried one stays. A text with too many to fit gives the empty text, so
-  // writes past the limit may fall on the limit's own byte.
+  // The characters Code 39 does not carry are dropped: each byte is written
+  // where the next kept one goes, and only a carried one moves that place on.
+  // A text with too many to fit gives the empty text, so writes past the
+  // limit may fall on the limit's own byte. The values of the kept
+  // characters are summed for the check character as they come.
   static_assert(1 + kMaxCheckedText < kWorkStringBytes, "the limit's byte is in the WorkString");
   int32_t sum = 0;
   size_t kept = 0;
@@ -108,6 +111,8 @@ const char* WriteCode39Mod43(const char* input, char* fontString) {
     fontString[0] = '\0';
     return fontString;
   }
+  // The start character, the kept text, the check character: the sum of
+  // their values modulo 43 (ISO/IEC 16388), then the stop.
   fontString[0] = kCode39StartStop;
   fontString[1 + kept] = Code39FontByte(sum % kCode39Values);
   CloseFrame(fontString, 2 + kept);
