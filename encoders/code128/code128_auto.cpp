@@ -73,6 +73,7 @@ Set StartSet(const Input& input) {
   Set set = Set::kB;
   if (first < 32) set = Set::kA;
   if (input.length >= 5 && input.Window(0)) set = Set::kC;
+  // A leading FNC1 marks GS1-128 data, which starts Start C, FNC1.
   if (first == kCode128Fnc1) set = Set::kC;
   return set;
 }
@@ -108,9 +109,11 @@ void SwitchTo(Set wanted, Set& current, Data& data) {
 
 // What a byte that does not start a digit pair does in each current set: the
 // set it needs and the byte it appends (0: none, the byte is left out).
-// FNC1 goes in whatever set is current; control characters below 31 need
-// set A; "!" to "_" stay in set A when it is current; the other printable
-// characters, the space among them, need set B.
+// FNC1 goes in whatever set is current (ISO/IEC 15417 table 1: value 102 in
+// every set); control characters below 31 need set A; "!" to "_" stay in set
+// A when it is current; the other printable characters take set B, and so
+// does the space, though set A carries it too. A change of set is a Code A,
+// Code B or Code C character; the Shift is not used.
 // Compatibility: ISO/IEC 15417 carries byte 31 in set A and byte 127 in set
 // B (both value 95), and bytes 128 to 255 after FNC4; all of them are left
 // out here; kept because saved sheets must recompute to the FontStrings they
@@ -160,6 +163,8 @@ const char* WriteCode128Auto(const char* text, char* fontString) {
   const uint8_t start = StartByteOf(current);
   Data data{fontString + 1};
 
+  // One input position at a time: a digit pair in set C, else the step of
+  // the byte in the current set, each after the change of set it needs.
   for (size_t at = 0; at < input.length && !data.Overflowed();) {
     if (current == Set::kB) {
       // A run appends one byte per position: it stops at the first byte
@@ -183,6 +188,7 @@ const char* WriteCode128Auto(const char* text, char* fontString) {
   }
   if (data.Overflowed()) return fontString;
 
+  // The check character counts the start character's value at weight 1.
   const uint8_t check = Code128CheckFontByte(StartValueOf(start) + data.weightedSum);
   Code128FrameInPlace(fontString, start, data.length, check);
   return fontString;

@@ -12,6 +12,11 @@ namespace {
 
 // Sets A and B differ only in the start character: the text's bytes are the
 // data bytes themselves, written straight after the start character.
+// Compatibility: in ISO/IEC 15417 set A carries control characters where set
+// B carries lower case, so a lower-case letter typed into set A is drawn as
+// the value of a control character, and a control character typed into
+// either set gives a byte with no symbol; kept because saved sheets must
+// recompute to the FontStrings they hold.
 const char* WriteOneSet(const char* input, uint8_t start, char* fontString) {
   fontString[0] = '\0';
   const auto [trimmed, length] = TrimLeftThenRight(input);
@@ -60,7 +65,8 @@ const char* WriteCode128C(const char* input, char* fontString) {
   // because saved sheets must recompute to the FontStrings they hold.
   if (count % 2 == 1) digits[count++] = '0';
 
-  // The pair characters go straight after the start character.
+  // Each pair of digits is one symbol character of set C, its value 00 to
+  // 99, written straight after the start character.
   const size_t pairs = count / 2;
   int32_t sum = StartValueOf(kCode128StartC);
   for (size_t k = 0; k < pairs; ++k) {

@@ -89,8 +89,9 @@ constexpr int32_t Code128TypedValueOf(uint8_t byte) {
 
 // Check byte of the weighted sum of the data values (weighted 1, 2, 3...
 // after the start value, which is included): Code128FontByte of the sum modulo
-// 103. A negative remainder, which only control characters typed into set A
-// or B can cause, is taken into 0 to 102.
+// 103, the symbol check character of ISO/IEC 15417. A negative remainder,
+// which only control characters typed into set A or B can cause, is taken
+// into 0 to 102.
 inline uint8_t Code128CheckFontByte(int32_t sum) {
   constexpr int32_t kModulus = 103;
   int32_t remainder = sum % kModulus;
@@ -98,9 +99,9 @@ inline uint8_t Code128CheckFontByte(int32_t sum) {
   return Code128FontByte(remainder);
 }
 
-// Writes start, check, stop and one space around the `length` data bytes
-// that already stand in `out` from its second byte on; `length` is at most
-// kCode128MaxData.
+// Writes start, check, stop (value 106) and one space around the `length`
+// data bytes that already stand in `out` from its second byte on; `length`
+// is at most kCode128MaxData.
 inline void Code128FrameInPlace(char* out, uint8_t start, size_t length, uint8_t check) {
   out[0] = static_cast<char>(start);
   out[length + 1] = static_cast<char>(check);

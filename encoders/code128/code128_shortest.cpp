@@ -14,8 +14,9 @@ namespace {
 enum Set : uint8_t { kA, kB, kC };
 constexpr int kSets = 3;
 
-// What a data byte is to the sets: set A takes 0 to 95, set B 32 to 127,
-// set C pairs of digits; FNC1 goes in every set.
+// What a data byte is to the sets (ISO/IEC 15417 table 1): set A takes 0 to
+// 95, set B 32 to 127, set C pairs of digits; FNC1 goes in every set and
+// leaves the set as it was.
 enum Class : uint8_t { kInA = 1, kInB = 2, kDigit = 4, kFnc1 = 8 };
 constexpr std::array<uint8_t, 256> MakeClasses() {
   std::array<uint8_t, 256> classes{};
@@ -41,8 +42,10 @@ constexpr int32_t ValueIn(Set set, uint8_t byte) {
   return set == kA && byte < 32 ? byte + 64 : byte - 32;
 }
 
+// Shift, FNC1 and Start A, then Start B and Start C at 104 and 105; Code A,
+// Code B and Code C, which change the set until the next change, are 101,
+// 100 and 99.
 constexpr int32_t kShift = 98, kFnc1Value = 102, kStartA = 103;
-// Code A, Code B and Code C are 101, 100 and 99.
 constexpr int32_t CodeValueOf(Set set) { return 101 - set; }
 
 // The data has at most kWorkStringMaxLength bytes.
@@ -136,6 +139,8 @@ void WritePlan(std::string_view data, const Plan& plan, Set set, Symbols& symbol
       symbols.Append((byte - '0') * 10 + (data[at + 1] - '0'));
       at += 2;
     } else {
+      // The Shift takes the one character after it in the other of sets A
+      // and B, and the set stays as it was.
       if (!(kClassOf[byte] & InSet(set))) symbols.Append(kShift);
       symbols.Append(ValueIn(kClassOf[byte] & InSet(set) ? set : Other(set), byte));
       ++at;
