@@ -10,7 +10,9 @@ namespace barfont {
 namespace {
 
 // Codabar data characters (EN 798); the font draws each at its own code.
-// Its start/stop characters A to D are not data: the encoder supplies them.
+// Its start/stop characters A to D are not data: the encoder supplies them,
+// always A to start and B to stop. EN 798 requires no check character, and
+// none is added.
 constexpr char kCodabarData[] = "1234567890$+-/.:";
 static_assert(sizeof(kCodabarData) - 1 == 16);
 
@@ -30,10 +32,10 @@ constexpr std::array<bool, 256> kIsData = MakeDataTable();
 const char* WriteCodabar(const char* input, char* fontString) {
   fontString[0] = '\0';
 
-  // The kept characters go straight into the frame, after the "A". Without a
-  // branch: every character is written after those kept so far and only a
-  // data character stays; past the limit the writes fall on the limit's own
-  // byte, and the text is refused.
+  // The data characters go straight into the frame, after the "A"; the
+  // others are dropped: every character is written after those kept so far
+  // and only a data character stays. Past the limit the writes fall on the
+  // limit's own byte, and the text is refused.
   const auto [trimmed, length] = TrimLeftThenRight(input);
   char* kept = fontString + 1;
   static_assert(1 + kMaxKept + 2 < kWorkStringBytes, "the limit's byte, stop and space fit");
@@ -46,6 +48,7 @@ const char* WriteCodabar(const char* input, char* fontString) {
     fontString[0] = '\0';
     return fontString;
   }
+  // The start character, the data, the stop character.
   fontString[0] = kCodabarStart;
   kept[count] = kCodabarStop;
   kept[count + 1] = ' ';

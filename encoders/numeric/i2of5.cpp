@@ -11,7 +11,10 @@ namespace barfont {
 namespace {
 
 // Writes byte 203, the pair characters of the even-length `digits`, byte 204
-// and a space. At most 255 digits give at most 127 pairs, so the frame fits.
+// and a space. Interleaved 2 of 5 draws each pair as one character, the
+// first digit in the bars and the second in the spaces (ISO/IEC 16390), so
+// the font has a glyph for each pair. At most 255 digits give at most 127
+// pairs, so the frame fits.
 void WritePairFrame(char* out, const char* digits, size_t count) {
   size_t at = 0;
   out[at++] = kI2of5Start;
@@ -24,8 +27,9 @@ void WritePairFrame(char* out, const char* digits, size_t count) {
 }
 
 // As WritePairFrame over the odd-length `digits` and their modulo 10 check
-// digit, which closes the last pair: the GS1 check digit (GS1 General
-// Specifications 7.9.1), weights 3 and 1 from the last digit.
+// digit, which closes the last pair: the optional check digit of ISO/IEC
+// 16390, computed as the GS1 check digit (GS1 General Specifications 7.9.1),
+// weights 3 and 1 from the last digit.
 void WriteCheckedPairFrame(char* out, const char* digits, size_t count) {
   size_t at = 0;
   out[at++] = kI2of5Start;
@@ -64,6 +68,8 @@ const char* WriteI2of5(const char* input, char* fontString) {
   const ptrdiff_t digits = KeepDigits(trimmed, length, kept.digits(), kWorkStringMaxLength);
   if (digits < 0) return fontString;
   const size_t count = static_cast<size_t>(digits);
+  // Interleaved 2 of 5 carries an even number of digits (ISO/IEC 16390): a
+  // "0" goes in front of an odd count.
   const bool padded = count % 2 == 1;
   if (count + (padded ? 1 : 0) > kWorkStringMaxLength) return fontString;
 

@@ -50,6 +50,8 @@ const char* WriteMSI(const char* input, char* fontString) {
   }
   if (count % 2 == 1) oddSum += digits[count - 1] - '0';
 
+  // The check digit brings the plain digits' sum and the doubled number's
+  // digit sum to a multiple of 10.
   const int32_t doubledSum = DoubledDigitSum(evenSum, evenFiveOrMore);
   numeric::CloseBracketFrame(fontString, count, numeric::ModTenCheckDigit(oddSum + doubledSum));
   return fontString;

@@ -23,6 +23,9 @@ const char* WritePostnet(const char* input, char* fontString) {
       KeepDigits(trimmed, length, fontString + 1, numeric::kMaxBracketDigits, sum);
   if (kept < 0) return fontString;
 
+  // The frame bars, "(" and ")", around the digits and the correction digit,
+  // which brings the sum of all digits to a multiple of 10 (USPS
+  // Publication 25).
   numeric::CloseBracketFrame(fontString, static_cast<size_t>(kept), numeric::ModTenCheckDigit(sum));
   return fontString;
 }
