@@ -11,20 +11,22 @@
 namespace barfont {
 namespace {
 
-// The binary value of a code is 102 bits.
+// The tracking and routing codes make one binary value of at most 102 bits
+// (USPS-B-3200).
 __extension__ typedef unsigned __int128 Value;
 
 constexpr size_t kCodewords = 10;
 
-// The routing code's value: 0 without one; otherwise 1 more than the
-// largest value of the shorter codes, so that each length has its own range.
+// The routing code's value (USPS-B-3200): 0 without one; otherwise the ZIP
+// Code plus 1 more than the largest value of the shorter codes, so that each
+// length has its own range.
 constexpr uint64_t kAfterFive = 100000 + 1;
 constexpr uint64_t kAfterNine = 1000000000ull + kAfterFive;
 constexpr uint64_t kAfterEleven = 100000000000ull + kAfterNine;
 
-// The 11-bit frame check sequence (generator 0xF35) over the 102 bits of
-// `value`, most significant first: the top 6 bits one by one, then 12 bytes
-// through a table of what each byte does to the register.
+// The 11-bit frame check sequence of USPS-B-3200: a CRC of generator 0xF35,
+// the register starting at all ones, over the 102 bits of `value`, most
+// significant first.
 constexpr unsigned kGenerator = 0x0F35;
 
 constexpr unsigned StepBits(unsigned fcs, unsigned bits, int count) {
@@ -44,8 +46,7 @@ constexpr unsigned FrameCheckSequenceBitwise(Value value) {
 
 // The check is linear in the register and the bits: the sequence of a value
 // is that of the 102 zero bits, xored with what each of its 13 bytes adds
-// alone from a register of zero, so that the 13 lookups do not wait on
-// one another. Byte 0 is the top 6 bits.
+// alone from a register of zero. Byte 0 is the top 6 bits.
 // What a single 1 bit adds, by how many bits follow it: the 1 from a
 // register of zero, then that many zeros, one more at each step.
 constexpr std::array<uint16_t, 102> kBitContributions = [] {
@@ -84,8 +85,10 @@ static_assert(FrameCheckSequence(Value{1365} << 60 | 7) ==
 
 int Digit(char c) { return c - '0'; }
 
-// The routing code and the first two tracking digits make the high part,
-// the other 18 digits (below 10^18) the low one.
+// The binary value of USPS-B-3200: the routing code's value, then each
+// tracking digit as one more decimal place, but the second, 0 to 4, as a
+// place of base 5. The routing code and the first two digits make the high
+// part, the other 18 (below 10^18) the low one.
 Value ValueOf(std::string_view digits) {
   const std::string_view routing(digits.data() + kImbTrackingDigits,
                                  digits.size() - kImbTrackingDigits);
@@ -96,7 +99,7 @@ Value ValueOf(std::string_view digits) {
   else if (routing.size() == 11) zip += kAfterNine;
   const uint64_t high = (zip * 10 + static_cast<uint64_t>(Digit(digits[0]))) * 5 +
                         static_cast<uint64_t>(Digit(digits[1]));
-  // Two runs of 9, which do not wait on each other.
+  // The 18 digits as two numbers of nine.
   uint64_t left = 0, right = 0;
   for (size_t i = 2; i < 11; ++i) left = left * 10 + static_cast<uint64_t>(Digit(digits[i]));
   for (size_t i = 11; i < kImbTrackingDigits; ++i)
@@ -104,8 +107,8 @@ Value ValueOf(std::string_view digits) {
   return Value{high} * 1000000000000000000ull + (left * 1000000000ull + right);
 }
 
-// `value` as four 32-bit words, most significant first, divided in place by
-// a constant so that each step is a multiplication: the remainder.
+// Divides the value in `words`, four 32-bit words, most significant first,
+// in place by kDivisor, and gives the remainder.
 template <uint32_t kDivisor>
 uint32_t DivideWords(std::array<uint32_t, 4>& words) {
   uint64_t remainder = 0;
@@ -130,9 +133,10 @@ bool Plausible(std::string_view digits) {
 
 constexpr std::array<imb_tables::Codeword, 8192> kCodewordOf = imb_tables::MakeCodewords();
 
-// The 130 bars' bits as one map, descenders at 0 to 64 and ascenders at 65
-// to 129, so that each character sets its 13 bits with two lookups: the
-// map of its low 7 bits and of its high 6, for each of the ten characters.
+// The descenders and ascenders of the 65 bars as one map of 130 bits,
+// descenders at 0 to 64 and ascenders at 65 to 129. Two tables for each of
+// the ten characters place its 13 bits: one by its low 7 bits, one by its
+// high 6.
 struct BarMap {
   uint64_t words[3];
 };
@@ -175,8 +179,10 @@ void DrawBars(std::string_view digits, char* bars) {
   std::array<uint32_t, 4> words = {
       static_cast<uint32_t>(value >> 96), static_cast<uint32_t>(value >> 64),
       static_cast<uint32_t>(value >> 32), static_cast<uint32_t>(value)};
-  // Three long divisions, by 636 x 1365^2, 1365^3 and 1365^3 (each below
-  // 2^32), give the codewords in three groups that split apart in parallel.
+  // The ten codewords A to J (USPS-B-3200): J is the value modulo 636, I to
+  // B the next remainders modulo 1365, and A what is left, below 659. Three
+  // long divisions, by 636 x 1365^2, 1365^3 and 1365^3 (each below 2^32),
+  // give them in three groups.
   constexpr uint32_t kCube = 1365u * 1365u * 1365u;
   const uint32_t first = DivideWords<636u * 1365u * 1365u>(words);
   const uint32_t second = DivideWords<kCube>(words);
@@ -191,10 +197,16 @@ void DrawBars(std::string_view digits, char* bars) {
   codewords[3] = third % 1365;
   codewords[2] = third / 1365 % 1365;
   codewords[1] = third / 1365 / 1365;
-  codewords[0] = words[3];  // below 659
+  codewords[0] = words[3];
+  // J is doubled, so that a reader knows the symbol's orientation; A gains
+  // 659 when bit 10 of the frame check sequence is set.
   codewords[9] *= 2;
   if (fcs & 0x400u) codewords[0] += 659;
 
+  // Each codeword's character: the 5 of 13 characters for 0 to 1286, the 2
+  // of 13 for 1287 to 1364; character i is inverted where bit i of the frame
+  // check sequence is set. Each of its 13 bits goes to a descender or an
+  // ascender of one bar.
   BarMap map{};
   for (size_t i = 0; i < kCodewords; ++i) {
     unsigned character = codewords[i] < imb_tables::kFiveOf13Count
@@ -205,7 +217,8 @@ void DrawBars(std::string_view digits, char* bars) {
     const BarMap& high = kHighMaps[i][character >> kLowBits];
     for (size_t w = 0; w < 3; ++w) map.words[w] |= low.words[w] | high.words[w];
   }
-  // Bars 0 to 63 a word each; bar 64 apart.
+  // Each bar's state from its descender and its ascender: full, ascender,
+  // descender or tracker, four bars at a time and the last bar alone.
   const uint64_t descenders = map.words[0];
   const uint64_t ascenders = map.words[1] >> 1 | map.words[2] << 63;
   for (size_t bar = 0; bar + 4 <= kImbBars; bar += 4) {
@@ -235,6 +248,8 @@ size_t ImbDigits(std::string_view bars, char* digits) {
     bits[bar] = state == kImbFull || state == kImbDescender;
     bits[bar + kImbBars] = state == kImbFull || state == kImbAscender;
   }
+  // The ten characters from the bars; an inverted one gives a 1 in the
+  // frame check sequence at its place.
   std::array<unsigned, kCodewords> codewords{};
   unsigned fcs = 0;
   for (size_t i = 0; i < kCodewords; ++i) {
@@ -246,6 +261,7 @@ size_t ImbDigits(std::string_view bars, char* digits) {
     codewords[i] = codeword.value;
     fcs |= static_cast<unsigned>(codeword.inverted) << i;
   }
+  // A's 659 is bit 10 of the frame check sequence, and J must be even.
   if (codewords[0] >= 659) {
     codewords[0] -= 659;
     fcs |= 0x400u;
@@ -256,11 +272,14 @@ size_t ImbDigits(std::string_view bars, char* digits) {
   for (size_t i = 1; i <= 8; ++i)
     if (codewords[i] >= 1365) return 0;
 
+  // The binary value, which must give the frame check sequence read.
   Value value = codewords[0];
   for (size_t i = 1; i <= 8; ++i) value = value * 1365 + codewords[i];
   value = value * 636 + codewords[9];
   if (FrameCheckSequence(value) != fcs) return 0;
 
+  // The tracking digits from the last, then the routing code by the range
+  // its value falls in.
   char tracking[kImbTrackingDigits];
   for (size_t i = kImbTrackingDigits; i-- > 2;) {
     tracking[i] = static_cast<char>('0' + static_cast<int>(value % 10));

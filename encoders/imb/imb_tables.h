@@ -15,9 +15,10 @@ constexpr unsigned Reversed13(unsigned value) {
   return reversed;
 }
 
-// The characters of `ones` bits set out of 13: each with its mirror image in
-// turn, in ascending order, and those that are their own mirror image from
-// the end backwards.
+// The characters of `ones` bits set out of 13, in the order of USPS-B-3200's
+// tables of the 5 of 13 and 2 of 13 characters: each with its mirror image
+// in turn, in ascending order, and those that are their own mirror image
+// from the end backwards.
 template <size_t N>
 constexpr std::array<uint16_t, N> NOf13(int ones) {
   std::array<uint16_t, N> table{};
@@ -43,8 +44,9 @@ inline constexpr std::array<uint16_t, kTwoOf13Count> kTwoOf13 = NOf13<kTwoOf13Co
 static_assert(kFiveOf13[0] == 0x001F && kFiveOf13[1] == 0x1F00);
 static_assert(kTwoOf13[0] == 0x0003 && kTwoOf13[1] == 0x1800 && kTwoOf13[77] == 0x00A0);
 
-// Character i's bit j goes to kBarOfBit[13 * i + j], 1-based: bars 1 to 65
-// are the descenders of bars 1 to 65, 66 to 130 their ascenders.
+// USPS-B-3200's table of bars to characters, read the other way round:
+// character i's bit j goes to kBarOfBit[13 * i + j], 1-based, where 1 to 65
+// are the descenders of bars 1 to 65 and 66 to 130 their ascenders.
 inline constexpr std::array<uint8_t, 130> kBarOfBit = {
     67,  6,   78,  16,  86, 95,  34,  40,  45,  113, 117, 121, 62, 87, 18,  104, 41, 76, 57,
     119, 115, 72,  97,  2,  127, 26,  105, 35,  122, 52,  114, 7,  24, 82,  68,  63, 94, 44,
