@@ -16,7 +16,9 @@ bool IsSeparator(char c) { return c == ' ' || c == '-' || c == '.' || c == '/'; 
 
 // The ITF-14 of the 14 `digits`, which it carries.
 Encoding Itf14Of(const char* digits) {
-  // Start, the seven pairs of digits, stop.
+  // Start, the seven pairs of digits, stop: an Interleaved 2 of 5 symbol of
+  // exactly 14 digits, as the GS1 General Specifications fix ITF-14. The
+  // bearer bars and quiet zones are the font's to draw.
   Encoding encoding;
   char* fontString = encoding.text;
   size_t at = 0;
