@@ -57,7 +57,7 @@ def share_figure(functions, times, extension_path, calc_path):
         with open(calc_path, encoding="utf-8") as f:
             calc = json.load(f)["functions"]
     print(f"1. Our share of a Calc cell, at most {100 * MAX_SHARE:.0f} %: the component's "
-          "method (Calc's text in, the lock, cell::Evaluate, the OUString out) against the "
+          "method (Calc's text in, cell::Evaluate, the OUString out) against the "
           "hard recalculation of a cell of the same function and text in Calc.\n")
     header("Function", "encoder ns", "cell::Evaluate ns", "our share ns", "Calc cell µs",
            "share", "")

@@ -280,19 +280,24 @@ size_t ImbDigits(std::string_view bars, char* digits) {
 
   // The tracking digits from the last, then the routing code by the range
   // its value falls in.
+  // The last 18 tracking digits are the value's remainder by 10^18, and
+  // what is above them fits 64 bits: one division of the 102-bit value.
+  constexpr uint64_t kEighteenDigits = 1'000'000'000'000'000'000;
+  uint64_t last = static_cast<uint64_t>(value % kEighteenDigits);
+  uint64_t above = static_cast<uint64_t>(value / kEighteenDigits);
   char tracking[kImbTrackingDigits];
   for (size_t i = kImbTrackingDigits; i-- > 2;) {
-    tracking[i] = static_cast<char>('0' + static_cast<int>(value % 10));
-    value /= 10;
+    tracking[i] = static_cast<char>('0' + static_cast<int>(last % 10));
+    last /= 10;
   }
-  tracking[1] = static_cast<char>('0' + static_cast<int>(value % 5));
-  value /= 5;
-  tracking[0] = static_cast<char>('0' + static_cast<int>(value % 10));
-  value /= 10;
+  tracking[1] = static_cast<char>('0' + static_cast<int>(above % 5));
+  above /= 5;
+  tracking[0] = static_cast<char>('0' + static_cast<int>(above % 10));
+  above /= 10;
   size_t routing = 0;
   uint64_t zip = 0;
-  if (value >= kAfterEleven) return 0;
-  const uint64_t left = static_cast<uint64_t>(value);
+  if (above >= kAfterEleven) return 0;
+  const uint64_t left = above;
   if (left >= kAfterNine) routing = 11, zip = left - kAfterNine;
   else if (left >= kAfterFive) routing = 9, zip = left - kAfterFive;
   else if (left >= 1) routing = 5, zip = left - 1;
