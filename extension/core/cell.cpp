@@ -1,8 +1,9 @@
 #include "extension/core/cell.h"
 
 #include <cstring>
-#include <memory>
+#include <new>
 #include <string_view>
+#include <type_traits>
 
 #include "glyphs/glyphs.h"
 
@@ -64,8 +65,10 @@ void Evaluate(const FunctionRow& row, const char* input, const char* option, Che
     input = joined, option = nullptr;
   }
   // Made in place: a copy of its 1.5 kB would cost more than the reading.
-  std::destroy_at(&out.encoding);
-  std::construct_at(&out.encoding, row.encode(input, option));
+  // (Encoding is trivially destructible; placement new of the call's prvalue
+  // elides the copy, which std::construct_at, taking a reference, does not.)
+  static_assert(std::is_trivially_destructible_v<Encoding>);
+  ::new (static_cast<void*>(&out.encoding)) Encoding(row.encode(input, option));
   if (out.encoding.Refused()) return;
 
   // 2. A FontString that no scanner reads whole, or that carries no data,
