@@ -1,9 +1,11 @@
-// UPCE, ISBN and ISSN (the extension's and the command's own EAN/UPC
-// functions) on any text: byte 0 picks the function, the rest up to a NUL is
+// The extension's and the command's own EAN/UPC functions (the registry's
+// rows of the eanupc family outside the legacy catalogue: UPCE, ISBN and
+// ISSN) on any text: byte 0 picks the function, the rest up to a NUL is
 // the cell, and for ISSN what follows the NUL is its variant. Each call gives
 // a FontString or a refusal, never both nor neither; the FontString fits the
 // host's 256 bytes, ends with its space, and reads back, as a scanner reads
 // it, as what the function says it carries. Called twice, it gives the same.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "encoders/eanupc/eanupc.h"
+#include "addin/registry.h"
 #include "fuzz/harness.h"
 #include "glyphs/families.h"
 #include "glyphs/reading.h"
@@ -20,16 +22,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 
 namespace {
 
-struct Function {
-  const char* name;
-  barfont::Encoder encode;
-};
+constexpr bool IsIdentifier(const barfont::FunctionRow& row) {
+  return row.glyphFamily == barfont::glyphs::kEanUpcId && !row.InLegacyCatalogue();
+}
 
-const Function kFunctions[] = {
-    {"UPCE", barfont::EncodeUPCE},
-    {"ISBN", barfont::EncodeISBN},
-    {"ISSN", barfont::EncodeISSN},
-};
+// Those rows, in the registry's order.
+constexpr size_t kIdentifierRows = [] {
+  size_t count = 0;
+  for (const barfont::FunctionRow& row : barfont::kFunctions) count += IsIdentifier(row);
+  return count;
+}();
+const std::array<const barfont::FunctionRow*, kIdentifierRows> kIdentifiers = [] {
+  std::array<const barfont::FunctionRow*, kIdentifierRows> rows{};
+  size_t at = 0;
+  for (const barfont::FunctionRow& row : barfont::kFunctions)
+    if (IsIdentifier(row)) rows[at++] = &row;
+  return rows;
+}();
 
 // A heap copy of `text` of its exact length and the NUL.
 std::unique_ptr<char[]> Copy(std::string_view text) {
@@ -43,14 +52,14 @@ std::unique_ptr<char[]> Copy(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const Function& function = kFunctions[data[0] % std::size(kFunctions)];
+  const barfont::FunctionRow& function = *kIdentifiers[data[0] % kIdentifiers.size()];
   const std::string_view cell = barfont::fuzz::HostText(data + 1, size - 1);
   const size_t rest = 1 + cell.size() + 1;
   const std::string_view variant =
       rest < size ? barfont::fuzz::HostText(data + rest, size - rest) : std::string_view();
   const auto input = Copy(cell), option = Copy(variant);
   const auto check = [&](bool holds, const char* broken) {
-    if (!holds) barfont::fuzz::Fail(broken, function.name, cell);
+    if (!holds) barfont::fuzz::Fail(broken, function.hostName, cell);
   };
 
   const barfont::Encoding result = function.encode(input.get(), option.get());
