@@ -73,8 +73,8 @@ static_assert(kDigitalLinkBytes <= kEncodingBytes);
 struct FunctionRow {
   const char* hostName;  // upper case: the name in Calc, the UNO method, the command's FUNCTION
   // The legacy catalogue's exported name and entry point, and the writer the
-  // entry point runs into the host's buffer (EAN-8's refusal message and
-  // all); nullptr for a function only the extension and the command offer.
+  // entry point runs into the host's buffer; nullptr for a function only the
+  // extension and the command offer.
   const char* entryName;
   EntryFunction entryPoint;
   FontStringWriter legacyWrite;
