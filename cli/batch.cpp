@@ -34,6 +34,11 @@ bool Batch::Encode(std::string_view utf8, Where where) {
       Refuse(where, "--arg: " + reason_);
       return false;
     }
+    if (option_.TooLong()) {
+      Refuse(where, "--arg: " + std::to_string(option_.length) + " bytes: a cell passes at most " +
+                        std::to_string(kMaxTextBytes));
+      return false;
+    }
     option = option_.bytes;
   }
   if (options_.legacy) {

@@ -1,6 +1,5 @@
 #include "cli/latin1.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -20,14 +19,8 @@ void Store(HostText& text, char byte) {
 }  // namespace
 
 bool Utf8ToLatin1(std::string_view utf8, HostText& text, std::string& reason) {
-  if (utf8.size() <= kMaxTextBytes) {  // the common case: ASCII, one byte each
+  if (utf8.size() <= kMaxTextBytes) {  // the common case: ASCII, one byte each, used in place
     size_t i = 0;
-    // Eight bytes at a time while none is 0 or above 127.
-    constexpr uint64_t kOnes = 0x0101010101010101u, kHighBits = 0x8080808080808080u;
-    for (uint64_t word; i + 8 <= utf8.size(); i += 8) {
-      std::memcpy(&word, utf8.data() + i, 8);
-      if ((((word - kOnes) & ~word) | word) & kHighBits) break;
-    }
     while (i < utf8.size() && static_cast<signed char>(utf8[i]) > 0) ++i;
     if (i == utf8.size()) {
       text.bytes = utf8.data();
