@@ -4,7 +4,6 @@
 
 #include "glyphs/glyphs.h"
 #include "glyphs/reading.h"
-#include "glyphs/typed.h"
 
 namespace barfont::cli {
 

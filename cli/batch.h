@@ -11,7 +11,6 @@
 #include "cli/options.h"
 #include "extension/core/cell.h"
 #include "glyphs/reading.h"
-#include "glyphs/typed.h"
 
 namespace barfont::cli {
 

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "glyphs/typed.h"
+#include "text/work_string.h"
 
 namespace barfont::cli {
 
 // The most bytes the host passes to the add-in: a cell's text of 256 bytes or
 // more never reaches it.
-inline constexpr size_t kMaxTextBytes = 255;
+inline constexpr size_t kMaxTextBytes = kWorkStringMaxLength;
 
 // An 8-bit text as the host passes it: at most kMaxTextBytes bytes and a NUL.
 struct HostText {

@@ -3,9 +3,7 @@
 // the function's input; no SVG, as no barcode font draws it.
 #pragma once
 
-#include <array>
 #include <cstdio>
-#include <span>
 #include <string_view>
 
 #include "addin/registry.h"

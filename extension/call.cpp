@@ -2,22 +2,16 @@
 
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include <rtl/textcvt.h>
 #include <rtl/string.hxx>
-#include <rtl/ustrbuf.hxx>
 
 #include "extension/core/cell.h"
 #include "glyphs/glyphs.h"
-#include "glyphs/reading.h"
-#include "glyphs/typed.h"
 #include "text/work_string.h"
 
 namespace barfont::extension {
@@ -32,7 +26,7 @@ namespace {
 }
 
 // `text` into `bytes` (kWorkStringBytes), one byte a character, or a
-// refusal naming `what`.
+// refusal.
 void IntoBytes(const FunctionRow& function, const rtl::OUString& text, char* bytes) {
   const sal_Int32 length = text.getLength();
   if (length > kMaxDataLength) Refuse(function, "more than 255 characters");
@@ -58,10 +52,6 @@ bool IsStrict(const FunctionRow& function, const css::uno::Any& strict) {
     Refuse(function, "the strict argument is neither TRUE, FALSE nor a number");
   return number != 0;
 }
-
-}  // namespace
-
-namespace {
 
 // One byte a character; in a FontString, the spaces at its ends become
 // no-break spaces.

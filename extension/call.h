@@ -7,11 +7,12 @@
 #include <span>
 
 #include "addin/registry.h"
+#include "extension/core/cell.h"
 
 namespace barfont::extension {
 
 // The longest text the encoders take, as the legacy host passes it.
-inline constexpr sal_Int32 kMaxDataLength = 255;
+inline constexpr sal_Int32 kMaxDataLength = static_cast<sal_Int32>(cell::kMaxTextLength);
 
 // The FontString of `data`, each byte b as the character U+00bb, but for the
 // spaces at its ends, which become U+00A0 (no-break space; every font draws
