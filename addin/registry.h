@@ -378,7 +378,10 @@ constexpr bool RowsAreWellFormed() {
     if (row.kind == FunctionKind::kMatrix && row.InLegacyCatalogue()) return false;
     // A linear function takes at most one option, its encoder's.
     if (row.kind == FunctionKind::kLinear && row.Arguments().size() > 2) return false;
-    if (row.kind == FunctionKind::kMatrix && row.takesStrict) return false;
+    // The strict argument compares a barcode's reading with the text: no 2D
+    // symbol or plain-text result takes it.
+    if ((row.kind == FunctionKind::kMatrix || row.GivesPlainText()) && row.takesStrict)
+      return false;
     // Optional arguments after the others; a plain-text result not in the
     // legacy catalogue.
     for (size_t a = 0; a < row.Arguments().size(); ++a)

@@ -23,9 +23,7 @@ inline constexpr Argument kStrictArgument = {
 // (a Digital Link URI) draws no barcode, and IMB carries its digits as typed
 // or refuses them, so there is nothing for it to refuse; their options keep
 // the places after the text for any to come.
-inline bool TakesStrict(const FunctionRow& row) {
-  return row.kind == FunctionKind::kLinear && !row.GivesPlainText() && row.takesStrict;
-}
+inline bool TakesStrict(const FunctionRow& row) { return row.takesStrict; }
 
 inline size_t ArgumentCount(const FunctionRow& row) {
   return row.Arguments().size() + (TakesStrict(row) ? 1 : 0);
